@@ -1,0 +1,21 @@
+#pragma once
+
+namespace yard {
+
+/// Keeps the calling thread attached to the host's runtime while it exists. Attachments nest: the thread is detached
+/// when the outermost one ends.
+class ThreadAttachment {
+public:
+    ThreadAttachment() { ++_depth; }
+    ~ThreadAttachment() { --_depth; }
+    ThreadAttachment(const ThreadAttachment&) = delete;
+    ThreadAttachment& operator=(const ThreadAttachment&) = delete;
+
+    /// How many attachments the calling thread is inside of; 0 means detached.
+    static int Depth() { return _depth; }
+
+private:
+    static inline thread_local int _depth = 0;
+};
+
+} // namespace yard
