@@ -4,7 +4,7 @@
 import argparse
 import importlib
 
-GROUPS = ("widgets",)
+GROUPS = ("widgets", "characters")
 
 
 def main():
