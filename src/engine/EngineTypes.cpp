@@ -1,0 +1,13 @@
+#include "engine/EngineTypes.h"
+
+#include "engine/assets/Asset.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/Transform.h"
+
+namespace yard {
+
+void RegisterEngineTypes(TypeRegistry& registry) {
+    registry.Add<Transform, TextAsset>();
+}
+
+} // namespace yard
