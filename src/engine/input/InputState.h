@@ -38,17 +38,18 @@ public:
     InputHooks hooks;
     Frame frame;
 
+    InputState();
     static InputState& Current();
 
     void Queue(InputEvent event);
-    /// Takes as many events as fit into one frame. `seconds` is the real time since the last one.
-    void BeginFrame(float seconds);
 
     Vec2 MousePosition() const { return mode == InputMode::Touch ? _fingerMouse : _cursor; }
     Vec2 CursorPosition() const { return _cursor; }
     bool IsIdle() const;
 
 private:
+    /// Takes as many events as fit into one frame. `seconds` is the real time since the last one.
+    void BeginFrame(float seconds);
     void QueueFingerAsMouse(const InputEvent& event);
     bool FitsThisFrame(const InputEvent& event) const;
     bool PointerButtonChanged() const;
