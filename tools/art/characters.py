@@ -119,7 +119,7 @@ def rag(y):
 
 class Buddy:
     skin, joint, pin, flesh, bone, bulk = DUMMY, GUNMETAL, CHROME, FLESH, BONE, 1
-    pose = {"UpperArm": 40, "Forearm": -50, "UpperArmBack": -85, "ForearmBack": -70, "Thigh": 16, "Shin": 14,
+    pose = {"UpperArm": 40, "Forearm": -50, "UpperArmBack": -75, "ForearmBack": -65, "Thigh": 16, "Shin": 14,
             "ThighBack": -24, "ShinBack": 20, "Head": -4}
 
     def shape(self, name):
@@ -221,7 +221,7 @@ class Android(Buddy):
 
 class Heavy(Buddy):
     skin, joint, pin, bulk = "#e58a58", RUBBER, YELLOW, 1.25
-    pose = {"UpperArm": 42, "Forearm": -80, "UpperArmBack": -60, "ForearmBack": -95, "Thigh": 18, "Shin": 6,
+    pose = {"UpperArm": 42, "Forearm": -80, "UpperArmBack": -55, "ForearmBack": -80, "Thigh": 18, "Shin": 6,
             "ThighBack": -24, "ShinBack": 22}
 
     def dress(self, art, name, state):
@@ -301,14 +301,16 @@ def sided(art, sprite):
     return art.recoloured(lambda colour: darker(colour, 0.2)) if sprite.endswith("Back") else art
 
 
-def figure(character, pose=None, state="Idle"):
-    """The whole character standing on the origin; `pose` maps limbs to clockwise joint angles."""
+def figure(character, pose=None, state="Idle", head_size=1.6):
+    """The whole character on the origin, big-headed for use in pictures; `pose` maps limbs to clockwise joint angles."""
     pose = character.pose if pose is None else pose
     art = Art()
     for sprite in BACK_TO_FRONT:
         name = sprite.removesuffix("Back")
         side = sprite[len(name):]
-        piece = Art().add(sided(character.limb(name, state), sprite), *LIMBS[name].centre)
+        size = head_size if name == "Head" else 1
+        x, y = LIMBS[name].centre
+        piece = Art().add(sided(character.limb(name, state), sprite), x, y - 11 * (size - 1), size)
         while name:
             limb, angle = LIMBS[name], pose.get(name if name in ("Chest", "Pelvis") else name + side, 0)
             piece = piece.mapped(lambda shape: turn(shape, angle, 0, limb.joint_y))

@@ -4,7 +4,7 @@
 import argparse
 import importlib
 
-GROUPS = ("widgets", "characters")
+GROUPS = ("widgets", "characters", "items")
 
 
 def main():
