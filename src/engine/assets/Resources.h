@@ -61,6 +61,9 @@ public:
     static ReadOptions ContentOptions(std::string source);
 
 private:
+    friend class TemplateReader;
+    /// Throws if the template is still being read, as it is when it extends itself.
+    static SceneObject& LoadFinishedTemplate(std::string_view path);
     static std::shared_ptr<Asset> ReadDescribed(const TypeInfo& type, const std::string& path);
 };
 

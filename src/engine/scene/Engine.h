@@ -83,6 +83,7 @@ public:
 private:
     void AdvanceClocks(float realSeconds);
     void RunSteps();
+    void StartPending();
     void Raise(Phase phase) { _phases[static_cast<std::size_t>(phase)](); }
 
     EngineConfig _config;

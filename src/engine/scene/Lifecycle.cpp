@@ -1,0 +1,294 @@
+#include "engine/scene/Lifecycle.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/PerRun.h"
+#include "engine/reflect/Serializer.h"
+
+namespace yard {
+
+namespace {
+
+int OrderOf(const Component* component) { return component->GetType().executionOrder; }
+
+/// The hooks that each class is known to leave alone, by type index. It holds for the life of the process.
+std::uint32_t& UnhandledHooks(const TypeInfo& type) {
+    static std::vector<std::uint32_t> masks;
+    if (type.index >= masks.size()) masks.resize(type.index + 1);
+    return masks[type.index];
+}
+
+/// Makes a component of a class known only by its description.
+Component* Construct(const TypeInfo& type) {
+    static std::vector<std::optional<std::ptrdiff_t>> offsets;
+    if (!type.create) throw std::invalid_argument(type.name + " cannot be created");
+    if (type.index >= offsets.size()) offsets.resize(type.index + 1);
+
+    auto* whole = static_cast<std::byte*>(type.create());
+    if (!offsets[type.index]) {
+        auto* component = type.As<Component>(whole);
+        if (!component) {
+            type.destroy(whole);
+            throw std::invalid_argument(type.name + " is not a component");
+        }
+        offsets[type.index] = reinterpret_cast<std::byte*>(component) - whole;
+    }
+    return reinterpret_cast<Component*>(whole + *offsets[type.index]);
+}
+
+} // namespace
+
+Lifecycle& Lifecycle::Get() { return PerRun<Lifecycle>(); }
+
+Lifecycle::Lifecycle() {
+    NewScene("KeptAcrossLoads");
+    activeScene = NewScene("");
+}
+
+Lifecycle::~Lifecycle() { DestroyEverything(); }
+
+Scene& Lifecycle::NewScene(std::string name) { return *_scenes.emplace_back(std::make_unique<Scene>(std::move(name))); }
+
+void Lifecycle::LogFailure(const Component& component) {
+    Log::Exception(std::current_exception(), fmt::format("{} of {}", component.GetType().name, component.Owner().Path()));
+}
+
+SceneObject& Lifecycle::NewObject(std::string name, Transform* parent, Scene* scene) {
+    auto& object = *new SceneObject();
+    object._name = std::move(name);
+    object._scene = parent ? parent->Owner()._scene : scene;
+    auto& transform = static_cast<Transform&>(NewComponent(object, TypeOf<Transform>()));
+    object._transform = transform._transform = &transform;
+    transform._parent = parent;
+    SiblingsOf(transform)->push_back(&transform);
+    if (object._scene) ++_objectCount;
+    return object;
+}
+
+Component& Lifecycle::NewComponent(SceneObject& object, const TypeInfo& type) {
+    std::unique_ptr<Component> component(Construct(type));
+    component->_owner = &object;
+    component->_transform = object._transform;
+    component->_type = &type;
+    component->_unhandled = UnhandledHooks(type);
+    component->_injected = type.injectors.empty();
+    return *object._components.emplace_back(std::move(component));
+}
+
+void Lifecycle::CloneStructure(const SceneObject& original, SceneObject& copy,
+                               std::vector<std::pair<Object*, Object*>>& pairs) {
+    copy._tag = original._tag;
+    copy._layer = original._layer;
+    copy._static = original._static;
+    copy._activeSelf = original._activeSelf;
+    copy._transform->_tilt = original._transform->_tilt;
+    pairs.emplace_back(const_cast<SceneObject*>(&original), &copy);
+    for (const auto& component : original._components) {
+        const bool isTransform = component.get() == original._transform;
+        Component& twin = isTransform ? *copy._transform : NewComponent(copy, component->GetType());
+        twin._enabled = component->_enabled;
+        pairs.emplace_back(component.get(), &twin);
+    }
+    for (const Transform* child : std::vector(original._transform->_children)) {
+        // The copy may have been put inside its own original.
+        if (&child->Owner() == pairs.front().second) continue;
+        CloneStructure(child->Owner(), NewObject(child->Owner()._name, copy._transform, nullptr), pairs);
+    }
+}
+
+SceneObject& Lifecycle::Clone(const SceneObject& original, Transform* parent, Scene* scene) {
+    SceneObject& copy = NewObject(original._name, parent, scene);
+    std::vector<std::pair<Object*, Object*>> pairs;
+    CloneStructure(original, copy, pairs);
+
+    auto byOriginal = pairs;
+    std::ranges::sort(byOriginal);
+    const auto remap = [&](Object* target) {
+        const auto found = std::ranges::lower_bound(byOriginal, target, {}, &std::pair<Object*, Object*>::first);
+        return found != byOriginal.end() && found->first == target ? found->second : target;
+    };
+    for (const auto& [from, to] : pairs) {
+        if (typeid(*from) == typeid(SceneObject)) continue;
+        CopyMembers(static_cast<Component*>(from)->GetType(), dynamic_cast<void*>(to), dynamic_cast<void*>(from), remap);
+    }
+    return copy;
+}
+
+void Lifecycle::Inject(Component& component) {
+    if (component._injected || !injector) return;
+    component._injected = true;
+    Guard(component, [&] { component._injected = injector(component); });
+}
+
+void Lifecycle::InjectTree(SceneObject& root) {
+    root.Walk(true, [this](SceneObject& object) {
+        for (std::size_t i = 0; i < object._components.size(); ++i) Inject(*object._components[i]);
+        return true;
+    });
+}
+
+void Lifecycle::Wake(SceneObject& root) {
+    if (root.IsTemplate()) return;
+    std::vector<Component*> components;
+    UpdateActiveFlags(root, components);
+    InjectTree(root);
+    ReconcileAll(components);
+    if (Transform* parent = root._transform->_parent) parent->Owner().Notify(Hook::ChildrenChanged);
+}
+
+void Lifecycle::WakeScene(std::span<SceneObject* const> roots) {
+    std::vector<Component*> components;
+    for (SceneObject* root : roots) UpdateActiveFlags(*root, components);
+    // Each active component is injected as it is created, which is after the scope; that leaves the inactive ones.
+    ReconcileAll(components);
+    for (SceneObject* root : roots) InjectTree(*root);
+}
+
+void Lifecycle::Wake(Component& component) {
+    if (component.Owner().IsTemplate()) return;
+    Inject(component);
+    Reconcile(component);
+}
+
+void Lifecycle::RefreshActivation(SceneObject& object) {
+    std::vector<Component*> affected;
+    UpdateActiveFlags(object, affected);
+    // Going down, the game's components go first and so still find the engine's at work.
+    if (object._activeInHierarchy) return ReconcileAll(affected);
+    std::ranges::stable_sort(affected, std::greater(), OrderOf);
+    for (Component* component : affected) Reconcile(*component);
+}
+
+void Lifecycle::UpdateActiveFlags(SceneObject& object, std::vector<Component*>& affected) {
+    const Transform* parent = object._transform->_parent;
+    const bool active =
+        object._scene && object._activeSelf && !object._ended && (!parent || parent->Owner()._activeInHierarchy);
+    if (active == object._activeInHierarchy) return;
+    object._activeInHierarchy = active;
+    for (const auto& component : object._components) {
+        affected.push_back(component.get());
+        if (!active) component->StopAllRoutines();
+    }
+    for (Transform* child : object._transform->_children) UpdateActiveFlags(child->Owner(), affected);
+}
+
+void Lifecycle::ReconcileAll(std::vector<Component*>& components) {
+    std::ranges::stable_sort(components, {}, OrderOf);
+    for (auto first = components.begin(); first != components.end();) {
+        const auto last = std::ranges::upper_bound(first, components.end(), OrderOf(*first), {}, OrderOf);
+        for (auto at = first; at != last; ++at) Create(**at);
+        for (auto at = first; at != last; ++at) Reconcile(**at);
+        first = last;
+    }
+}
+
+void Lifecycle::Reconcile(Component& component) {
+    Create(component);
+    const bool shouldLive = component._created && component._enabled && !component._ended &&
+                            component._owner->_activeInHierarchy;
+    if (shouldLive != component._live) shouldLive ? Enable(component) : Disable(component);
+}
+
+void Lifecycle::Create(Component& component) {
+    if (component._created || component._ended || !component._owner->_activeInHierarchy) return;
+    component._created = true;
+    Inject(component);
+    Guard(component, [&] { component.OnCreate(); });
+}
+
+void Lifecycle::Enable(Component& component) {
+    component._live = true;
+    if (&component == component._transform) return;
+    if (!component._started) _pendingStart.emplace_back(component);
+    for (std::size_t i = 0; i < kListedHooks; ++i) {
+        const std::uint32_t bit = Component::Bit(static_cast<Hook>(i));
+        if ((component._unhandled | component._listed) & bit) continue;
+        component._listed |= bit;
+        _hookLists[i][OrderOf(&component)].emplace_back(component);
+    }
+    Guard(component, [&] { component.OnEnable(); });
+}
+
+void Lifecycle::Disable(Component& component) {
+    component._live = false;
+    Guard(component, [&] { component.OnDisable(); });
+}
+
+void Lifecycle::StartPending() {
+    while (!_pendingStart.empty()) {
+        std::vector<Component*> starting;
+        for (Component* component : std::exchange(_pendingStart, {})) {
+            if (component) starting.push_back(component);
+        }
+        std::ranges::stable_sort(starting, {}, OrderOf);
+        for (Component* component : starting) {
+            if (!component->_live || std::exchange(component->_started, true)) continue;
+            Guard(*component, [&] { component->OnStart(); });
+        }
+    }
+}
+
+void Lifecycle::CallHook(Component& component, Hook hook, bool argument) {
+    switch (hook) {
+        case Hook::Step: return component.OnStep();
+        case Hook::Frame: return component.OnFrame();
+        case Hook::LateFrame: return component.OnLateFrame();
+        case Hook::Focus: return component.OnFocus(argument);
+        case Hook::Visibility: return component.OnVisibility(argument);
+        default: return component.OnQuit();
+    }
+}
+
+void Lifecycle::RunHook(Hook hook, bool argument) {
+    const bool needsStart = hook <= Hook::LateFrame;
+    for (auto& [order, list] : _hookLists[static_cast<std::size_t>(hook)]) {
+        bool hasLeavers = false;
+        for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+            Component* component = list[i];
+            if (!component || !component->_live || !component->Handles(hook)) {
+                hasLeavers = true;
+            } else if (component->_started || !needsStart) {
+                Guard(*component, [&] { CallHook(*component, hook, argument); });
+            }
+        }
+        if (!hasLeavers) continue;
+        std::erase_if(list, [hook](Component* component) {
+            const bool leaves = !component || !component->_live || !component->Handles(hook);
+            if (leaves && component) component->_listed &= ~Component::Bit(hook);
+            return leaves;
+        });
+    }
+}
+
+void Lifecycle::RecordUnhandled(Component& component, Hook hook) {
+    component._unhandled = UnhandledHooks(component.GetType()) |= Component::Bit(hook);
+}
+
+std::vector<Transform*>* Lifecycle::SiblingsOf(const Transform& transform) {
+    if (transform._parent) return &transform._parent->_children;
+    Scene* scene = transform.Owner()._scene;
+    return scene ? &scene->_roots : &Get()._templates;
+}
+
+void Lifecycle::Detach(Transform& transform) {
+    std::erase(*SiblingsOf(transform), &transform);
+    transform._parent = nullptr;
+}
+
+void Lifecycle::Reparent(Transform& transform, Transform* parent) {
+    SceneObject& object = transform.Owner();
+    Detach(transform);
+    transform._parent = parent;
+    if (Scene* scene = parent ? parent->Owner()._scene : object._scene; scene != object._scene) {
+        object.Walk(true, [scene](SceneObject& member) { return member._scene = scene, true; });
+    }
+    SiblingsOf(transform)->push_back(&transform);
+}
+
+void Lifecycle::MoveToScene(SceneObject& root, Scene& scene) {
+    Detach(*root._transform);
+    root.Walk(true, [&](SceneObject& member) { return member._scene = &scene, true; });
+    scene._roots.push_back(root._transform);
+}
+
+} // namespace yard

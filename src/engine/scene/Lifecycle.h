@@ -1,0 +1,115 @@
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "engine/scene/Scenes.h"
+
+namespace yard {
+
+/// The engine's own bookkeeping of objects: it owns them and takes them through their lives. Not for game code.
+class Lifecycle {
+public:
+    static Lifecycle& Get();
+    Lifecycle();
+    ~Lifecycle();
+
+    // Building. An object stays asleep, whatever its flags say, until Wake.
+    /// Below `parent`, or else a root of `scene`, or else a template.
+    SceneObject& NewObject(std::string name, Transform* parent, Scene* scene);
+    Component& NewComponent(SceneObject& object, const TypeInfo& type);
+    SceneObject& Clone(const SceneObject& original, Transform* parent, Scene* scene);
+    /// For templates and trees that have not been woken: these free at once and call no hooks.
+    void Discard(SceneObject& object);
+    void Discard(Component& component);
+    static void SetActiveFlag(SceneObject& object, bool active) { object._activeSelf = active; }
+
+    /// Injects a new tree and brings to life what is active in it.
+    void Wake(SceneObject& root);
+    /// The same, but injection waits until the scene's own scope has been built.
+    void WakeScene(std::span<SceneObject* const> roots);
+    void Wake(Component& component);
+    /// Follows a change of an object's active flag or parent.
+    void RefreshActivation(SceneObject& object);
+    /// Creates, enables or disables a component as its flags and its object's now demand.
+    void Reconcile(Component& component);
+    void Reparent(Transform& transform, Transform* parent);
+    void MoveToScene(SceneObject& root, Scene& scene);
+    static std::vector<Transform*>* SiblingsOf(const Transform& transform);
+
+    void StartPending();
+    void RunHook(Hook hook, bool argument = false);
+    static void RecordUnhandled(Component& component, Hook hook);
+
+    void Doom(SceneObject& object);
+    void Doom(Component& component);
+    void DoomLater(Object& target, float delay);
+    void DoomScene(Scene& scene);
+    /// Carries out the destruction asked for so far, and whatever that asks for in turn.
+    void DestroyDoomed();
+    void DestroyEverything();
+
+    void Inject(Component& component);
+    /// Hands a component its dependencies; false if there is no one to do so yet.
+    std::function<bool(Component&)> injector;
+
+    Scene& NewScene(std::string name);
+    const std::vector<std::unique_ptr<Scene>>& LoadedScenes() const { return _scenes; }
+    Scene& KeptScene() const { return *_scenes.front(); }
+    std::size_t ObjectCount() const { return _objectCount; }
+    bool IsTearingDown() const { return _tearingDown; }
+    Ref<Scene> activeScene;
+    Event<Scene&> sceneLoaded;
+
+    /// Runs a hook; an exception is logged with the component's place.
+    template <class Call>
+    static void Guard(Component& component, Call call) {
+        try {
+            call();
+        } catch (...) {
+            LogFailure(component);
+        }
+    }
+
+private:
+    static constexpr std::size_t kListedHooks = static_cast<std::size_t>(Hook::Quit) + 1;
+    using HookList = std::map<int, std::vector<Ref<Component>>>; ///< By execution order.
+
+    struct Appointment {
+        Ref<Object> target;
+        double time;
+    };
+    /// What one round of destruction frees, once all its hooks have run.
+    struct Remains {
+        std::vector<SceneObject*> objects;
+        std::vector<Component*> components;
+    };
+
+    static void LogFailure(const Component& component);
+    void CloneStructure(const SceneObject& original, SceneObject& copy, std::vector<std::pair<Object*, Object*>>& pairs);
+    void InjectTree(SceneObject& root);
+    void UpdateActiveFlags(SceneObject& object, std::vector<Component*>& affected);
+    void ReconcileAll(std::vector<Component*>& components);
+    void Create(Component& component);
+    void Enable(Component& component);
+    void Disable(Component& component);
+    void End(std::span<Component* const> components);
+    void EndTrees(std::vector<SceneObject*> roots, Remains& remains);
+    void Free(Remains& remains);
+    void KeepAppointments();
+    static void Detach(Transform& transform);
+    static void CallHook(Component& component, Hook hook, bool argument);
+
+    std::vector<std::unique_ptr<Scene>> _scenes;
+    std::vector<Transform*> _templates;
+    std::array<HookList, kListedHooks> _hookLists;
+    std::vector<Ref<Component>> _pendingStart;
+    std::vector<Ref<SceneObject>> _doomedObjects;
+    std::vector<Ref<Component>> _doomedComponents;
+    std::vector<Ref<Scene>> _doomedScenes;
+    std::vector<Appointment> _appointments;
+    std::size_t _objectCount = 0;
+    bool _tearingDown = false;
+};
+
+} // namespace yard

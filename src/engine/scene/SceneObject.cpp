@@ -1,0 +1,155 @@
+#include "engine/scene/SceneObject.h"
+
+#include <fmt/core.h>
+
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/Lifecycle.h"
+
+namespace yard {
+
+SceneObject& SceneObject::Create(std::string name, Transform* parent) {
+    SceneObject& object = Lifecycle::Get().NewObject(std::move(name), parent, &Scenes::Active());
+    Lifecycle::Get().Wake(object);
+    return object;
+}
+
+SceneObject::~SceneObject() = default;
+
+std::string SceneObject::Path() const {
+    const Transform* parent = _transform->Parent();
+    return parent ? parent->Owner().Path() + "/" + _name : _name;
+}
+
+void SceneObject::SetLayer(int layer) {
+    if (layer < 0 || layer >= Layers::kCount) throw std::out_of_range(fmt::format("There is no layer {}", layer));
+    if (std::exchange(_layer, layer) != layer) Notify(Hook::LayerChanged);
+}
+
+void SceneObject::SetActive(bool active) {
+    if (std::exchange(_activeSelf, active) != active && !_ended) Lifecycle::Get().RefreshActivation(*this);
+}
+
+bool SceneObject::IsPendingDestroy() const {
+    return _doomed || (_transform->Parent() && _transform->Parent()->Owner().IsPendingDestroy());
+}
+
+Component& SceneObject::AddComponent(const TypeInfo& type) {
+    return AddComponent(type, [](Component&) {});
+}
+
+Component& SceneObject::AddComponent(const TypeInfo& type, FunctionRef<void(Component&)> fill) {
+    Component& component = Lifecycle::Get().NewComponent(*this, type);
+    fill(component);
+    Lifecycle::Get().Wake(component);
+    return component;
+}
+
+Component* SceneObject::GetComponent(const TypeInfo& type) const {
+    for (const auto& component : _components) {
+        if (component->GetType().Is(type)) return component.get();
+    }
+    return nullptr;
+}
+
+void SceneObject::ThrowMissing(const std::type_info& type) const {
+    const TypeInfo* described = TypeRegistry::FindNative(type);
+    throw NullReferenceError(fmt::format("{} has no {}", Path(), described ? described->name : type.name()));
+}
+
+bool SceneObject::Walk(bool includeInactive, FunctionRef<bool(SceneObject&)> visit) const {
+    if (!visit(const_cast<SceneObject&>(*this))) return false;
+    const auto& children = _transform->Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const SceneObject& child = children[i]->Owner();
+        if ((includeInactive || child._activeSelf) && !child.Walk(includeInactive, visit)) return false;
+    }
+    return true;
+}
+
+bool SceneObject::Deliver(std::string_view message, const std::type_info* payloadType, const void* payload,
+                          bool toChildren) {
+    bool received = false;
+    // What a handler adds is not part of this delivery.
+    for (std::size_t i = 1, count = _components.size(); i < count && _activeInHierarchy; ++i) {
+        Component& component = *_components[i];
+        const MethodInfo* method = component.GetType().FindMethod(message);
+        if (!method) continue;
+        received = true;
+        Lifecycle::Guard(component, [&] {
+            if (method->parameter && (!payloadType || *payloadType != *method->parameter)) {
+                throw std::invalid_argument(fmt::format("\"{}\" came without the payload its handler takes", message));
+            }
+            method->Invoke(dynamic_cast<void*>(&component), payload);
+        });
+    }
+    if (toChildren && _activeInHierarchy) {
+        for (Transform* child : std::vector(_transform->Children())) {
+            received |= child->Owner().Deliver(message, payloadType, payload, true);
+        }
+    }
+    return received;
+}
+
+bool SceneObject::Handles(Hook hook) const {
+    return std::any_of(_components.begin() + 1, _components.end(), [hook](auto& c) { return c->Handles(hook); });
+}
+
+template <class Call>
+void SceneObject::ForEachHandler(Hook hook, Call call) {
+    for (std::size_t i = 1, count = _components.size(); i < count; ++i) {
+        Component& component = *_components[i];
+        if (component.Handles(hook) && component._created && !component._ended) {
+            Lifecycle::Guard(component, [&] { call(component); });
+        }
+    }
+}
+
+void SceneObject::Notify(Hook hook) {
+    ForEachHandler(hook, [hook](Component& component) {
+        switch (hook) {
+            case Hook::WillDraw: return component.OnWillDraw();
+            case Hook::RectResized: return component.OnRectResized();
+            case Hook::ParentChanged: return component.OnParentChanged();
+            case Hook::ChildrenChanged: return component.OnChildrenChanged();
+            case Hook::LayerChanged: return component.OnLayerChanged();
+            default: throw std::invalid_argument("This hook needs an argument");
+        }
+    });
+}
+
+void SceneObject::Notify(Hook hook, const Collision& collision) {
+    const auto handler = hook == Hook::CollisionEnter  ? &Component::OnCollisionEnter
+                         : hook == Hook::CollisionStay ? &Component::OnCollisionStay
+                                                       : &Component::OnCollisionExit;
+    ForEachHandler(hook, [&](Component& component) { (component.*handler)(collision); });
+}
+
+void SceneObject::Notify(Hook hook, Collider& other) {
+    const auto handler = hook == Hook::TriggerEnter  ? &Component::OnTriggerEnter
+                         : hook == Hook::TriggerStay ? &Component::OnTriggerStay
+                                                     : &Component::OnTriggerExit;
+    ForEachHandler(hook, [&](Component& component) { (component.*handler)(other); });
+}
+
+void SceneObject::NotifyJointBreak(Joint& joint) {
+    ForEachHandler(Hook::JointBreak, [&](Component& component) { component.OnJointBreak(joint); });
+}
+
+SceneObject& Instantiate(const SceneObject& original, const Placement& placement) {
+    SceneObject& copy = Lifecycle::Get().Clone(original, placement.parent, &Scenes::Active());
+    copy.SetName(original.Name() + "(Clone)");
+    if (placement.position) copy.GetTransform().SetPosition(*placement.position);
+    if (placement.angle) copy.GetTransform().SetAngle(*placement.angle);
+    Lifecycle::Get().Wake(copy);
+    return copy;
+}
+
+void Destroy(SceneObject* object, float delay) {
+    if (object) delay > 0 ? Lifecycle::Get().DoomLater(*object, delay) : Lifecycle::Get().Doom(*object);
+}
+
+void Destroy(Component* component, float delay) {
+    if (component) delay > 0 ? Lifecycle::Get().DoomLater(*component, delay) : Lifecycle::Get().Doom(*component);
+}
+
+} // namespace yard
