@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "support/EngineTest.h"
+
+namespace yard {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+std::vector<std::string> calls;
+
+struct IPinged {
+    virtual ~IPinged() = default;
+    virtual void Ping(const int& value) = 0;
+    static void Describe(TypeBuilder<IPinged>& type) { type.Method("Ping", &IPinged::Ping); }
+};
+
+class Probe final : public Component, public IPinged {
+public:
+    std::function<void()> onFrame, onDestroy;
+
+    static void Describe(TypeBuilder<Probe>& type) { type.Base<IPinged>(); }
+    void Ping(const int& value) override { Note("ping" + std::to_string(value)); }
+
+private:
+    void Note(const std::string& what) const { calls.push_back(ObjectName() + "." + what); }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnDisable() override { Note("disable"); }
+    void OnFrame() override {
+        if (onFrame) onFrame();
+    }
+    void OnDestroy() override {
+        Note("destroy");
+        if (onDestroy) onDestroy();
+    }
+};
+
+class LifecycleTest : public EngineTest {
+protected:
+    LifecycleTest() { calls.clear(); }
+    static Probe& MakeProbe(std::string name, Transform* parent = nullptr) {
+        return SceneObject::Create(std::move(name), parent).AddComponent<Probe>();
+    }
+    static std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
+};
+
+TEST_F(LifecycleTest, StartAndDestructionAreDeferredAndInactiveObjectsWait) {
+    SceneObject& object = SceneObject::Create("a");
+    object.SetActive(false);
+    const Ref<Probe> probe = object.AddComponent<Probe>();
+    RunFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre());
+
+    object.SetActive(true);
+    EXPECT_THAT(TakeCalls(), ElementsAre("a.create", "a.enable"));
+    Destroy(probe);
+    Destroy(object);
+    Destroy(object);
+    EXPECT_TRUE(probe);
+    RunFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("a.start", "a.disable", "a.destroy"));
+    EXPECT_THROW(probe->Ping(1), NullReferenceError);
+}
+
+TEST_F(LifecycleTest, DestroyedObjectsKeepTheirIdentityAsKeys) {
+    const Ref<Probe> first = MakeProbe("a"), second = MakeProbe("b");
+    const std::map<Ref<Probe>, int> values{{first, 1}, {second, 2}};
+    Destroy(first->Owner());
+    Destroy(second->Owner());
+    RunFrames();
+    MakeProbe("reuses a slot");
+    EXPECT_FALSE(first || second);
+    EXPECT_EQ(values.at(second), 2);
+}
+
+TEST_F(LifecycleTest, HooksMayDestroyReparentAndSpawnWhileATreeEnds) {
+    Probe& parent = MakeProbe("parent");
+    Probe& child = MakeProbe("child", &parent.GetTransform());
+    const Ref<SceneObject> bystander = MakeProbe("bystander").Owner();
+    Ref<Probe> late;
+    parent.onDestroy = [&] {
+        late = MakeProbe("late", &parent.GetTransform());
+        child.GetTransform().SetParent(nullptr);
+        Destroy(bystander);
+    };
+    Destroy(parent.Owner());
+    RunFrames();
+    EXPECT_FALSE(late || bystander);
+    EXPECT_EQ(Scenes::ObjectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, AThrowingHookIsLoggedAndTheOthersStillRun) {
+    int frames = 0;
+    MakeProbe("bad").onFrame = [] { throw std::runtime_error("boom"); };
+    MakeProbe("good").onFrame = [&] { ++frames; };
+    RunFrames();
+    EXPECT_EQ(frames, 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre("boom"));
+}
+
+TEST_F(LifecycleTest, MessagesReachActiveObjectsThroughInterfaces) {
+    Probe& root = MakeProbe("root");
+    MakeProbe("child", &root.GetTransform()).SetEnabled(false);
+    MakeProbe("hidden", &root.GetTransform()).Owner().SetActive(false);
+    TakeCalls();
+    EXPECT_TRUE(root.Owner().Send("Ping", 1));
+    root.Owner().Broadcast("Ping", 2);
+    EXPECT_FALSE(root.Owner().Send("Other"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("root.ping1", "root.ping2", "child.ping2"));
+    root.Owner().Send("Ping", 1.5f);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("payload")));
+}
+
+TEST_F(LifecycleTest, PosesSurviveMirroredAndFlattenedParents) {
+    Transform& parent = SceneObject::Create("parent").GetTransform();
+    parent.SetLocalScale(Vec3(-2, 2, 0));
+    parent.SetPositionAndAngle({5, 0}, 90);
+    Transform& child = SceneObject::Create("child").GetTransform();
+    child.SetPositionAndAngle({1, 2}, 30);
+    child.SetParent(&parent);
+    EXPECT_NEAR(Distance(child.Position(), Vec2(1, 2)), 0, 1e-5f);
+    EXPECT_FLOAT_EQ(child.Angle(), 30);
+    EXPECT_FLOAT_EQ(child.LocalAngle(), 60);
+    EXPECT_NEAR(Distance(child.TransformVector({1, 0}), child.Right()), 0, 1e-5f);
+}
+
+TEST_F(LifecycleTest, StepsFollowTheTimeScaleAndLongFramesAreCut) {
+    int steps = 0;
+    Engine::On(Phase::Step) += [&] { ++steps; };
+    RunSteps(50);
+    EXPECT_EQ(std::exchange(steps, 0), 50);
+    Engine::Current().RunFrame(5);
+    EXPECT_EQ(std::exchange(steps, 0), 16);
+    Time::SetScale(0);
+    RunSeconds(1);
+    EXPECT_EQ(steps, 0);
+}
+
+TEST_F(LifecycleTest, ASingleLoadReplacesEverythingButKeptObjects) {
+    WriteAsset("Scenes/Next.json", R"({"children": [{"name": "Floor"}]})");
+    const Ref<Probe> kept = MakeProbe("kept"), dropped = MakeProbe("dropped");
+    Scenes::KeepAcrossLoads(kept->Owner());
+    bool wasTearingDown = false;
+    dropped->onDestroy = [&] { wasTearingDown = Scenes::IsTearingDown(); };
+    const Task<> load = Scenes::LoadAsync("Next", SceneLoadMode::Single);
+    RunFrames();
+    EXPECT_TRUE(load.IsDone() && kept && !dropped && wasTearingDown);
+    EXPECT_EQ(Scenes::FindObject("Floor")->GetScene(), &Scenes::Active());
+}
+
+} // namespace
+} // namespace yard
