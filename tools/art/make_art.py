@@ -4,7 +4,7 @@
 import argparse
 import importlib
 
-GROUPS = ("widgets", "characters", "items")
+GROUPS = ("widgets", "icons", "characters", "items", "effects")
 
 
 def main():

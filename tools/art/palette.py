@@ -66,4 +66,4 @@ def lighter(colour, amount=0.35):
 def dimmed(colour):
     """The blue-grey of the same brightness, for the idle face of an icon."""
     red, green, blue = channels(colour)
-    return mix("#333c57", "#ccd5ea", (0.3 * red + 0.59 * green + 0.11 * blue) / 255)
+    return mix("#56628a", "#f0f4ff", (0.3 * red + 0.59 * green + 0.11 * blue) / 255)
