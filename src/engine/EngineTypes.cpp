@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/assets/Asset.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Transform.h"
 
@@ -8,6 +9,7 @@ namespace yard {
 
 void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Add<Transform, TextAsset>();
+    RegisterAudioTypes(registry);
 }
 
 } // namespace yard
