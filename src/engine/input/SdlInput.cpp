@@ -22,9 +22,13 @@ void FeedKey(KeyCode key, bool down) {
     if (key != KeyCode::None) (down ? InputFeed::KeyDown : InputFeed::KeyUp)(key);
 }
 
+/// A trackpad reports its fingers too, but it works the mouse.
+bool IsTrackpad(SDL_TouchID device) {
+    return SDL_GetNumTouchDevices() > 0 && SDL_GetTouchDeviceType(device) > SDL_TOUCH_DEVICE_DIRECT;
+}
+
 void FeedFinger(const SDL_TouchFingerEvent& finger, Vec2 screenPixels) {
-    // A trackpad reports its fingers too, but it works the mouse.
-    if (finger.touchId == SDL_MOUSE_TOUCHID || SDL_GetTouchDeviceType(finger.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
+    if (finger.touchId == SDL_MOUSE_TOUCHID || IsTrackpad(finger.touchId)) return;
     const Vec2 position = Vec2(finger.x, 1 - finger.y) * screenPixels;
     if (finger.type == SDL_FINGERDOWN) return InputFeed::FingerDown(finger.fingerId, position);
     if (finger.type == SDL_FINGERMOTION) return InputFeed::FingerMove(finger.fingerId, position);
