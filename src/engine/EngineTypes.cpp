@@ -3,6 +3,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/Transform.h"
 
 namespace yard {
@@ -10,6 +11,7 @@ namespace yard {
 void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Add<Transform, TextAsset>();
     RegisterAudioTypes(registry);
+    RegisterRenderTypes(registry);
 }
 
 } // namespace yard

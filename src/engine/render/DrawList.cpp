@@ -1,0 +1,80 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/scene/Transform.h"
+
+namespace yard {
+namespace {
+
+constexpr int kNoGroup = 0;
+
+/// A renderer or a group among its siblings. The members are compared in this order.
+struct Entry {
+    /// The instance id of the group it lies in.
+    int parent;
+    int layerPosition;
+    int order;
+    float nearness;
+    /// Groups follow the single renderers of their order, which keeps those in one batch.
+    bool isGroup;
+    int instanceId;
+    Renderer* renderer;
+
+    auto operator<=>(const Entry&) const = default;
+};
+
+template <class Sorted>
+Entry EntryFor(const Sorted& sorted, const SortingGroup* parent, Renderer* renderer) {
+    return {parent ? parent->InstanceId() : kNoGroup,
+            sorted.sortingLayer.Position(),
+            sorted.sortingOrder,
+            -sorted.GetTransform().Position().z,
+            renderer == nullptr,
+            sorted.InstanceId(),
+            renderer};
+}
+
+void AppendMembers(const std::vector<Entry>& entries, int group, std::vector<Renderer*>& sorted) {
+    for (const Entry& entry : std::ranges::equal_range(entries, group, {}, &Entry::parent)) {
+        if (entry.isGroup) {
+            AppendMembers(entries, entry.instanceId, sorted);
+        } else {
+            sorted.push_back(entry.renderer);
+        }
+    }
+}
+
+} // namespace
+
+const SortingGroup* EnclosingGroup(const Transform* transform, const SortingGroupMap& groups) {
+    for (; transform && !groups.empty(); transform = transform->Parent()) {
+        if (const auto found = groups.find(transform); found != groups.end()) return found->second;
+    }
+    return nullptr;
+}
+
+const SortingGroup* OuterGroup(const SortingGroup& group, const SortingGroupMap& groups) {
+    return EnclosingGroup(group.GetTransform().Parent(), groups);
+}
+
+std::vector<Renderer*> SortForDrawing(std::span<Renderer* const> renderers, const SortingGroupMap& groups) {
+    std::vector<Entry> entries;
+    entries.reserve(renderers.size() + groups.size());
+    for (Renderer* renderer : renderers) {
+        entries.push_back(EntryFor(*renderer, EnclosingGroup(&renderer->GetTransform(), groups), renderer));
+    }
+    for (const auto& [transform, group] : groups) {
+        entries.push_back(EntryFor(*group, OuterGroup(*group, groups), nullptr));
+    }
+    std::sort(entries.begin(), entries.end());
+
+    std::vector<Renderer*> sorted;
+    sorted.reserve(renderers.size());
+    AppendMembers(entries, kNoGroup, sorted);
+    return sorted;
+}
+
+} // namespace yard

@@ -1,0 +1,156 @@
+#include "engine/render/RenderScene.h"
+
+#include <algorithm>
+
+#include "engine/render/Batcher.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/MaskSelector.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
+
+namespace yard {
+namespace {
+
+View ScreenView(const RenderTexture* screen) {
+    return {screen, {0, 0, Screen::Width(), Screen::Height()}, Affine()};
+}
+
+Color ClearColor(const Camera& camera) {
+    const Color color = camera.backgroundColor;
+    return camera.targetTexture ? color.WithAlpha(1) * color.a : color.WithAlpha(1);
+}
+
+void DrawRenderer(Renderer& renderer, Batcher& batcher) {
+    try {
+        renderer.Draw(batcher);
+    } catch (const std::exception& error) {
+        Log::Exception(error, renderer.Owner().Path());
+    }
+}
+
+} // namespace
+
+RenderScene::RenderScene() {
+    Engine::On(Phase::Draw) += {this, &RenderScene::RunFrame};
+}
+
+RenderScene::~RenderScene() = default;
+
+void RenderScene::Add(Renderer& renderer) {
+    renderer._listIndex = _renderers.size();
+    _renderers.push_back(&renderer);
+}
+
+void RenderScene::Remove(Renderer& renderer) {
+    Renderer* last = _renderers.back();
+    last->_listIndex = renderer._listIndex;
+    _renderers[last->_listIndex] = last;
+    _renderers.pop_back();
+}
+
+void RenderScene::RunFrame() {
+    Batcher* batcher = Display::DrawsThisFrame() ? Batcher::Current() : nullptr;
+    if (batcher) batcher->BeginFrame(/*hurried=*/!Engine::Config().simulated);
+    DrawAll(batcher, Display::OffscreenTarget());
+    PublishVisibility();
+    Display::Present();
+}
+
+Bitmap RenderScene::Screenshot() {
+    Batcher* batcher = Batcher::Current();
+    if (!batcher) return Bitmap(Screen::Width(), Screen::Height(), Color::Black());
+    const RenderTexture picture(Screen::Width(), Screen::Height());
+    batcher->BeginFrame(/*hurried=*/false);
+    DrawAll(batcher, &picture);
+    return picture.ReadPixels();
+}
+
+void RenderScene::RenderNow(Camera& camera) {
+    Batcher* batcher = Batcher::Current();
+    if (batcher && !batcher->IsInPass()) batcher->BeginFrame(/*hurried=*/false);
+    DrawCamera(camera, batcher, nullptr);
+}
+
+void RenderScene::DrawAll(Batcher* batcher, const RenderTexture* screen) {
+    static const PropertyId kTime("_Time");
+    globals.SetFloat(kTime, Time::SinceLevelLoad());
+
+    const std::vector<Camera*> sortedCameras = Camera::All();
+    const bool cameraClears =
+        std::ranges::any_of(sortedCameras, [](const Camera* each) { return each->clears && !each->targetTexture; });
+    if (batcher && !cameraClears) {
+        const Batcher::ScopedPass pass(*batcher, ScreenView(screen));
+        batcher->Clear(Color::Black());
+    }
+
+    std::vector<std::pair<float, Overlay*>> sortedOverlays;
+    if (batcher) {
+        for (Overlay* overlay : overlays) sortedOverlays.emplace_back(overlay->OverlayDepth(), overlay);
+        std::ranges::stable_sort(sortedOverlays, {}, [](const auto& entry) { return entry.first; });
+    }
+    auto overlay = sortedOverlays.begin();
+    for (Camera* camera : sortedCameras) {
+        for (; overlay != sortedOverlays.end() && overlay->first < camera->depth; ++overlay) {
+            DrawOverlay(overlay->second, *batcher, screen);
+        }
+        DrawCamera(*camera, batcher, screen);
+    }
+    for (; overlay != sortedOverlays.end(); ++overlay) DrawOverlay(overlay->second, *batcher, screen);
+    if (batcher) _drawCalls = batcher->DrawCalls();
+}
+
+void RenderScene::DrawOverlay(Overlay* overlay, Batcher& batcher, const RenderTexture* screen) {
+    // A hook may have destroyed it since the frame began.
+    if (std::ranges::find(overlays, overlay) == overlays.end()) return;
+    const Batcher::ScopedPass pass(batcher, ScreenView(screen));
+    Guarded([&] { overlay->DrawOverlay(batcher); });
+}
+
+std::vector<Renderer*> RenderScene::Cull(const Camera& camera) {
+    const Box shown = camera.VisibleBox();
+    std::vector<Renderer*> visible;
+    for (Renderer* renderer : _renderers) {
+        if (!camera.cullingMask.Has(renderer->Owner().Layer()) || !shown.Intersects(renderer->WorldBounds())) continue;
+        renderer->_seen = true;
+        visible.push_back(renderer);
+    }
+    return visible;
+}
+
+void RenderScene::DrawCamera(Camera& camera, Batcher* batcher, const RenderTexture* screen) {
+    std::vector<Renderer*> visible = Cull(camera);
+    for (const Renderer* renderer : visible) renderer->Owner().Notify(Hook::WillDraw);
+    if (!batcher) return camera.rendered();
+    std::erase_if(visible, [](const Renderer* renderer) { return !renderer->IsActiveAndEnabled(); });
+
+    const std::shared_ptr<RenderTexture> target = camera.targetTexture;
+    const Vec2i size(camera.PixelSize());
+    const Batcher::ScopedPass pass(*batcher,
+                                   {target ? target.get() : screen, {0, 0, size.x, size.y}, camera.WorldToPixels()});
+    if (camera.clears) batcher->Clear(ClearColor(camera));
+
+    MaskSelector maskSelector(*batcher, masks, groups, _maskCoverage);
+    for (Renderer* renderer : SortForDrawing(visible, groups)) {
+        batcher->ResetState();
+        if (maskSelector.Apply(*renderer)) DrawRenderer(*renderer, *batcher);
+    }
+    batcher->ResetState();
+    camera.rendered();
+}
+
+void RenderScene::PublishVisibility() {
+    // Handlers may enable and disable renderers.
+    std::vector<Renderer*> changed;
+    for (Renderer* renderer : _renderers) {
+        if (std::exchange(renderer->_seen, false) != renderer->_visible) changed.push_back(renderer);
+    }
+    for (Renderer* renderer : changed) {
+        if (renderer->IsActiveAndEnabled()) renderer->SetVisible(!renderer->_visible);
+    }
+}
+
+} // namespace yard

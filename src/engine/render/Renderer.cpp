@@ -1,0 +1,48 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/PerRun.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Batch.h"
+#include "engine/render/RenderScene.h"
+
+namespace yard {
+
+void Describe(EnumBuilder<MaskInteraction>& type) {
+    type.Names({"None", "Inside", "Outside"});
+}
+
+void Renderer::Describe(TypeBuilder<Renderer>& type) {
+    type.Field("material", &Renderer::material);
+    type.Field("properties", &Renderer::properties);
+    type.Field("sortingLayer", &Renderer::sortingLayer);
+    type.Field("sortingOrder", &Renderer::sortingOrder);
+    type.Field("maskInteraction", &Renderer::maskInteraction);
+    type.Property("IsVisible", &Renderer::IsVisible);
+    type.Property("WorldBounds", &Renderer::WorldBounds);
+}
+
+Material& Renderer::OwnMaterial() {
+    if (!material || material != _ownMaterial) {
+        material = _ownMaterial = material ? material->Clone() : std::make_shared<Material>();
+    }
+    return *material;
+}
+
+void Renderer::OnEnable() {
+    PerRun<RenderScene>().Add(*this);
+}
+
+void Renderer::OnDisable() {
+    PerRun<RenderScene>().Remove(*this);
+    SetVisible(false);
+}
+
+Paint Renderer::BasePaint() const {
+    return {.material = material.get(), .properties = &properties};
+}
+
+void Renderer::SetVisible(bool visible) {
+    if (std::exchange(_visible, visible) != visible) visibilityChanged(visible);
+}
+
+} // namespace yard
