@@ -94,6 +94,10 @@ class Art:
     def clipped(self, region):
         return self.mapped(lambda shape: union(polygons(shape & region)))
 
+    def cropped(self, region):
+        """Like `clipped`, for a region that the frame hides the rest of: gradients stay whole and so keep their course."""
+        return Art(layer if isinstance(layer.fill, Fade) else Art([layer]).clipped(region).layers[0] for layer in self.layers)
+
     def silhouette(self):
         solid = [layer.shape for layer in self.layers if layer.outlined]
         return union(solid or [layer.shape for layer in self.layers])

@@ -4,7 +4,7 @@
 import argparse
 import importlib
 
-GROUPS = ("widgets", "icons", "characters", "items", "effects")
+GROUPS = ("widgets", "icons", "characters", "items", "effects", "maps")
 
 
 def main():
