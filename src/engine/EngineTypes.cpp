@@ -2,14 +2,19 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/particles/CanvasParticles.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Transform.h"
+#include "engine/video/VideoClip.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace yard {
 
 void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Add<Transform, TextAsset>();
+    registry.Add<ParticleSystem, CanvasParticles, VideoClip, VideoPlayer>();
     RegisterAudioTypes(registry);
     RegisterRenderTypes(registry);
 }

@@ -1,0 +1,150 @@
+#include "engine/particles/ParticleSystem.h"
+
+#include <utility>
+
+#include "engine/render/Batch.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
+
+namespace yard {
+namespace {
+
+constexpr Vec2 kGravity(0, -9.81f);
+constexpr int kPrewarmSteps = 30;
+
+/// Gives each system a stream of its own.
+struct ParticleSeeds {
+    RandomStream stream{~Engine::Config().seed};
+};
+
+} // namespace
+
+void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
+    type.Base<Renderer>();
+    type.Base<ParticleSettings>();
+    type.Field("shapeSprite", &ParticleSystem::shapeSprite);
+    type.Property("IsPlaying", &ParticleSystem::IsPlaying);
+    type.Property("ParticleCount", &ParticleSystem::ParticleCount);
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    ForEachSystem(withChildren, [](ParticleSystem& system) {
+        if (system._playing && system.looping) return;
+        system._playing = true;
+        system._endPending = true;
+        system._prewarmPending = system.prewarm;
+        system._time = -system.delay;
+        system._lastPosition.reset();
+    });
+}
+
+void ParticleSystem::Stop(bool withChildren) {
+    ForEachSystem(withChildren, [](ParticleSystem& system) { system._playing = false; });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    ForEachSystem(withChildren, [](ParticleSystem& system) { system._cloud.Clear(); });
+}
+
+void ParticleSystem::Emit(int count) {
+    _endPending = true;
+    Spawn(count, 0, Vec2(0));
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+    if (_playing || ParticleCount() > 0) return true;
+    const auto alive = [](const ParticleSystem* system) { return system->IsAlive(false); };
+    return withChildren && std::ranges::any_of(GetComponentsInChildren<ParticleSystem>(), alive);
+}
+
+void ParticleSystem::EmitFromSprite(SpriteRenderer* renderer) {
+    shape = ParticleShape::Sprite;
+    shapeSprite = renderer;
+}
+
+void ParticleSystem::ForEachSystem(bool withChildren, FunctionRef<void(ParticleSystem&)> visit) {
+    if (!withChildren) return visit(*this);
+    for (ParticleSystem* system : GetComponentsInChildren<ParticleSystem>()) visit(*system);
+}
+
+void ParticleSystem::OnCreate() {
+    _random = RandomStream(PerRun<ParticleSeeds>().stream.Bits());
+}
+
+void ParticleSystem::OnEnable() {
+    Renderer::OnEnable();
+    if (PlaysOnEnable()) Play(false);
+}
+
+bool ParticleSystem::PlaysOnEnable() const {
+    const Transform* parent = GetTransform().Parent();
+    const ParticleSystem* above = parent ? parent->GetComponent<ParticleSystem>() : nullptr;
+    return playOnEnable && (!above || above->PlaysOnEnable());
+}
+
+void ParticleSystem::OnDisable() {
+    Renderer::OnDisable();
+    _playing = false;
+    _endPending = false;
+    _lastPosition.reset();
+    _velocity = Vec2(0);
+    _cloud.Clear();
+}
+
+void ParticleSystem::OnLateFrame() {
+    if (std::exchange(_prewarmPending, false)) {
+        for (int step = 0; step < kPrewarmSteps; ++step) Advance(lifetime.Upper() / kPrewarmSteps);
+    }
+    Advance(unscaledTime ? Time::UnscaledDelta() : Time::Delta());
+    if (_endPending && endAction != ParticleEndAction::None && !IsAlive()) RunEndAction();
+}
+
+void ParticleSystem::Advance(float seconds) {
+    const Vec2 position = GetTransform().Position();
+    const Vec2 travel = position - _lastPosition.value_or(position);
+    _lastPosition = position;
+    if (seconds <= 0) return;
+    _velocity = travel / seconds;
+
+    if (ParticleCount() > 0) {
+        // The pull points the same way in the world however the system is turned, and grows with it.
+        const Affine frame = Frame();
+        const Vec2 pull = (kGravity * gravity + wind) * std::sqrt(std::abs(frame.Determinant()));
+        _cloud.Advance(*this, space == ParticleSpace::Local ? frame.Inverse().MapVector(pull) : pull, seconds);
+    }
+    if (_playing) RunCycle(seconds, travel);
+}
+
+void ParticleSystem::RunEndAction() {
+    _endPending = false;
+    if (endAction == ParticleEndAction::Destroy) return Destroy(Owner());
+    Owner().SetActive(false);
+}
+
+Affine ParticleSystem::Frame() const {
+    Affine frame = GetTransform().LocalToWorld();
+    if (scaling == ParticleScaling::Own) {
+        const Vec3 ownScale = glm::abs(GetTransform().LocalScale());
+        frame.xAxis = Normalized(frame.xAxis) * ownScale.x;
+        frame.yAxis = Normalized(frame.yAxis) * ownScale.y;
+    }
+    return frame;
+}
+
+Box ParticleSystem::WorldBounds() const {
+    if (ParticleCount() == 0) return {GetTransform().Position(), Vec2(0)};
+    return CloudToWorld().MapBox(_cloud.Extent(*this));
+}
+
+void ParticleSystem::Draw(Batch& batch) {
+    if (_inCanvas || ParticleCount() == 0) return;
+    batch.SetTransform(CloudToWorld());
+    DrawCloud(batch, Color::White());
+}
+
+void ParticleSystem::DrawCloud(Batch& batch, Color tint) const {
+    _cloud.Draw(*this, batch, BasePaint(), tint);
+}
+
+} // namespace yard

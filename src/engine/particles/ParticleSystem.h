@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Random.h"
+#include "engine/particles/ParticleCloud.h"
+#include "engine/particles/ParticleSettings.h"
+#include "engine/render/Renderer.h"
+
+namespace yard {
+
+class SpriteRenderer;
+
+/// Emits, moves and draws particles; see ParticleSettings and docs/particles.md. An effect of several kinds of
+/// particles is a system with others on its child objects.
+///
+/// It emits late in the frame, so whoever instantiates or plays it can still set it up afterwards. Deactivation stops
+/// and clears it. Its random numbers are its own: effects never change the course of the simulation.
+class ParticleSystem final : public Renderer, public ParticleSettings {
+public:
+    /// For ParticleShape::Sprite. While there is none, the system emits from a point.
+    Ref<SpriteRenderer> shapeSprite;
+
+    static void Describe(TypeBuilder<ParticleSystem>& type);
+
+    /// Begins a cycle. A looping system that is playing just goes on; another starts over and keeps its particles.
+    void Play(bool withChildren = true);
+    /// Ends emission; the particles live out their lives.
+    void Stop(bool withChildren = true);
+    /// Removes the particles; emission goes on.
+    void Clear(bool withChildren = true);
+    /// Adds particles at once, also when stopped or with emission off.
+    void Emit(int count);
+
+    /// From Play until Stop or the end of the cycle.
+    bool IsPlaying() const { return _playing; }
+    /// Playing, or with particles left.
+    bool IsAlive(bool withChildren = true) const;
+    int ParticleCount() const { return static_cast<int>(Particles().size()); }
+    /// Positions are in the world or in the system's own space, as `space` says.
+    const std::vector<Particle>& Particles() const { return _cloud.Particles(); }
+
+    /// Makes particles start all over what the renderer shows.
+    void EmitFromSprite(SpriteRenderer* renderer);
+
+    Box WorldBounds() const override;
+    void Draw(Batch& batch) override;
+
+private:
+    friend class CanvasParticles;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLateFrame() override;
+
+    void ForEachSystem(bool withChildren, FunctionRef<void(ParticleSystem&)> visit);
+    bool PlaysOnEnable() const;
+    void Advance(float seconds);
+    void RunCycle(float seconds, Vec2 travel);
+    int BurstsBetween(float from, float to);
+    void Spawn(int count, float overSeconds, Vec2 travel);
+    Particle NewParticle(const Affine& frame);
+    Vec2 PointInShape(const Affine& frame);
+    void RunEndAction();
+
+    /// From the system's own space to the world, with the scale that `scaling` asks for.
+    Affine Frame() const;
+    /// From the particles' space to the world.
+    Affine CloudToWorld() const { return space == ParticleSpace::Local ? Frame() : Affine(); }
+    void DrawCloud(Batch& batch, Color tint) const;
+
+    ParticleCloud _cloud;
+    RandomStream _random;
+    /// Within the cycle; negative during the delay.
+    float _time = 0;
+    /// The fraction of a particle that the rates have produced so far.
+    float _owed = 0;
+    std::optional<Vec2> _lastPosition;
+    Vec2 _velocity;
+    bool _playing = false;
+    bool _prewarmPending = false;
+    bool _endPending = false;
+    bool _inCanvas = false;
+};
+
+} // namespace yard
