@@ -26,24 +26,48 @@ class Limb:
 
 
 LIMBS = {
-    "Head": Limb((34, 38), (0, -152.8), -140, "Chest", poly(
-        "M0,-12.6 C7.5,-12.6 11.8,-8 11.8,-1.5 L11.8,0 Q14.6,2.6 11.8,3.8 C11.8,9.5 9,12 4,12 "
-        "C-5,12 -11.8,7.5 -11.8,-1.5 C-11.8,-8 -7.5,-12.6 0,-12.6")),
-    "Chest": Limb((34, 46), (0, -122), -122, None, poly(
-        "M-2,-18 C7,-18 11.8,-12 11.8,-4 C11.8,4 9.5,9 9,15 Q8.8,18.5 5,18.5 L-5,18.5 Q-8.6,18.5 -8.8,15 "
-        "C-9,8 -11.2,2 -11.2,-7 C-11.2,-14 -8,-18 -2,-18")),
-    "Pelvis": Limb((30, 40), (0, -92), -104, "Chest", poly(
-        "M-8.6,-6 L8.8,-6 C10.6,2 10,13 0,13 C-11,13 -11.6,2 -8.6,-6", 1.5)),
+    "Head": Limb(
+        (34, 38),
+        (0, -152.8),
+        -140,
+        "Chest",
+        poly(
+            "M0,-12.6 C7.5,-12.6 11.8,-8 11.8,-1.5 L11.8,0 Q14.6,2.6 11.8,3.8 C11.8,9.5 9,12 4,12 "
+            "C-5,12 -11.8,7.5 -11.8,-1.5 C-11.8,-8 -7.5,-12.6 0,-12.6"
+        ),
+    ),
+    "Chest": Limb(
+        (34, 46),
+        (0, -122),
+        -122,
+        None,
+        poly(
+            "M-2,-18 C7,-18 11.8,-12 11.8,-4 C11.8,4 9.5,9 9,15 Q8.8,18.5 5,18.5 L-5,18.5 Q-8.6,18.5 -8.8,15 "
+            "C-9,8 -11.2,2 -11.2,-7 C-11.2,-14 -8,-18 -2,-18"
+        ),
+    ),
+    "Pelvis": Limb(
+        (30, 40), (0, -92), -104, "Chest", poly("M-8.6,-6 L8.8,-6 C10.6,2 10,13 0,13 C-11,13 -11.6,2 -8.6,-6", 1.5)
+    ),
     "Thigh": Limb((22, 56), (0, -64), -83, "Pelvis", taper(0, -18, 7.1, 0, 17.5, 5.3)),
-    "Shin": Limb((18, 52), (0, -26), -45, "Thigh", taper(0, -18, 5.1, -0.4, -7, 5.5) | taper(-0.4, -7, 5.5, 0, 18, 3.6)),
+    "Shin": Limb(
+        (18, 52), (0, -26), -45, "Thigh", taper(0, -18, 5.1, -0.4, -7, 5.5) | taper(-0.4, -7, 5.5, 0, 18, 3.6)
+    ),
     "UpperArm": Limb((16, 40), (0, -121), -134, "Chest", taper(0, -12.4, 5, 0, 13, 3.7)),
     "Forearm": Limb((14, 36), (0, -95), -107, "UpperArm", taper(0, -11.5, 4, 0, 11.5, 2.9)),
     "Hand": Limb((18, 20), (0, -76), -82, "Forearm", box(-3.8, -5, 3.4, 6, 3.2) | taper(1.5, -2, 2, 4.2, 1.4, 1.4)),
-    "Foot": Limb((30, 16), (4, -3.5), -6, "Shin", poly(
-        "M-11.5,3 L-11,-2.5 Q-10.5,-4.5 -7,-4.8 L-1,-4.8 C2,-2.6 11.6,-3.6 11.6,1.5 L11.6,3", 1)),
+    "Foot": Limb(
+        (30, 16),
+        (4, -3.5),
+        -6,
+        "Shin",
+        poly("M-11.5,3 L-11,-2.5 Q-10.5,-4.5 -7,-4.8 L-1,-4.8 C2,-2.6 11.6,-3.6 11.6,1.5 L11.6,3", 1),
+    ),
 }
-BACK_TO_FRONT = ("HandBack UpperArmBack ForearmBack ThighBack ShinBack FootBack Head Pelvis Chest "
-                 "Thigh Shin Foot Hand UpperArm Forearm").split()
+BACK_TO_FRONT = (
+    "HandBack UpperArmBack ForearmBack ThighBack ShinBack FootBack Head Pelvis Chest "
+    "Thigh Shin Foot Hand UpperArm Forearm"
+).split()
 NECK = box(-4.4, 6, 3.6, 16.5, 2.5)
 WAIST = box(-7.6, -17, 7.6, -3, 5)
 EYES = ((2.2, 3), (8.4, 2.4))
@@ -62,20 +86,29 @@ def face(state, skin, pupils=(1.5, 1.35), brow=INK, stern=False):
         if state in ("Idle", "Dazed"):
             art.paint(white.buffer(0.55)).paint(white, PURE)
         if state == "Idle":
-            art.mark(oval(x + 0.6, EYE_Y + 0.2, pupil, pupil * 1.25)).mark(disc(x + 0.2, EYE_Y - 0.5, pupil * 0.35), PURE)
+            art.mark(oval(x + 0.6, EYE_Y + 0.2, pupil, pupil * 1.25)).mark(
+                disc(x + 0.2, EYE_Y - 0.5, pupil * 0.35), PURE
+            )
         elif state == "Dazed":
             art.mark(spiral(x, EYE_Y, radius))
         elif state == "Blink":
             art.paint(arc(x, EYE_Y - 1, radius * 0.9, 25, 155, 1))
         elif state == "Pain":
-            art.paint(line([(x - 2 * inward, EYE_Y - 2), (x + 1.6 * inward, EYE_Y), (x - 2 * inward, EYE_Y + 1.7)], 1.15))
+            art.paint(
+                line([(x - 2 * inward, EYE_Y - 2), (x + 1.6 * inward, EYE_Y), (x - 2 * inward, EYE_Y + 1.7)], 1.15)
+            )
         else:
             art.paint(sized(CROSS, x, EYE_Y, radius * 0.68))
         slope = {"Pain": -1.0, "Dazed": -0.6}.get(state, 1.0 if stern else -0.3)
         if state != "Dead":
             brow_x, brow_y = min(x, 7.4), -6.2 if stern else -7.6
-            art.paint(line([(brow_x - 1.7 * inward, brow_y - slope), (brow_x + 1.4 * inward, brow_y + slope)],
-                           1.5 if stern else 1), brow)
+            art.paint(
+                line(
+                    [(brow_x - 1.7 * inward, brow_y - slope), (brow_x + 1.4 * inward, brow_y + slope)],
+                    1.5 if stern else 1,
+                ),
+                brow,
+            )
     if state == "Pain":
         mouth = poly("M1,8.8 C1,2.6 9.6,2.6 9.6,8 Q5,10.4 1,8.8", 0.6)
         art.paint(mouth.buffer(0.55)).paint(mouth, MOUTH).mark(box(0, 3, 11, 5.4), PURE).mark(oval(5, 9.6, 3, 2), PINK)
@@ -95,17 +128,27 @@ def face(state, skin, pupils=(1.5, 1.35), brow=INK, stern=False):
 
 def screen_face(state):
     """The android's face: a few glowing strokes."""
-    eyes = {"Idle": box(-1.3, -2.6, 1.3, 2.6, 1.3), "Blink": box(-1.9, 0, 1.9, 1.2, 0.6), "Dazed": ring(0, 0, 1.7, 0.9),
-            "Pain": line("-1.4,-2 1.4,0 -1.4,2", 1.1), "Dead": scale(CROSS, 1.6)}[state]
-    mouth = {"Dazed": "2,4.6 3.6,3.6 5.2,4.8 6.8,3.6 8.2,4.6", "Pain": "M2.4,5 Q5.2,1.6 8,5",
-             "Dead": "3,4.4 7.6,4.4"}.get(state, "M2.6,3.2 Q5.2,6 7.8,3.2")
+    eyes = {
+        "Idle": box(-1.3, -2.6, 1.3, 2.6, 1.3),
+        "Blink": box(-1.9, 0, 1.9, 1.2, 0.6),
+        "Dazed": ring(0, 0, 1.7, 0.9),
+        "Pain": line("-1.4,-2 1.4,0 -1.4,2", 1.1),
+        "Dead": scale(CROSS, 1.6),
+    }[state]
+    mouth = {
+        "Dazed": "2,4.6 3.6,3.6 5.2,4.8 6.8,3.6 8.2,4.6",
+        "Pain": "M2.4,5 Q5.2,1.6 8,5",
+        "Dead": "3,4.4 7.6,4.4",
+    }.get(state, "M2.6,3.2 Q5.2,6 7.8,3.2")
     colour = {"Dazed": YELLOW, "Pain": "#ff6b5e", "Dead": IRON}.get(state, CYAN)
     return Art().paint(move(eyes, 2.2, -2.6) | move(scale(eyes, -1, 1), 8, -2.6) | line(mouth, 1), colour)
 
 
 def stitches(x0, y0, x1, y1):
     steps = [(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t) for t in (0.2, 0.5, 0.8)]
-    return line([(x0, y0), (x1, y1)], 0.6) | union(line([(x + 0.3, y - 1.2), (x - 0.3, y + 1.2)], 0.55) for x, y in steps)
+    return line([(x0, y0), (x1, y1)], 0.6) | union(
+        line([(x + 0.3, y - 1.2), (x - 0.3, y + 1.2)], 0.55) for x, y in steps
+    )
 
 
 def band(top, bottom):
@@ -119,8 +162,17 @@ def rag(y):
 
 class Buddy:
     skin, joint, pin, flesh, bone, bulk = DUMMY, GUNMETAL, CHROME, FLESH, BONE, 1
-    pose = {"UpperArm": 40, "Forearm": -50, "UpperArmBack": -75, "ForearmBack": -65, "Thigh": 16, "Shin": 14,
-            "ThighBack": -24, "ShinBack": 20, "Head": -4}
+    pose = {
+        "UpperArm": 40,
+        "Forearm": -50,
+        "UpperArmBack": -75,
+        "ForearmBack": -65,
+        "Thigh": 16,
+        "Shin": 14,
+        "ThighBack": -24,
+        "ShinBack": 20,
+        "Head": -4,
+    }
 
     def shape(self, name):
         return scale(LIMBS[name].shape, 1 if name in ("Head", "Foot") else self.bulk, 1)
@@ -162,8 +214,18 @@ class Buddy:
 
 class Zombie(Buddy):
     skin, joint, pin, flesh, bone = "#93c46b", "#55604f", SAND, "#77506b", "#d9d3a4"
-    pose = {"UpperArm": -70, "Forearm": -6, "Hand": 35, "UpperArmBack": -92, "HandBack": 40, "Thigh": 18, "Shin": 22,
-            "ThighBack": -20, "ShinBack": 16, "Head": 6}
+    pose = {
+        "UpperArm": -70,
+        "Forearm": -6,
+        "Hand": 35,
+        "UpperArmBack": -92,
+        "HandBack": 40,
+        "Thigh": 18,
+        "Shin": 22,
+        "ThighBack": -20,
+        "ShinBack": 16,
+        "Head": 6,
+    }
 
     def dress(self, art, name, state):
         shirt, trousers, rot = "#8767b5", "#75594a", darker(self.skin, 0.25)
@@ -196,8 +258,16 @@ class Zombie(Buddy):
 
 class Android(Buddy):
     skin, joint, pin, flesh, bone = "#e3ebf5", RUBBER, CYAN, "#454c63", STEEL
-    pose = {"UpperArm": 38, "Forearm": -85, "UpperArmBack": -35, "ForearmBack": -85, "Thigh": -32, "Shin": 36,
-            "ThighBack": 18, "ShinBack": 16}
+    pose = {
+        "UpperArm": 38,
+        "Forearm": -85,
+        "UpperArmBack": -35,
+        "ForearmBack": -85,
+        "Thigh": -32,
+        "Shin": 36,
+        "ThighBack": 18,
+        "ShinBack": 16,
+    }
 
     def dress(self, art, name, state):
         if name == "Head":
@@ -221,23 +291,40 @@ class Android(Buddy):
 
 class Heavy(Buddy):
     skin, joint, pin, bulk = "#e58a58", RUBBER, YELLOW, 1.25
-    pose = {"UpperArm": 42, "Forearm": -80, "UpperArmBack": -55, "ForearmBack": -80, "Thigh": 18, "Shin": 6,
-            "ThighBack": -24, "ShinBack": 22}
+    pose = {
+        "UpperArm": 42,
+        "Forearm": -80,
+        "UpperArmBack": -55,
+        "ForearmBack": -80,
+        "Thigh": 18,
+        "Shin": 6,
+        "ThighBack": -24,
+        "ShinBack": 22,
+    }
 
     def dress(self, art, name, state):
         armour, cloth = "#93a5c6", "#525b78"
         if name == "Head":
             art.mark(oval(5, 10, 10, 6.6), INK, 0.2).add(face(state, self.skin, stern=True), y=0.8)
             helmet = oval(0, -3, 13.4, 12.6) & poly("-20,-20 20,-20 20,-9 -1.6,-9 -3.6,6 -20,6")
-            art.part(rounded(helmet, 1) | box(4, -10.8, 14.6, -8.8, 1), armour).mark(arc(0, -3, 12, 200, 310, 2.4), YELLOW)
+            art.part(rounded(helmet, 1) | box(4, -10.8, 14.6, -8.8, 1), armour).mark(
+                arc(0, -3, 12, 200, 310, 2.4), YELLOW
+            )
             art.target(-7.6, -1.6, 3)
             return
         if name != "UpperArm":
             art.mark(band(-40, 40), cloth)
         if name == "Hand":
             return
-        top, bottom = {"Chest": (-15, 12), "Pelvis": (-6, -1), "Thigh": (-10, 9), "Shin": (-26, 10),
-                       "UpperArm": (-20, -2), "Forearm": (-5, 9), "Foot": (-9, 0.6)}[name]
+        top, bottom = {
+            "Chest": (-15, 12),
+            "Pelvis": (-6, -1),
+            "Thigh": (-10, 9),
+            "Shin": (-26, 10),
+            "UpperArm": (-20, -2),
+            "Forearm": (-5, 9),
+            "Foot": (-9, 0.6),
+        }[name]
         art.part(rounded(self.shape(name).buffer(0.4) & band(top, bottom), 1.2), armour)
         if name in ("Chest", "Shin", "UpperArm"):
             art.mark(band(bottom - 5.4, bottom - 1.2), YELLOW).mark(stripes(band(bottom - 5.4, bottom - 1.2), 2.4))
@@ -285,7 +372,9 @@ def bone(character, name):
 
 def layout():
     """Rows of (sprite name, limb, face, rectangle), the same for every sheet."""
-    entries = [(f"Head{state}", "Head", state) for state in FACES] + [(name, name, None) for name in ("Chest", "Pelvis")]
+    entries = [(f"Head{state}", "Head", state) for state in FACES] + [
+        (name, name, None) for name in ("Chest", "Pelvis")
+    ]
     entries += [(name + side, name, None) for name in list(LIMBS)[3:] for side in ("", "Back")]
     x, y, row_height = GUTTER, GUTTER, 0
     for sprite, name, state in entries:
@@ -307,7 +396,7 @@ def figure(character, pose=None, state="Idle", head_size=1.6):
     art = Art()
     for sprite in BACK_TO_FRONT:
         name = sprite.removesuffix("Back")
-        side = sprite[len(name):]
+        side = sprite[len(name) :]
         size = head_size if name == "Head" else 1
         x, y = LIMBS[name].centre
         piece = Art().add(sided(character.limb(name, state), sprite), x, y - 11 * (size - 1), size)

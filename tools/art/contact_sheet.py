@@ -10,8 +10,14 @@ from PIL import Image, ImageDraw
 
 
 class Surface(ctypes.Structure):
-    _fields_ = [("flags", ctypes.c_uint32), ("format", ctypes.c_void_p), ("width", ctypes.c_int),
-                ("height", ctypes.c_int), ("pitch", ctypes.c_int), ("pixels", ctypes.c_void_p)]
+    _fields_ = [
+        ("flags", ctypes.c_uint32),
+        ("format", ctypes.c_void_p),
+        ("width", ctypes.c_int),
+        ("height", ctypes.c_int),
+        ("pitch", ctypes.c_int),
+        ("pixels", ctypes.c_void_p),
+    ]
 
 
 SDL = ctypes.CDLL("libSDL2-2.0.so.0")

@@ -19,7 +19,9 @@ def fading_right(colour=PURE, opacity=1):
 
 def puff(seed):
     chance = random.Random(seed)
-    lobes = [disc(*polar(0, 0, 24, angle + chance.uniform(-14, 14)), chance.uniform(17, 24)) for angle in range(0, 360, 60)]
+    lobes = [
+        disc(*polar(0, 0, 24, angle + chance.uniform(-14, 14)), chance.uniform(17, 24)) for angle in range(0, 360, 60)
+    ]
     shape = union(lobes) | disc(0, 0, 26)
     return white(shape).mark(shape - move(shape, -5, -9), "#cfd2da")
 
@@ -36,7 +38,9 @@ def splat(seed):
 
 def burst(seed, outer, inner, tips):
     chance = random.Random(seed)
-    return poly([polar(0, 0, (inner if i % 2 else outer) * chance.uniform(0.72, 1), 180 * i / tips) for i in range(2 * tips)])
+    return poly(
+        [polar(0, 0, (inner if i % 2 else outer) * chance.uniform(0.72, 1), 180 * i / tips) for i in range(2 * tips)]
+    )
 
 
 def hot_core(shape, colours=(ORANGE, YELLOW, HOT)):
@@ -52,20 +56,31 @@ def particles():
     arc_path = "-45,0 -30,-12 -20,9 -4,-15 6,12 20,-7 30,8 45,-2"
     flame = move(scale(FLAME, 48), 0, -40)
     return {
-        "Flame": white(scale(FLAME, 48)), "FlameColoured": Art().add(hot_core(flame), 0, 40),
-        "Smoke": puff(1), "Smoke2": puff(5), "SoftSmoke": Art().paint(disc(0, 0, 50), Fade(((0, PURE, 0.9), (0.5, PURE, 0.6), (1, PURE, 0)), "radial")),
-        "Glow": Art().paint(disc(0, 0, 50), glow(PURE)), "Dot": white(disc(0, 0, 48)),
-        "Spark": white(poly("M-49,0 Q20,-9 42,-5 Q54,0 42,5 Q20,9 -49,0")), "Sparkle": white(scale(SPARKLE, 49)),
-        "Star": white(star(0, 3, 52, 25, 5, 4)), "Droplet": white(scale(DROP, 47)), "Splat": white(splat(3)),
-        "Flash": white(burst(2, 50, 20, 9)), "Fireball": hot_core(puff(8).silhouette()), "Blast": hot_core(burst(4, 50, 28, 11)),
+        "Flame": white(scale(FLAME, 48)),
+        "FlameColoured": Art().add(hot_core(flame), 0, 40),
+        "Smoke": puff(1),
+        "Smoke2": puff(5),
+        "SoftSmoke": Art().paint(disc(0, 0, 50), Fade(((0, PURE, 0.9), (0.5, PURE, 0.6), (1, PURE, 0)), "radial")),
+        "Glow": Art().paint(disc(0, 0, 50), glow(PURE)),
+        "Dot": white(disc(0, 0, 48)),
+        "Spark": white(poly("M-49,0 Q20,-9 42,-5 Q54,0 42,5 Q20,9 -49,0")),
+        "Sparkle": white(scale(SPARKLE, 49)),
+        "Star": white(star(0, 3, 52, 25, 5, 4)),
+        "Droplet": white(scale(DROP, 47)),
+        "Splat": white(splat(3)),
+        "Flash": white(burst(2, 50, 20, 9)),
+        "Fireball": hot_core(puff(8).silhouette()),
+        "Blast": hot_core(burst(4, 50, 28, 11)),
         "Bolt": white(line(arc_path, 8), 0.25).paint(line(arc_path, 3.4) | line("-4,-15 4,-28 0,-38", 2), PURE),
         "Ring": white(ring(0, 0, 46, 6)),
         "Shockwave": Art().paint(disc(0, 0, 50), Fade(((0.55, PURE, 0), (0.92, PURE, 0.8), (1, PURE, 0)), "radial")),
         "Bubble": white(disc(0, 0, 46), 0.16).paint(ring(0, 0, 45, 6) | arc(0, 0, 30, 200, 255, 8), PURE, 0.9),
-        "Snow": white(scale(SNOWFLAKE, 47)), "Confetti": white(poly("M-40,-26 Q0,-6 40,-26 L40,20 Q0,40 -40,20")),
+        "Snow": white(scale(SNOWFLAKE, 47)),
+        "Confetti": white(poly("M-40,-26 Q0,-6 40,-26 L40,20 Q0,40 -40,20")),
         "Shard": white(poly("-36,30 -8,-46 40,6 6,44")).mark(poly("-8,-46 40,6 6,44"), "#cfd2da"),
         "Rain": Art().paint(taper(0, -48, 0.4, 0, 47, 1.6), Fade(((0, PURE, 0), (1, PURE, 1)))),
-        "Plus": white(scale(PLUS, 46)), "Leaf": white(poly("M-46,20 Q-26,-44 46,-22 Q24,46 -46,20")),
+        "Plus": white(scale(PLUS, 46)),
+        "Leaf": white(poly("M-46,20 Q-26,-44 46,-22 Q24,46 -46,20")),
     }
 
 
@@ -76,9 +91,13 @@ def draw_jets():
     beam = Art()
     for step in range(3):
         beam.paint(poly([(0, -4), (400, -60 - 22 * step), (400, 60 + 22 * step), (0, 4)]), fading_right(opacity=0.36))
-    for name, art in (("MuzzleFlash", hot_core(flash)), ("MuzzleFlashBlue", hot_core(flash, (BLUE, CYAN, PURE))),
-                      ("JetFlame", hot_core(jet, (ORANGE, YELLOW, "#d8f6ff"))), ("LightCone", beam),
-                      ("Tracer", Art().paint(box(0, -2, 100, 2, 2), fading_right()))):
+    for name, art in (
+        ("MuzzleFlash", hot_core(flash)),
+        ("MuzzleFlashBlue", hot_core(flash, (BLUE, CYAN, PURE))),
+        ("JetFlame", hot_core(jet, (ORANGE, YELLOW, "#d8f6ff"))),
+        ("LightCone", beam),
+        ("Tracer", Art().paint(box(0, -2, 100, 2, 2), fading_right())),
+    ):
         save(f"Vfx/{name}", art, pivot=(0, 0))
 
 

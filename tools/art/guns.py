@@ -17,7 +17,9 @@ def trigger(x, y):
 def handle(art, x, y, colour, length=13):
     """A raked pistol grip whose top centre is (x, y)."""
     shape = poly([(x - 3.2, y - 1), (x + 3.6, y - 1), (x + 0.8, y + length), (x - 6.8, y + length)], 1.4)
-    return art.part(shape, colour).mark(repeat(line([(x - 2.2, y + 4), (x + 0.6, y + 4)], 0.6), 3, -0.6, 2.4), INK, 0.45)
+    return art.part(shape, colour).mark(
+        repeat(line([(x - 2.2, y + 4), (x + 0.6, y + 4)], 0.6), 3, -0.6, 2.4), INK, 0.45
+    )
 
 
 def slots(x, y, count, pitch, width=1, height=3):
@@ -28,8 +30,20 @@ def scope(art, left, right, y):
     art.part(repeat(box(left + 6, y, left + 8.4, y + 6), 2, right - left - 16), RUBBER)
     art.part(box(right - 1, y - 2.8, right + 1.2, y + 2.8, 1), CYAN)
     tube = box(left, y - 1.8, right, y + 1.8) | box(left, y - 2.7, left + 4, y + 2.7, 0.8)
-    return art.part(tube | poly([(right - 9, y - 1.8), (right - 5, y - 3.5), (right, y - 3.5), (right, y + 3.5),
-                                 (right - 5, y + 3.5), (right - 9, y + 1.8)]), GUNMETAL)
+    return art.part(
+        tube
+        | poly(
+            [
+                (right - 9, y - 1.8),
+                (right - 5, y - 3.5),
+                (right, y - 3.5),
+                (right, y + 3.5),
+                (right - 5, y + 3.5),
+                (right - 9, y + 1.8),
+            ]
+        ),
+        GUNMETAL,
+    )
 
 
 def wooden_stock(art, x, colour):
@@ -44,7 +58,11 @@ def gun(name, art, grips, tilt=LONG_GUN_TILT, muzzle_y=0, ejector=None):
 
 
 def pistol():
-    art = handle(trigger(6, 4), 0, 4, WALNUT, 12).part(box(20, -1.3, 24.4, 1.3), IRON).part(box(-4, 1, 21, 4.6, 1), GUNMETAL)
+    art = (
+        handle(trigger(6, 4), 0, 4, WALNUT, 12)
+        .part(box(20, -1.3, 24.4, 1.3), IRON)
+        .part(box(-4, 1, 21, 4.6, 1), GUNMETAL)
+    )
     art.part(box(-5, -2.8, 23, 2.2, 1.2) | box(-3.4, -4, -1.6, 0) | box(20, -4, 21.4, 0), STEEL)
     art.mark(slots(-3, 0, 4, 1.6, 0.6), INK, 0.6).mark(box(7, -2, 12, -0.2, 0.5), GUNMETAL)
     return gun("Pistol", art, [(-1.4, 9)], -12)
@@ -86,15 +104,25 @@ def submachine_gun():
 
 def shotgun():
     art = wooden_stock(trigger(3, 4), -2, WALNUT).part(box(14, 1.6, 56, 4.6, 1.2), GUNMETAL)
-    art.part(box(14, -1.9, 64, 1.6, 0.4) | disc(61, -2.2, 0.8), IRON).part(poly("-3,4.6 -3,-1 0,-2.8 17,-2.8 17,4.6", 1), GUNMETAL)
-    art.mark(box(6, -1, 13, 1.2, 0.8), RED).part(box(26, 0.8, 46, 6.8, 2), WOOD).mark(slots(29, 3.8, 6, 2.6, 0.7, 4), INK, 0.5)
+    art.part(box(14, -1.9, 64, 1.6, 0.4) | disc(61, -2.2, 0.8), IRON).part(
+        poly("-3,4.6 -3,-1 0,-2.8 17,-2.8 17,4.6", 1), GUNMETAL
+    )
+    art.mark(box(6, -1, 13, 1.2, 0.8), RED).part(box(26, 0.8, 46, 6.8, 2), WOOD).mark(
+        slots(29, 3.8, 6, 2.6, 0.7, 4), INK, 0.5
+    )
     return gun("Shotgun", art, [(-7, 4), (30, 4)])
 
 
 def sawn_off():
-    art = trigger(4, 4).part(poly("M1,-2.4 Q-12,-1 -15,13 L-7.6,15 Q-6,6 1,4.6", 1.4), WOOD).part(line("0,-2 -2.6,-5", 1.4), GUNMETAL)
+    art = (
+        trigger(4, 4)
+        .part(poly("M1,-2.4 Q-12,-1 -15,13 L-7.6,15 Q-6,6 1,4.6", 1.4), WOOD)
+        .part(line("0,-2 -2.6,-5", 1.4), GUNMETAL)
+    )
     art.part(box(8, -3.4, 39, -0.2, 0.5), IRON).part(box(8, 0.2, 39, 3.4, 0.5), IRON)
-    art.part(poly("9,2.4 28,2.4 26,6.4 9,7", 1.2), WOOD).part(box(-1, -3.6, 10, 5, 1.6), STEEL).rivets([(7, 2)], 0.8, BRASS)
+    art.part(poly("9,2.4 28,2.4 26,6.4 9,7", 1.2), WOOD).part(box(-1, -3.6, 10, 5, 1.6), STEEL).rivets(
+        [(7, 2)], 0.8, BRASS
+    )
     return gun("SawnOff", art, [(-8, 6)], -18)
 
 
@@ -148,10 +176,16 @@ def minigun():
 
 
 def sniper_rifle():
-    art = trigger(6, 4).part(box(13, 3, 22, 12, 0.8), IRON).part(box(40, -1.5, 90, 1.5) | line("54,3.6 70,4.4", 1.3), IRON)
+    art = (
+        trigger(6, 4)
+        .part(box(13, 3, 22, 12, 0.8), IRON)
+        .part(box(40, -1.5, 90, 1.5) | line("54,3.6 70,4.4", 1.3), IRON)
+    )
     art.part(box(86, -3, 96, 3, 1), GUNMETAL).mark(slots(88, 0, 3, 2.4, 1.1, 3.6))
     scope(art, -3, 30, -9)
-    body = poly("-35,-3 -26,-3 -25,-5 -12,-5 -10,-3 55,-3 55,3 28,5 4,5 1,16 -7,16 -8,13 -35,13", 1.2) - oval(-11, 6, 5, 3.2)
+    body = poly("-35,-3 -26,-3 -25,-5 -12,-5 -10,-3 55,-3 55,3 28,5 4,5 1,16 -7,16 -8,13 -35,13", 1.2) - oval(
+        -11, 6, 5, 3.2
+    )
     art.part(body, OLIVE).mark(oval(-22, 3, 5, 2.4) | oval(30, 3, 7, 2.4) | oval(0, -2, 6, 2), darker(OLIVE))
     art.mark(box(-40, -9, -32, 20), RUBBER).mark(slots(38, 0, 3, 5, 3, 1.4)).mark(box(8, -2, 19, 0.6, 0.8), STEEL)
     return gun("SniperRifle", art, [(-1.4, 9), (32, 3)])
@@ -195,7 +229,11 @@ def extinguisher():
 
 
 def ammunition():
-    rocket = Art().part(poly("-17,-6.6 -12,-6.6 -6,0 -12,6.6 -17,6.6 -15,0", 0.5), RED).part(box(-15, -2.8, 6, 2.8, 1), WHITE)
+    rocket = (
+        Art()
+        .part(poly("-17,-6.6 -12,-6.6 -6,0 -12,6.6 -17,6.6 -15,0", 0.5), RED)
+        .part(box(-15, -2.8, 6, 2.8, 1), WHITE)
+    )
     rocket.part(poly("M2,-4.2 Q12,-5 19,0 Q12,5 2,4.2"), RED).mark(box(4, -6, 6, 6), YELLOW)
     shell = Art().part(poly("M-5,-3.2 L1,-3.2 C7.6,-3.2 7.6,3.2 1,3.2 L-5,3.2"), ORANGE).mark(box(-6, -4, -1, 4), BRASS)
     drawings = {
@@ -210,7 +248,25 @@ def ammunition():
 
 
 def items():
-    return [make() for make in (
-        pistol, revolver, hand_cannon, machine_pistol, submachine_gun, shotgun, sawn_off, assault_rifle, hunting_rifle,
-        blaster, machine_gun, minigun, sniper_rifle, rocket_launcher, grenade_launcher, flamethrower, extinguisher,
-    )] + ammunition()
+    return [
+        make()
+        for make in (
+            pistol,
+            revolver,
+            hand_cannon,
+            machine_pistol,
+            submachine_gun,
+            shotgun,
+            sawn_off,
+            assault_rifle,
+            hunting_rifle,
+            blaster,
+            machine_gun,
+            minigun,
+            sniper_rifle,
+            rocket_launcher,
+            grenade_launcher,
+            flamethrower,
+            extinguisher,
+        )
+    ] + ammunition()

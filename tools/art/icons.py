@@ -27,7 +27,10 @@ POSES = {
     "Protective": ((8, -20), "M-6,-10 L-20,20 10,18 -4,44 8,44 M-6,-10 L24,0 27,-30"),
     "Flailing": ((0, -32), "M0,-16 L0,12 -22,22 -24,44 M0,12 L16,30 36,26 M-34,-40 L-22,-16 22,-14 38,-32"),
     "Stumbling": ((26, -30), "M14,-18 L-6,8 -24,14 -40,2 M-6,8 L10,24 4,46 M-18,-34 L14,-18 26,4 42,8"),
-    "Swimming": ((30, -8), "M14,2 L-16,10 -44,4 M14,2 L-2,-22 18,-32 M-42,34 Q-32,24 -21,33 Q-10,42 0,33 Q10,24 21,33 Q32,42 42,32"),
+    "Swimming": (
+        (30, -8),
+        "M14,2 L-16,10 -44,4 M14,2 L-2,-22 18,-32 M-42,34 Q-32,24 -21,33 Q-10,42 0,33 Q10,24 21,33 Q32,42 42,32",
+    ),
     "WrithingInPain": ((-34, 10), "M-20,20 L8,28 16,0 40,14 M-20,20 L-12,-6 -28,-14 M-2,-24 L2,-36 M16,-20 L26,-30"),
     "Walking": ((6, -38), "M3,-21 L-2,8 14,24 17,46 M-2,8 L-10,28 -26,42 M-23,4 L-16,-13 3,-21 14,-4 29,0"),
     "Sitting": ((-18, -28), "M-20,-12 L-22,30 8,16 28,34 38,28 M-20,-8 L-4,4 12,2"),
@@ -53,7 +56,11 @@ def coin():
 def gem():
     art = Art().inset(poly("-28,-38 28,-38 50,-10 0,46 -50,-10", 2), "#35c8f0")
     art.mark(box(-60, -40, 60, -10), "#86e8ff").mark(poly("0,-38 20,-10 -20,-10"), "#d6f9ff")
-    return art.mark(poly("20,-10 52,-10 0,48"), "#2492d8").mark(poly("-20,-10 -52,-10 0,48"), "#5fdcfa").mark(sized(SPARKLE, -27, -20, 11), PURE)
+    return (
+        art.mark(poly("20,-10 52,-10 0,48"), "#2492d8")
+        .mark(poly("-20,-10 -52,-10 0,48"), "#5fdcfa")
+        .mark(sized(SPARKLE, -27, -20, 11), PURE)
+    )
 
 
 def ticket():
@@ -80,7 +87,9 @@ def loot_box(opened=False):
     if opened:
         art.part(poly("-46,-52 46,-52 50,0 -50,0", 7), PURPLE).mark(poly("-38,-43 38,-43 42,0 -42,0"), "#4a2d80")
         art.add(coin(), -24, -6, 0.34).add(coin(), 24, -5, 0.34).add(gem(), 0, -14, 0.42)
-    art.part(box(-50, -4, 50, 42, 5), PURPLE).mark(box(-60, 18, 60, 20), INK, 0.4).mark(bands | box(-60, 34, 60, 50), YELLOW)
+    art.part(box(-50, -4, 50, 42, 5), PURPLE).mark(box(-60, 18, 60, 20), INK, 0.4).mark(
+        bands | box(-60, 34, 60, 50), YELLOW
+    )
     if not opened:
         art.part(box(-53, -42, 53, 40, 24) & box(-60, -50, 60, -2), PURPLE).mark(bands | box(-60, -10, 60, 0), YELLOW)
     return art.part(box(-12, -1 if opened else -14, 12, 19, 6), CHROME).mark(disc(0, 6, 4) | box(-1.6, 6, 1.6, 14))
@@ -98,7 +107,11 @@ def folded_map():
 
 
 def film():
-    return solid(box(-50, -38, 50, 38, 10), BLUE).mark(repeat(repeat(box(-40, -32, -30, -24, 2), 5, 17.5), 2, 0, 56), PANEL).mark(scale(PLAY, 0.42), PURE)
+    return (
+        solid(box(-50, -38, 50, 38, 10), BLUE)
+        .mark(repeat(repeat(box(-40, -32, -30, -24, 2), 5, 17.5), 2, 0, 56), PANEL)
+        .mark(scale(PLAY, 0.42), PURE)
+    )
 
 
 def scholar_cap():
@@ -107,7 +120,9 @@ def scholar_cap():
 
 
 def dustbin(colour=WHITE):
-    art = solid(poly("-32,-22 32,-22 26,48 -26,48", 6), colour).mark(line("M0,-6 L0,34 M-15,-6 L-13,34 M15,-6 L13,34", 6), INK, 0.55)
+    art = solid(poly("-32,-22 32,-22 26,48 -26,48", 6), colour).mark(
+        line("M0,-6 L0,34 M-15,-6 L-13,34 M15,-6 L13,34", 6), INK, 0.55
+    )
     return art.part(box(-41, -36, 41, -21, 6) | box(-14, -48, 14, -30, 6), colour)
 
 
@@ -118,29 +133,48 @@ def broom():
 
 
 def speaker():
-    return solid(poly("-48,-17 -26,-17 2,-42 2,42 -26,17 -48,17", 4) | arc(2, 0, 22, -45, 45, 9) | arc(2, 0, 42, -48, 48, 9))
+    return solid(
+        poly("-48,-17 -26,-17 2,-42 2,42 -26,17 -48,17", 4) | arc(2, 0, 22, -45, 45, 9) | arc(2, 0, 42, -48, 48, 9)
+    )
 
 
 def note():
-    return solid(oval(-27, 32, 17, 14) | oval(25, 22, 17, 14) | poly("-20,32 -20,-36 42,-48 42,22 32,22 32,-22 -10,-14 -10,32"))
+    return solid(
+        oval(-27, 32, 17, 14) | oval(25, 22, 17, 14) | poly("-20,32 -20,-36 42,-48 42,22 32,22 32,-22 -10,-14 -10,32")
+    )
 
 
 def padlock():
-    art = solid(line("M-22,0 L-22,-20 C-22,-52 22,-52 22,-20 L22,0", 11), CHROME).part(box(-38, -10, 38, 48, 10), YELLOW)
+    art = solid(line("M-22,0 L-22,-20 C-22,-52 22,-52 22,-20 L22,0", 11), CHROME).part(
+        box(-38, -10, 38, 48, 10), YELLOW
+    )
     return art.mark(disc(0, 13, 8) | box(-3.5, 13, 3.5, 33, 3))
 
 
 def cart():
-    return solid(line("-48,-36 -34,-36 -20,20 34,20", 9) | poly("-30,-26 48,-26 38,8 -22,8", 3) | disc(-14, 38, 9) | disc(28, 38, 9))
+    return solid(
+        line("-48,-36 -34,-36 -20,20 34,20", 9)
+        | poly("-30,-26 48,-26 38,8 -22,8", 3)
+        | disc(-14, 38, 9)
+        | disc(28, 38, 9)
+    )
 
 
 def floppy():
-    art = solid(poly("-44,-44 28,-44 44,-28 44,44 -44,44", 6), BLUE).mark(box(-24, -50, 20, -14, 4), CHROME).mark(box(4, -38, 13, -20), PANEL)
+    art = (
+        solid(poly("-44,-44 28,-44 44,-28 44,44 -44,44", 6), BLUE)
+        .mark(box(-24, -50, 20, -14, 4), CHROME)
+        .mark(box(4, -38, 13, -20), PANEL)
+    )
     return art.mark(box(-29, 2, 29, 50, 5), WHITE).mark(repeat(line("-18,16 18,16", 4), 2, 0, 13), STEEL)
 
 
 def pencil():
-    art = solid(poly("-60,0 -36,-14 52,-14 52,14 -36,14", 3), YELLOW).mark(box(-70, -20, -34, 20), PINE).mark(box(-70, -20, -49, 20))
+    art = (
+        solid(poly("-60,0 -36,-14 52,-14 52,14 -36,14", 3), YELLOW)
+        .mark(box(-70, -20, -34, 20), PINE)
+        .mark(box(-70, -20, -49, 20))
+    )
     return Art().add(art.mark(box(34, -20, 60, 20), PINK).mark(box(28, -20, 36, 20), CHROME), degrees=-45)
 
 
@@ -185,23 +219,59 @@ def general_icons():
     undo = line("M-20,-20 L10,-20 C52,-20 52,38 10,38 L-18,38", 17) | poly("-54,-20 -14,-52 -14,12", 4)
     shield = poly("M0,-48 Q20,-36 42,-36 Q46,28 0,50 Q-46,28 -42,-36 Q-20,-36 0,-48")
     icons = {
-        "Play": solid(PLAY), "Maps": folded_map(), "Daily": calendar(), "Tutorials": scholar_cap(), "Ad": film(),
-        "Settings": solid(gear(50, 8) - disc(0, 0, 16), CHROME), "Close": solid(scale(CROSS, 34)),
-        "Check": solid(CHECK, GREEN), "Plus": solid(scale(PLUS, 46)), "Back": solid(turn(ARROW, 180)),
-        "Collapse": solid(repeat(turn(CHEVRON, 180), 2, 40)), "Expand": solid(repeat(CHEVRON, 2, 40)),
-        "FlipLeft": facing(-1), "FlipRight": facing(1), "Context": solid(repeat(disc(-38, 0, 9) | line("-14,0 42,0", 16), 3, 0, 31)),
-        "Clear": dustbin(), "ClearAll": dustbin(RED), "ClearDebris": broom(), "Undo": solid(undo),
-        "Sound": speaker(), "SoundOff": crossed_out(speaker()), "Music": note(), "MusicOff": crossed_out(note()),
-        "Coin": coin(), "Gem": gem(), "Ticket": ticket(), "Coins": heap(coin()), "Gems": heap(gem()), "Tickets": heap(ticket()),
-        "Lock": padlock(), "Cart": cart(), "Clock": clock(), "Save": floppy(), "Edit": pencil(), "Crosshair": crosshair(),
-        "Star": solid(star(0, 0, 54, 27, 5, 5), YELLOW), "Skull": solid(scale(SKULL, 46)), "Heart": solid(scale(HEART, 48), RED),
-        "Crown": solid(poly("-42,36 -52,-30 -22,-6 0,-44 22,-6 52,-30 42,36", 3), YELLOW).mark(box(-60, 22, 60, 26), COPPER),
-        "Info": badge(glyph(turn(BANG, 180)), BLUE), "Privacy": solid(shield, BLUE).mark(scale(CHECK, 0.5), PURE),
+        "Play": solid(PLAY),
+        "Maps": folded_map(),
+        "Daily": calendar(),
+        "Tutorials": scholar_cap(),
+        "Ad": film(),
+        "Settings": solid(gear(50, 8) - disc(0, 0, 16), CHROME),
+        "Close": solid(scale(CROSS, 34)),
+        "Check": solid(CHECK, GREEN),
+        "Plus": solid(scale(PLUS, 46)),
+        "Back": solid(turn(ARROW, 180)),
+        "Collapse": solid(repeat(turn(CHEVRON, 180), 2, 40)),
+        "Expand": solid(repeat(CHEVRON, 2, 40)),
+        "FlipLeft": facing(-1),
+        "FlipRight": facing(1),
+        "Context": solid(repeat(disc(-38, 0, 9) | line("-14,0 42,0", 16), 3, 0, 31)),
+        "Clear": dustbin(),
+        "ClearAll": dustbin(RED),
+        "ClearDebris": broom(),
+        "Undo": solid(undo),
+        "Sound": speaker(),
+        "SoundOff": crossed_out(speaker()),
+        "Music": note(),
+        "MusicOff": crossed_out(note()),
+        "Coin": coin(),
+        "Gem": gem(),
+        "Ticket": ticket(),
+        "Coins": heap(coin()),
+        "Gems": heap(gem()),
+        "Tickets": heap(ticket()),
+        "Lock": padlock(),
+        "Cart": cart(),
+        "Clock": clock(),
+        "Save": floppy(),
+        "Edit": pencil(),
+        "Crosshair": crosshair(),
+        "Star": solid(star(0, 0, 54, 27, 5, 5), YELLOW),
+        "Skull": solid(scale(SKULL, 46)),
+        "Heart": solid(scale(HEART, 48), RED),
+        "Crown": solid(poly("-42,36 -52,-30 -22,-6 0,-44 22,-6 52,-30 42,36", 3), YELLOW).mark(
+            box(-60, 22, 60, 26), COPPER
+        ),
+        "Info": badge(glyph(turn(BANG, 180)), BLUE),
+        "Privacy": solid(shield, BLUE).mark(scale(CHECK, 0.5), PURE),
         "Warning": solid(poly("0,-54 58,44 -58,44", 9), YELLOW).mark(move(scale(BANG, 0.85), 0, 6)),
-        "NoInternet": crossed_out(solid(signal)), "Gift": gift(), "GiftOpen": gift(True),
-        "LootBox": loot_box(), "LootBoxOpen": loot_box(True),
-        "MarkerCart": badge(glyph(cart().silhouette()), GREEN), "MarkerDaily": badge(calendar(), BLUE),
-        "MarkerAlert": badge(glyph(BANG), RED), "MarkerClaimed": badge(glyph(CHECK), GREEN),
+        "NoInternet": crossed_out(solid(signal)),
+        "Gift": gift(),
+        "GiftOpen": gift(True),
+        "LootBox": loot_box(),
+        "LootBoxOpen": loot_box(True),
+        "MarkerCart": badge(glyph(cart().silhouette()), GREEN),
+        "MarkerDaily": badge(calendar(), BLUE),
+        "MarkerAlert": badge(glyph(BANG), RED),
+        "MarkerClaimed": badge(glyph(CHECK), GREEN),
     }
     for index, side in enumerate(("Right", "Down", "Left", "Up")):
         icons[f"Arrow{side}"] = solid(turn(CHEVRON, 90 * index))
@@ -217,7 +287,9 @@ def link(strand, colour, emblem=None, emblem_colour=YELLOW):
 
 def pushpin():
     art = solid(poly("-4,10 4,10 3,48 0,60 -3,48"), CHROME)
-    art.part(poly("M-13,-38 L13,-38 15,-10 Q30,-4 30,14 L-30,14 Q-30,-4 -15,-10", 3), RED).part(box(-23, -50, 23, -35, 7), RED)
+    art.part(poly("M-13,-38 L13,-38 15,-10 Q30,-4 30,14 L-30,14 Q-30,-4 -15,-10", 3), RED).part(
+        box(-23, -50, 23, -35, 7), RED
+    )
     return Art().add(art, degrees=35)
 
 
@@ -236,14 +308,19 @@ def tool_icons():
     camera = solid(poly("18,4 54,-14 54,38 18,20", 3), STEEL).part(disc(-30, -28, 17) | disc(4, -31, 20), STEEL)
     camera.mark(disc(-30, -28, 6) | disc(4, -31, 7)).part(box(-50, -14, 28, 38, 9), BLUE).mark(disc(-34, 2, 5), RED)
     return {
-        "Move": solid(around(poly("-7,7 -7,-28 -22,-28 0,-55 22,-28 7,-28 7,7", 2), 4), ACCENT), "Nail": pushpin(),
+        "Move": solid(around(poly("-7,7 -7,-28 -22,-28 0,-55 22,-28 7,-28 7,7", 2), 4), ACCENT),
+        "Nail": pushpin(),
         "FixedCable": link(repeat(turn(oval(-33, 0, 8, 14), 28, -33, 0), 6, 13.2), WOOD),
         "ActivationWire": link(line(sag, 10), LIME, power, LIME),
         "BreakableWire": link(line("M-50,0 Q-30,22 -12,10 M14,18 Q34,20 50,0", 10), LIME, star(0, 0, 1, 0.5, 7), RED),
         "Spring": link(line("-50,0 -32,0 -25,-20 -12,20 0,-20 12,20 25,-20 32,0 50,0", 7), CYAN),
-        "RigidWire": link(box(-50, -8, 50, 8), BLUE), "ElasticWire": link(line("M-50,0 C-10,-76 10,76 50,0", 10), PINK),
-        "CopperWire": link(line(sag, 10), COPPER, BOLT), "SlowMotion": snail(),
-        "Pause": solid(mirrored(box(8, -44, 36, 44, 8)), ACCENT), "Play": solid(PLAY, GREEN), "Camera": camera,
+        "RigidWire": link(box(-50, -8, 50, 8), BLUE),
+        "ElasticWire": link(line("M-50,0 C-10,-76 10,76 50,0", 10), PINK),
+        "CopperWire": link(line(sag, 10), COPPER, BOLT),
+        "SlowMotion": snail(),
+        "Pause": solid(mirrored(box(8, -44, 36, 44, 8)), ACCENT),
+        "Play": solid(PLAY, GREEN),
+        "Camera": camera,
         "Tools": Art().add(driver, degrees=-45).part(wrench, CHROME),
     }
 
@@ -253,13 +330,20 @@ def tab_icons():
         return Art().add(item.assembled.mapped(lambda shape: scale(shape, 1, stoutness)), degrees=degrees)
 
     return {
-        "Character": Buddy().limb("Head", "Idle"), "ColdWeapon": stout(blades.knife(), -45),
-        "LightWeapon": stout(guns.pistol(), -12, 1.1), "HeavyWeapon": stout(guns.minigun(), -30, 1.5),
+        "Character": Buddy().limb("Head", "Idle"),
+        "ColdWeapon": stout(blades.knife(), -45),
+        "LightWeapon": stout(guns.pistol(), -12, 1.1),
+        "HeavyWeapon": stout(guns.minigun(), -30, 1.5),
         "Explosive": explosives.bomb().assembled.part(star(26, -24, 7, 3.4, 7), YELLOW),
-        "Mechanism": solid(move(gear(26, 6) - disc(0, 0, 8), 38, -32), STEEL).part(move(gear(40, 8) - disc(0, 0, 13), -8, 10), TEAL),
-        "SimpleObject": objects.crate().assembled, "Favorite": solid(star(0, 0, 54, 27, 5, 5), YELLOW),
-        "Vaccine": Art().paint(box(-10, -4.8, 11, 4.8), GREEN).add(
-            mechanisms.syringe(*mechanisms.SYRINGES[1]).art.mapped(lambda shape: scale(shape, 1, 1.5))).mapped(lambda shape: turn(shape, 135)),
+        "Mechanism": solid(move(gear(26, 6) - disc(0, 0, 8), 38, -32), STEEL).part(
+            move(gear(40, 8) - disc(0, 0, 13), -8, 10), TEAL
+        ),
+        "SimpleObject": objects.crate().assembled,
+        "Favorite": solid(star(0, 0, 54, 27, 5, 5), YELLOW),
+        "Vaccine": Art()
+        .paint(box(-10, -4.8, 11, 4.8), GREEN)
+        .add(mechanisms.syringe(*mechanisms.SYRINGES[1]).art.mapped(lambda shape: scale(shape, 1, 1.5)))
+        .mapped(lambda shape: turn(shape, 135)),
     }
 
 
@@ -269,9 +353,13 @@ def command_icons():
     arrows = turn(mirrored(poly("0,-7 30,-7 30,-22 60,0 30,22 30,7 0,7")), -45)
     flake = scale(SNOWFLAKE, 50).buffer(1)
     icons = {
-        "Delete": dustbin(RED), "Save": floppy(), "Resize": solid(rounded(arrows, 2), YELLOW), "Freeze": solid(flake, CYAN),
+        "Delete": dustbin(RED),
+        "Save": floppy(),
+        "Resize": solid(rounded(arrows, 2), YELLOW),
+        "Freeze": solid(flake, CYAN),
         "UnFreeze": solid(flake, CYAN).part(sized(FLAME, 26, 22, 30), ORANGE).mark(sized(DROP, 26, 34, 13), YELLOW),
-        "Weight": weight.mark(sized(turn(ARROW, 90), 0, 11, 0.42)), "Unweight": balloon,
+        "Weight": weight.mark(sized(turn(ARROW, 90), 0, 11, 0.42)),
+        "Unweight": balloon,
         "Activate": solid(arc(0, 4, 38, -52, 232, 15) | line("0,-44 0,-2", 15), LIME),
     }
     for name, (head, strokes) in POSES.items():
@@ -284,7 +372,9 @@ def logo():
     word = []
     for index, shape in enumerate(letters("Tumbleyard", 25, 9)):
         centre = shape.centroid
-        word.append(move(turn(shape, (-7, 3, -3, 4, -4, 5, -3, 4, -4, 8)[index], centre.x, centre.y), 0, (0, 3, -3)[index % 3]))
+        word.append(
+            move(turn(shape, (-7, 3, -3, 4, -4, 5, -3, 4, -4, 8)[index], centre.x, centre.y), 0, (0, 3, -3)[index % 3])
+        )
     backing = union(word).buffer(22).buffer(-9)
     art = Art().add(Buddy().limb("Head", "Idle"), 178, -140, 5, -10).add(objects.crate().art, 640, -132, 1.15, 14)
     art.add(explosives.bomb().art, 540, -128, 1.9, -20).paint(backing | move(backing, 0, 14), INK)

@@ -27,7 +27,10 @@ class Sprite:
         save(f"Items/{self.name}", self.art, self.frame, pivot=self.own_pivot, border=self.border)
 
     def to_world(self, x, y):
-        return [round((x - self.pivot[0]) / UNITS_PER_WORLD_UNIT, 3), round((self.pivot[1] - y) / UNITS_PER_WORLD_UNIT, 3)]
+        return [
+            round((x - self.pivot[0]) / UNITS_PER_WORLD_UNIT, 3),
+            round((self.pivot[1] - y) / UNITS_PER_WORLD_UNIT, 3),
+        ]
 
     def measure_note(self, note):
         if isinstance(note, list):
@@ -42,7 +45,7 @@ class Sprite:
         shape = self.collider.buffer(2.5, join_style=2).buffer(-2.5 + 0.5 * WORLD_OUTLINE, join_style=2)
         shape = Polygon(max(polygons(shape), key=lambda area: area.area).exterior)
         left, top, right, bottom = shape.bounds
-        if 4 * math.pi * shape.area / shape.length ** 2 > 0.985:
+        if 4 * math.pi * shape.area / shape.length**2 > 0.985:
             centre = self.to_world((left + right) / 2, (top + bottom) / 2)
             return {"circle": {"centre": centre, "radius": round((right - left) / 2 / UNITS_PER_WORLD_UNIT, 3)}}
         if shape.area > 0.93 * shape.envelope.area:
@@ -51,7 +54,11 @@ class Sprite:
 
     def measure(self):
         size = [side / UNITS_PER_WORLD_UNIT for side in self.frame[2:]]
-        return {"size": size, **self.measure_collider(), **{key: self.measure_note(note) for key, note in self.notes.items()}}
+        return {
+            "size": size,
+            **self.measure_collider(),
+            **{key: self.measure_note(note) for key, note in self.notes.items()},
+        }
 
 
 def _few_corners(shape):
@@ -100,12 +107,19 @@ class Item(Sprite):
         left, top, right, bottom = whole.bounds
         columns = count if right - left > 2.5 * (bottom - top) else 1 if bottom - top > 2.5 * (right - left) else 2
         rows = math.ceil(count / columns)
-        seeds = [(left + (right - left) * (i % columns + chance.uniform(0.25, 0.75)) / columns,
-                  top + (bottom - top) * (i // columns + chance.uniform(0.25, 0.75)) / rows) for i in range(count)]
+        seeds = [
+            (
+                left + (right - left) * (i % columns + chance.uniform(0.25, 0.75)) / columns,
+                top + (bottom - top) * (i // columns + chance.uniform(0.25, 0.75)) / rows,
+            )
+            for i in range(count)
+        ]
         if columns == 1 or rows == 1:  # Zigzag the seeds, so that a long thing breaks along slants.
             swing = max(right - left, bottom - top) / count * 0.4
-            seeds = [(x + swing * (-1) ** i * (columns == 1), y + swing * (-1) ** i * (rows == 1))
-                     for i, (x, y) in enumerate(seeds)]
+            seeds = [
+                (x + swing * (-1) ** i * (columns == 1), y + swing * (-1) ** i * (rows == 1))
+                for i, (x, y) in enumerate(seeds)
+            ]
         for number, seed in enumerate(seeds, 1):
             shard = max(polygons(whole & _nearest_region(seed, seeds).buffer(-0.8)), key=lambda area: area.area)
             art = self.art.clipped(shard).inset(shard, INK, 0)
@@ -130,5 +144,10 @@ class Item(Sprite):
         if self.variants:
             table[self.name]["variants"] = list(self.variants)
         for piece, behind in self.pieces:
-            table[piece.name] = {"of": self.name, "at": self.to_world(*piece.pivot), "behind": behind, **piece.measure()}
+            table[piece.name] = {
+                "of": self.name,
+                "at": self.to_world(*piece.pivot),
+                "behind": behind,
+                **piece.measure(),
+            }
         return table

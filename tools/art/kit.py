@@ -15,6 +15,7 @@ UI_OUTLINE = 5
 @dataclass(frozen=True)
 class Fade:
     """A gradient over a shape's bounds. Stops are (offset, colour, opacity); kind is down, across or radial."""
+
     stops: tuple
     kind: str = "down"
 
@@ -80,15 +81,19 @@ class Art:
 
     def mapped(self, change):
         """A copy with `change` applied to every shape."""
+
         def changed(layer):
             return replace(layer, shape=change(layer.shape), marks=[changed(mark) for mark in layer.marks])
+
         return Art(changed(layer) for layer in self.layers)
 
     def recoloured(self, change):
         """A copy with `change` applied to every plain colour."""
+
         def changed(layer):
             fill = change(layer.fill) if isinstance(layer.fill, str) else layer.fill
             return replace(layer, fill=fill, marks=[changed(mark) for mark in layer.marks])
+
         return Art(changed(layer) for layer in self.layers)
 
     def clipped(self, region):
@@ -96,7 +101,9 @@ class Art:
 
     def cropped(self, region):
         """Like `clipped`, for a region that the frame hides the rest of: gradients stay whole and so keep their course."""
-        return Art(layer if isinstance(layer.fill, Fade) else Art([layer]).clipped(region).layers[0] for layer in self.layers)
+        return Art(
+            layer if isinstance(layer.fill, Fade) else Art([layer]).clipped(region).layers[0] for layer in self.layers
+        )
 
     def silhouette(self):
         solid = [layer.shape for layer in self.layers if layer.outlined]
@@ -189,8 +196,10 @@ class _Writer:
             tag = "linearGradient"
             end_x, end_y = (left, bottom) if fill.kind == "down" else (right, top)
             place = f'x1="{left:g}" y1="{top:g}" x2="{end_x:g}" y2="{end_y:g}"'
-        stops = "".join(f'<stop offset="{offset:.3g}" stop-color="{colour}" stop-opacity="{opacity:.3g}"/>'
-                        for offset, colour, opacity in fill.stops)
+        stops = "".join(
+            f'<stop offset="{offset:.3g}" stop-color="{colour}" stop-opacity="{opacity:.3g}"/>'
+            for offset, colour, opacity in fill.stops
+        )
         self.gradients.append(f'<{tag} id="{name}" gradientUnits="userSpaceOnUse" {place}>{stops}</{tag}>')
         return f"url(#{name})"
 
@@ -201,7 +210,9 @@ def save(name, art, frame=None, outline=WORLD_OUTLINE, pivot=None, border=None):
     writer = _Writer(outline)
     for layer in art.mapped(lambda shape: move(shape, -left, -top)).layers:
         writer.layer(layer)
-    root = f'xmlns="http://www.w3.org/2000/svg" width="{width:g}" height="{height:g}" viewBox="0 0 {width:g} {height:g}"'
+    root = (
+        f'xmlns="http://www.w3.org/2000/svg" width="{width:g}" height="{height:g}" viewBox="0 0 {width:g} {height:g}"'
+    )
     if pivot:
         root += f' data-pivot="{(pivot[0] - left) / width:.4g} {1 - (pivot[1] - top) / height:.4g}"'
     if border:

@@ -8,11 +8,18 @@ from shapes import *
 
 
 def grain(x, y, length):
-    return line(f"M{x},{y} Q{x + length * 0.3},{y - 1.2} {x + length * 0.55},{y} Q{x + length * 0.8},{y + 1} {x + length},{y}", 0.55)
+    return line(
+        f"M{x},{y} Q{x + length * 0.3},{y - 1.2} {x + length * 0.55},{y} Q{x + length * 0.8},{y + 1} {x + length},{y}",
+        0.55,
+    )
 
 
 def crate():
-    art = Art().part(box(-33, -33, 33, 33), darker(WOOD, 0.14), relief=0).mark(repeat(box(-16, -35, -15.2, 35), 4, 10.4), INK, 0.6)
+    art = (
+        Art()
+        .part(box(-33, -33, 33, 33), darker(WOOD, 0.14), relief=0)
+        .mark(repeat(box(-16, -35, -15.2, 35), 4, 10.4), INK, 0.6)
+    )
     art.part(line("-28,28 28,-28", 10, False), WOOD).mark(turn(grain(-18, 0, 30), -45), WALNUT)
     art.part(mirrored(box(25, -34, 35, 34)), WOOD).mark(turn(grain(-14, 30, 26) | grain(-8, -30, 24), 90), WALNUT)
     art.part(repeat(box(-35, -35, 35, -25, 1), 2, 0, 60), PINE).mark(grain(-18, -29.4, 26) | grain(-6, 30, 26), WOOD)
@@ -21,7 +28,11 @@ def crate():
 
 
 def plank():
-    art = Art().part(box(-80, -6, 80, 6, 1.2), PINE).mark(grain(-62, -1, 44) | grain(-22, 2, 36) | grain(34, -1, 30), WOOD)
+    art = (
+        Art()
+        .part(box(-80, -6, 80, 6, 1.2), PINE)
+        .mark(grain(-62, -1, 44) | grain(-22, 2, 36) | grain(34, -1, 30), WOOD)
+    )
     art.mark(oval(24, 0, 3.4, 1.9) - oval(24, 0, 2.2, 1), WOOD).rivets([(-74, 0), (74, 0)], 1, IRON)
     return Item("Plank", art, -40, border=(14, 5, 14, 5)).debris(3)
 
@@ -30,7 +41,9 @@ def barrel():
     shape = poly("M-23,-38 Q-37,0 -23,38 L23,38 Q37,0 23,-38", 1.4)
     art = Art().part(shape, WOOD).mark(mirrored(line("M4.6,-40 Q7.6,0 4.6,40 M14,-40 Q23,0 14,40", 0.7)), INK, 0.55)
     for y in (-31, -15, 15, 31):
-        art.part(rounded(shape.buffer(0.8) & box(-40, y - 2.4, 40, y + 2.4), 0.8), IRON).rivets([(-12, y), (12, y)], 0.7, CHROME)
+        art.part(rounded(shape.buffer(0.8) & box(-40, y - 2.4, 40, y + 2.4), 0.8), IRON).rivets(
+            [(-12, y), (12, y)], 0.7, CHROME
+        )
     return Item("Barrel", art, collider=poly("-23,-38 -30,-12 -30,12 -23,38 23,38 30,12 30,-12 23,-38")).debris(6)
 
 
@@ -44,13 +57,24 @@ def chair():
 
 def table():
     legs = mirrored(poly("46,-28 56,-28 54,38 48,38"))
-    art = Art().part(legs, WOOD).part(box(-57, -30, 57, -16, 1), WOOD).inset(box(-20, -27, 20, -19, 1), darker(WOOD, 0.12))
-    art.rivets([(0, -23)], 1.4, BRASS).part(box(-66, -37, 66, -29, 2.4), PINE).mark(grain(-44, -33, 36) | grain(12, -33, 34), WOOD)
+    art = (
+        Art()
+        .part(legs, WOOD)
+        .part(box(-57, -30, 57, -16, 1), WOOD)
+        .inset(box(-20, -27, 20, -19, 1), darker(WOOD, 0.12))
+    )
+    art.rivets([(0, -23)], 1.4, BRASS).part(box(-66, -37, 66, -29, 2.4), PINE).mark(
+        grain(-44, -33, 36) | grain(12, -33, 34), WOOD
+    )
     return Item("Table", art, collider=box(-66, -37, 66, -22) | mirrored(box(47, -28, 55, 38))).debris(4)
 
 
 def seesaw():
-    base = Art().part(poly("0,-9 27,42 -27,42", 4) - poly("0,16 10,34 -10,34", 1.6), BLUE).part(box(-34, 38, 34, 44, 2), GUNMETAL)
+    base = (
+        Art()
+        .part(poly("0,-9 27,42 -27,42", 4) - poly("0,16 10,34 -10,34", 1.6), BLUE)
+        .part(box(-34, 38, 34, 44, 2), GUNMETAL)
+    )
     board = Art().part(mirrored(line("M98,-4 L98,-20 106,-20", 3)), STEEL).part(box(-140, -5, 140, 5, 3), YELLOW)
     board.mark(mirrored(box(108, -9, 150, 9)), RED).rivets([(0, 0)], 2.8, CHROME)
     item = Item("Seesaw", base, hinge=(0, 0)).piece("Board", board, pivot=(0, 0), collider=box(-140, -5, 140, 5))
@@ -63,7 +87,9 @@ def steel_beam():
     art.part(repeat(box(-100, -11, 100, -7, 0.8), 2, 0, 18), BRICK)
     art.rivets([(side * x, y) for side in (-1, 1) for x in (94, 87) for y in (-2.6, 2.8)], 1, STEEL)
     item = Item("SteelBeam", art, -35, border=(20, 7, 20, 7))
-    item.assembled = art.mapped(lambda shape: move(shape & box(-100, -20, -54, 20), 54.1, 0) | move(shape & box(54, -20, 100, 20), -54, 0))
+    item.assembled = art.mapped(
+        lambda shape: move(shape & box(-100, -20, -54, 20), 54.1, 0) | move(shape & box(54, -20, 100, 20), -54, 0)
+    )
     return item
 
 
@@ -74,7 +100,9 @@ def copper_rod():
 
 
 def anvil():
-    shape = poly("M-32,-19 L16,-19 16,-16 42,-16 Q34,-3 14,-2 Q6,6 20,13 L22,19 -26,19 -24,13 Q-8,6 -18,-5 L-32,-9", 0.8)
+    shape = poly(
+        "M-32,-19 L16,-19 16,-16 42,-16 Q34,-3 14,-2 Q6,6 20,13 L22,19 -26,19 -24,13 Q-8,6 -18,-5 L-32,-9", 0.8
+    )
     art = Art().part(shape, IRON).mark(box(-40, -22, 16, -15), STEEL).mark(box(-30, 12.6, 30, 13.4), INK, 0.5)
     return Item("Anvil", art)
 
@@ -82,35 +110,66 @@ def anvil():
 def safe():
     art = Art().part(mirrored(box(20, 36, 31, 43, 1.4)), RUBBER).part(box(-36, -40, 36, 38, 5), "#4f8a7d")
     art.part(box(-28, -32, 28, 30, 3), "#65a596").part(repeat(box(-31, -23, -25, -11, 1.4), 2, 0, 32), STEEL)
-    art.part(disc(-2, -2, 13), CHROME).mark(around(line("-2,-14 -2,-11", 0.8), 12, -2, -2)).part(disc(-2, -2, 6), GUNMETAL)
+    art.part(disc(-2, -2, 13), CHROME).mark(around(line("-2,-14 -2,-11", 0.8), 12, -2, -2)).part(
+        disc(-2, -2, 6), GUNMETAL
+    )
     art.part(line("19,-6 19,10", 3.6), BRASS)
     return Item("Safe", art, collider=box(-36, -40, 36, 43))
 
 
 def brick():
-    art = Art().part(box(-17, -8, 17, 8, 1.2) - disc(18, -9, 3.4), BRICK).mark(repeat(box(-11.6, -2.6, -6.4, 2.6, 1.6), 3, 9), darker(BRICK, 0.45))
+    art = (
+        Art()
+        .part(box(-17, -8, 17, 8, 1.2) - disc(18, -9, 3.4), BRICK)
+        .mark(repeat(box(-11.6, -2.6, -6.4, 2.6, 1.6), 3, 9), darker(BRICK, 0.45))
+    )
     return Item("Brick", art, grips=[(0, 0)]).debris(3)
 
 
 def concrete_block():
-    art = Art().part(mirrored(arc(34, -32, 5, 180, 360, 1.8)), IRON).part(poly("-56,-32 56,-32 60,-26 60,32 -60,32 -60,-26", 1.4), STONE)
-    art.mark(box(-62, -18, 62, -4), WHITE).mark(stripes(box(-62, -18, 62, -4), 9), RED).mark(mirrored(box(22, 24, 42, 34, 2)), GUNMETAL)
-    art.mark(line("M-44,-4 L-40,5 -45,11 -42,18 M-40,5 L-33,8", 0.8) | disc(14, 8, 1.2) | disc(44, 12, 1.5) | disc(-12, 16, 1.1), INK, 0.45)
+    art = (
+        Art()
+        .part(mirrored(arc(34, -32, 5, 180, 360, 1.8)), IRON)
+        .part(poly("-56,-32 56,-32 60,-26 60,32 -60,32 -60,-26", 1.4), STONE)
+    )
+    art.mark(box(-62, -18, 62, -4), WHITE).mark(stripes(box(-62, -18, 62, -4), 9), RED).mark(
+        mirrored(box(22, 24, 42, 34, 2)), GUNMETAL
+    )
+    art.mark(
+        line("M-44,-4 L-40,5 -45,11 -42,18 M-40,5 L-33,8", 0.8)
+        | disc(14, 8, 1.2)
+        | disc(44, 12, 1.5)
+        | disc(-12, 16, 1.1),
+        INK,
+        0.45,
+    )
     return Item("ConcreteBlock", art, collider=box(-60, -32, 60, 32)).debris(6)
 
 
 def boulder():
     art = Art().part(poly("-44,-14 -26,-38 8,-44 38,-26 47,6 32,36 -6,42 -38,28", 5), STONE)
-    art.mark(poly("-44,-14 -26,-38 8,-44 16,-20 -14,-6"), lighter(STONE, 0.25)).mark(poly("47,6 32,36 -6,42 14,14"), darker(STONE, 0.14))
-    art.mark(line("M38,-26 L24,-12 27,-2 M24,-12 L16,-12 M-36,24 L-22,16 -14,20", 0.9) | disc(-2, 8, 1.5) | disc(3, 12, 1), INK, 0.5)
+    art.mark(poly("-44,-14 -26,-38 8,-44 16,-20 -14,-6"), lighter(STONE, 0.25)).mark(
+        poly("47,6 32,36 -6,42 14,14"), darker(STONE, 0.14)
+    )
+    art.mark(
+        line("M38,-26 L24,-12 27,-2 M24,-12 L16,-12 M-36,24 L-22,16 -14,20", 0.9) | disc(-2, 8, 1.5) | disc(3, 12, 1),
+        INK,
+        0.5,
+    )
     return Item("Boulder", art).debris(5)
 
 
 def glass_pane():
     art = Art().part(box(-7, -70, 7, 70, 1), GLASS, 0.62, relief=0.6)
-    art.mark(union(line([(-8, y + 9), (8, y - 9)], width) for y, width in ((-44, 7), (-33, 2), (20, 4), (28, 1.6))), PURE, 0.7)
+    art.mark(
+        union(line([(-8, y + 9), (8, y - 9)], width) for y, width in ((-44, 7), (-33, 2), (20, 4), (28, 1.6))),
+        PURE,
+        0.7,
+    )
     item = Item("GlassPane", art).debris(6)
-    item.assembled = Art().part(poly("-26,-34 26,-46 26,34 -26,46", 1), GLASS, 0.8).mark(glint(-26, -46, 26, 46), PURE, 0.7)
+    item.assembled = (
+        Art().part(poly("-26,-34 26,-46 26,34 -26,46", 1), GLASS, 0.8).mark(glint(-26, -46, 26, 46), PURE, 0.7)
+    )
     return item
 
 
@@ -139,17 +198,45 @@ def bowling_ball():
 
 
 def traffic_cone():
-    art = Art().part(poly("-3.6,-28 3.6,-28 16,24 -16,24", 2), ORANGE).mark(box(-20, -14, 20, -6) | box(-20, 3, 20, 12), WHITE)
+    art = (
+        Art()
+        .part(poly("-3.6,-28 3.6,-28 16,24 -16,24", 2), ORANGE)
+        .mark(box(-20, -14, 20, -6) | box(-20, 3, 20, 12), WHITE)
+    )
     return Item("TrafficCone", art.part(box(-22, 22, 22, 28, 1.6), RUBBER))
 
 
 def rubber_duck():
     body = poly("M-16,-5 Q-9,1 -2,-2 L10,-2 C19,4 15,13 6,13 L-6,13 Q-17,11 -16,-5") | disc(6, -8, 7.6)
-    art = Art().part(oval(14.6, -6.4, 4.6, 2.2), ORANGE).part(body, YELLOW).mark(line("M-8,3.6 Q-4,10 4,5", 0.8), COPPER)
+    art = (
+        Art().part(oval(14.6, -6.4, 4.6, 2.2), ORANGE).part(body, YELLOW).mark(line("M-8,3.6 Q-4,10 4,5", 0.8), COPPER)
+    )
     return Item("RubberDuck", art.paint(oval(8.4, -9.6, 1.3, 1.7)).mark(disc(8, -10.2, 0.5), PURE), grips=[(0, 4)])
 
 
 def items():
-    return [make() for make in (crate, plank, barrel, chair, table, seesaw, steel_beam, copper_rod, anvil, safe, brick,
-                                concrete_block, boulder, glass_pane, bottle, rubber_tyre, ball, bowling_ball,
-                                traffic_cone, rubber_duck)]
+    return [
+        make()
+        for make in (
+            crate,
+            plank,
+            barrel,
+            chair,
+            table,
+            seesaw,
+            steel_beam,
+            copper_rod,
+            anvil,
+            safe,
+            brick,
+            concrete_block,
+            boulder,
+            glass_pane,
+            bottle,
+            rubber_tyre,
+            ball,
+            bowling_ball,
+            traffic_cone,
+            rubber_duck,
+        )
+    ]

@@ -46,7 +46,7 @@ RARITIES = {"Common": "#7f93b5", "Rare": BLUE, "Legendary": PURPLE, "Vip": ACCEN
 
 
 def channels(colour):
-    return [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
+    return [int(colour[i : i + 2], 16) for i in (1, 3, 5)]
 
 
 def mix(first, second, amount):

@@ -18,8 +18,10 @@ def lit(art, shape, colour, depth):
 
 def hills(width, height, waves, phase=0):
     """Rolling ground that repeats after `width`; waves are (periods, amplitude)."""
-    crest = [(x, -height - sum(size * math.sin(2 * math.pi * count * x / width + phase + count) for count, size in waves))
-             for x in range(-20, width + 21, 10)]
+    crest = [
+        (x, -height - sum(size * math.sin(2 * math.pi * count * x / width + phase + count) for count, size in waves))
+        for x in range(-20, width + 21, 10)
+    ]
     return poly([(-20, 20)] + crest + [(width + 20, 20)])
 
 
@@ -33,7 +35,9 @@ def truss(x0, y0, x1, y1, width, bar):
 
 
 def cloud(colour=PURE):
-    shape = (disc(-70, -22, 44) | disc(0, -48, 64) | disc(74, -24, 46) | box(-160, -34, 170, 0, 17)) & box(-200, -200, 200, 0)
+    shape = (disc(-70, -22, 44) | disc(0, -48, 64) | disc(74, -24, 46) | box(-160, -34, 170, 0, 17)) & box(
+        -200, -200, 200, 0
+    )
     return Art().paint(shape, colour).mark(box(-200, -12, 200, 0), mix(colour, "#2a4a8a", 0.08))
 
 
@@ -49,7 +53,9 @@ def bush():
 
 
 def grass():
-    return Art().paint(poly("M-14,0 Q-14,-14 -22,-22 Q-8,-18 -5,-6 Q-6,-22 0,-34 Q6,-20 5,-6 Q10,-20 22,-24 Q14,-14 14,0"), LEAF)
+    return Art().paint(
+        poly("M-14,0 Q-14,-14 -22,-22 Q-8,-18 -5,-6 Q-6,-22 0,-34 Q6,-20 5,-6 Q10,-20 22,-24 Q14,-14 14,0"), LEAF
+    )
 
 
 def palm():
@@ -65,7 +71,9 @@ def pine(colour="#4b8a82"):
     art = Art().paint(box(-12, -60, 12, 0), WALNUT)
     for base, half, height in ((-44, 104, 150), (-130, 82, 130), (-208, 58, 122)):
         tier = poly([(-half, base), (half, base), (0, base - height)], 6)
-        drift = box(-half, base - height, half, base - height * 0.46) | repeat(disc(-half, base - height * 0.46, half / 5.6), 7, half / 3)
+        drift = box(-half, base - height, half, base - height * 0.46) | repeat(
+            disc(-half, base - height * 0.46, half / 5.6), 7, half / 3
+        )
         art.paint(tier, colour).mark(drift, SNOW).mark(box(0, base - height, half, base), SHADOW, 0.1)
     return art
 
@@ -80,15 +88,27 @@ def volcano():
     art = Art().paint(disc(0, -470, 190), glow(ORANGE, 0.6))
     art.paint(poly("M-520,0 Q-190,-150 -76,-460 Q0,-440 76,-460 Q190,-150 520,0"), "#4d3140")
     art.mark(poly("M30,-470 Q70,-180 190,0 L540,0 540,-470"), SHADOW, 0.25)
-    return art.mark(line("M-70,-458 Q0,-436 70,-458 M-24,-446 C-20,-360 -80,-330 -70,-250 Q-66,-200 -120,-150 "
-                         "M26,-446 Q50,-380 36,-330", 15), ORANGE)
+    return art.mark(
+        line(
+            "M-70,-458 Q0,-436 70,-458 M-24,-446 C-20,-360 -80,-330 -70,-250 Q-66,-200 -120,-150 "
+            "M26,-446 Q50,-380 36,-330",
+            15,
+        ),
+        ORANGE,
+    )
 
 
 def tower_block(chance, colour, window, share):
     half, height = chance.randrange(50, 90, 10), chance.randrange(240, 560, 20)
-    art = Art().paint(box(-half, -height, half, 0) | box(-half / 2, -height - 20, half / 4, 0) | box(-12, -height - 60, -8, 0), colour)
-    panes = [box(x, y, x + 14, y + 18) for x in range(16 - half, half - 20, 28) for y in range(24 - height, -40, 38)
-             if chance.random() < share]
+    art = Art().paint(
+        box(-half, -height, half, 0) | box(-half / 2, -height - 20, half / 4, 0) | box(-12, -height - 60, -8, 0), colour
+    )
+    panes = [
+        box(x, y, x + 14, y + 18)
+        for x in range(16 - half, half - 20, 28)
+        for y in range(24 - height, -40, 38)
+        if chance.random() < share
+    ]
     return art.mark(union(panes), window).mark(box(half - 12, -height, half, 0), SHADOW, 0.12)
 
 
@@ -103,8 +123,15 @@ def factory():
 
 def crane():
     art = Art().paint(truss(0, 0, 0, -560, 40, 7) | truss(-130, -520, 380, -520, 30, 6), ACCENT)
-    art.paint(line("M-120,-536 L0,-620 300,-536 M0,-620 L0,-560 M270,-505 L270,-380", 4) | arc(270, -364, 14, -90, 170, 7), GUNMETAL)
-    return art.paint(box(-140, -512, -70, -462, 4), IRON).paint(box(18, -502, 72, -456, 8), ACCENT).mark(box(42, -494, 72, -472), GLASS)
+    art.paint(
+        line("M-120,-536 L0,-620 300,-536 M0,-620 L0,-560 M270,-505 L270,-380", 4) | arc(270, -364, 14, -90, 170, 7),
+        GUNMETAL,
+    )
+    return (
+        art.paint(box(-140, -512, -70, -462, 4), IRON)
+        .paint(box(18, -502, 72, -456, 8), ACCENT)
+        .mark(box(42, -494, 72, -472), GLASS)
+    )
 
 
 def water_tower():
@@ -115,19 +142,32 @@ def water_tower():
 
 def workshop():
     wall = poly("-380,0 -380,-330 0,-440 380,-330 380,0")
-    art = Art().paint(wall, "#7fa6b4").mark(repeat(box(-366, -450, -361, 0), 26, 29), INK, 0.1).mark(box(-400, -56, 400, 0), STONE)
+    art = (
+        Art()
+        .paint(wall, "#7fa6b4")
+        .mark(repeat(box(-366, -450, -361, 0), 26, 29), INK, 0.1)
+        .mark(box(-400, -56, 400, 0), STONE)
+    )
     art.mark(line("-400,-306 0,-422 400,-306", 30), SHADOW, 0.18).paint(line("-408,-324 0,-444 408,-324", 24), BRICK)
     posts = box(-318, -268, 18, 0)
     art.paint(posts, YELLOW).mark(stripes(posts, 20), GUNMETAL).paint(box(-300, -250, 0, 0), GUNMETAL)
     art.mark(box(-300, -250, 0, -74), CHROME).mark(repeat(box(-300, -232, 0, -228), 8, 0, 22), STEEL)
-    art.paint(box(70, -214, 160, 0, 4), WHITE).paint(box(78, -206, 152, 0), BRICK).mark(box(92, -188, 138, -134, 4), GLASS)
+    art.paint(box(70, -214, 160, 0, 4), WHITE).paint(box(78, -206, 152, 0), BRICK).mark(
+        box(92, -188, 138, -134, 4), GLASS
+    )
     art.mark(disc(140, -100, 5), YELLOW).paint(box(200, -226, 340, -116, 4), WHITE)
-    art.paint(repeat(repeat(box(208, -218, 266, -175), 2, 66), 2, 0, 51), GLASS).paint(box(192, -120, 348, -110, 3), STEEL)
+    art.paint(repeat(repeat(box(208, -218, 266, -175), 2, 66), 2, 0, 51), GLASS).paint(
+        box(192, -120, 348, -110, 3), STEEL
+    )
     return art.paint(disc(0, -346, 52), WHITE).target(0, -346, 40)
 
 
 def rotor():
-    return Art().paint(around(poly("-3,0 -17,-76 17,-76 3,0", 3), 8) | ring(0, 0, 50, 4), CHROME).paint(disc(0, 0, 11), BRICK)
+    return (
+        Art()
+        .paint(around(poly("-3,0 -17,-76 17,-76 3,0", 3), 8) | ring(0, 0, 50, 4), CHROME)
+        .paint(disc(0, 0, 11), BRICK)
+    )
 
 
 def wind_pump():
@@ -158,14 +198,18 @@ def lounger():
 
 
 def lifeguard_chair():
-    art = Art().paint(mirrored(line("56,0 32,-200 32,-270", 10, False)) | repeat(box(-46, -50, 46, -42), 3, 0, -48), WHITE)
+    art = Art().paint(
+        mirrored(line("56,0 32,-200 32,-270", 10, False)) | repeat(box(-46, -50, 46, -42), 3, 0, -48), WHITE
+    )
     art.paint(box(-40, -282, 40, -226, 8) | box(-50, -208, 50, -192, 6), RED).mark(sized(PLUS, 0, -254, 18), WHITE)
     return art.paint(ring(0, -116, 27, 15), WHITE).mark(around(wedge(0, -116, 50, 20, 70), 4, 0, -116), RED)
 
 
 def spire():
     art = Art().paint(poly("-90,0 -56,-130 -40,-150 -8,-330 18,-290 38,-150 60,-190 100,0", 3), "#54394a")
-    return art.mark(poly("-8,-340 4,-170 -14,-90 10,0 120,0 120,-340"), SHADOW, 0.25).mark(line("-40,0 -30,-44 -42,-70 -28,-110", 4), ORANGE)
+    return art.mark(poly("-8,-340 4,-170 -14,-90 10,0 120,0 120,-340"), SHADOW, 0.25).mark(
+        line("-40,0 -30,-44 -42,-70 -28,-110", 4), ORANGE
+    )
 
 
 def dead_tree():
@@ -181,18 +225,33 @@ def warning_sign(emblem):
 def snowman():
     art = Art().paint(mirrored(line("M26,-96 L70,-122 M56,-114 L60,-134", 4)), WALNUT)
     for y, radius in ((-40, 46), (-94, 34), (-140, 25)):
-        art.paint(disc(0, y, radius) & box(-60, -200, 60, 0), SNOW).mark(disc(0, y, radius) - disc(-8, y - 6, radius), "#c8daee")
-    art.paint(box(-26, -124, 26, -113, 5) | box(-20, -120, -9, -86, 3), RED).paint(poly("8,-142 42,-135 8,-132"), ORANGE)
-    return art.paint(box(-28, -164, 28, -157, 3) | box(-17, -192, 17, -160, 3) | repeat(disc(0, -147, 3), 2, 14)
-                     | repeat(disc(8, -98, 3.4), 2, 0, 16), RUBBER)
+        art.paint(disc(0, y, radius) & box(-60, -200, 60, 0), SNOW).mark(
+            disc(0, y, radius) - disc(-8, y - 6, radius), "#c8daee"
+        )
+    art.paint(box(-26, -124, 26, -113, 5) | box(-20, -120, -9, -86, 3), RED).paint(
+        poly("8,-142 42,-135 8,-132"), ORANGE
+    )
+    return art.paint(
+        box(-28, -164, 28, -157, 3)
+        | box(-17, -192, 17, -160, 3)
+        | repeat(disc(0, -147, 3), 2, 14)
+        | repeat(disc(8, -98, 3.4), 2, 0, 16),
+        RUBBER,
+    )
 
 
 def cabin():
     art = lit(Art(), box(90, -390, 136, -250), STONE, 12).paint(box(84, -402, 142, -384, 9), SNOW)
     art.paint(poly("-210,0 -210,-210 0,-350 210,-210 210,0") | repeat(box(-226, -26, 226, -2, 12), 4, 0, -52), WALNUT)
-    art.mark(repeat(box(-230, -29, 230, -25), 13, 0, -26), INK, 0.22).paint(line("-250,-184 0,-352 250,-184", 22), darker(WALNUT))
-    art.paint(line("-252,-204 0,-372 252,-204", 30), SNOW).paint(box(-140, -184, -50, 0, 6), darker(WALNUT)).mark(disc(-66, -88, 5), BRASS)
-    return art.paint(box(20, -180, 140, -80, 5), PINE).paint(repeat(repeat(box(28, -172, 77, -133), 2, 55), 2, 0, 45), LIT)
+    art.mark(repeat(box(-230, -29, 230, -25), 13, 0, -26), INK, 0.22).paint(
+        line("-250,-184 0,-352 250,-184", 22), darker(WALNUT)
+    )
+    art.paint(line("-252,-204 0,-372 252,-204", 30), SNOW).paint(box(-140, -184, -50, 0, 6), darker(WALNUT)).mark(
+        disc(-66, -88, 5), BRASS
+    )
+    return art.paint(box(20, -180, 140, -80, 5), PINE).paint(
+        repeat(repeat(box(28, -172, 77, -133), 2, 55), 2, 0, 45), LIT
+    )
 
 
 def container(colour):
@@ -201,14 +260,20 @@ def container(colour):
 
 
 def floodlight(lens):
-    art = Art().paint(truss(0, 0, 0, -600, 30, 6) | box(-40, -18, 40, 0, 3), IRON).paint(box(-96, -690, 96, -580, 8), GUNMETAL)
+    art = (
+        Art()
+        .paint(truss(0, 0, 0, -600, 30, 6) | box(-40, -18, 40, 0, 3), IRON)
+        .paint(box(-96, -690, 96, -580, 8), GUNMETAL)
+    )
     lamps = repeat(repeat(disc(-60, -660, 20), 3, 60), 2, 0, 50)
     return art.paint(lamps.buffer(4), STEEL).paint(lamps, lens)
 
 
 def radio_mast():
     art = Art().paint(truss(0, 0, 0, -640, 26, 5) | box(-2, -720, 2, -640) | mirrored(line("0,-520 170,0", 2)), IRON)
-    return art.paint(disc(0, -722, 36), glow(RED)).paint(disc(0, -722, 7), RED).paint(wedge(44, -560, 36, 100, 280), STEEL)
+    return (
+        art.paint(disc(0, -722, 36), glow(RED)).paint(disc(0, -722, 7), RED).paint(wedge(44, -560, 36, 100, 280), STEEL)
+    )
 
 
 def orb(colour, craters=False):
