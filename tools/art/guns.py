@@ -10,8 +10,8 @@ LONG_GUN_TILT = -32
 
 def trigger(x, y):
     """A drawing that starts with the trigger and its guard, which hang from (x, y)."""
-    guard = box(x - 3, y - 2, x + 4.6, y + 5, 2.4) - box(x - 2.4, y - 2, x + 4, y + 4.4, 1.9)
-    return Art().part(guard | line([(x, y), (x, y + 1.4), (x + 0.7, y + 2.2)], 0.4), GUNMETAL, relief=0)
+    guard = box(x - 3.6, y - 2, x + 5, y + 5.8, 2.8) - box(x - 2.3, y - 2, x + 3.7, y + 4.5, 1.6)
+    return Art().paint(guard | line([(x, y), (x, y + 1.8), (x + 0.9, y + 2.9)], 1.1))
 
 
 def handle(art, x, y, colour, length=13):
