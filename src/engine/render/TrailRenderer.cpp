@@ -23,12 +23,13 @@ void TrailRenderer::OnEnable() {
 }
 
 void TrailRenderer::OnLateFrame() {
-    if (emitting) {
+    const Vec2 position = GetTransform().Position();
+    if (emitting && (_points.empty() || _points.back().position != position)) {
         const std::size_t count = _points.size();
         const bool headIsNear =
             count >= 2 && Distance(_points[count - 1].position, _points[count - 2].position) < minPointDistance;
         if (headIsNear) _points.pop_back();
-        _points.push_back({GetTransform().Position(), Time::Precise()});
+        _points.push_back({position, Time::Precise()});
     }
     Expire();
 }
