@@ -16,6 +16,12 @@ void ForEachTranslucentPixel(Bitmap& pixels, Change change) {
     }
 }
 
+/// Repeats an edge pixel beyond the picture, unless the shape is already fading out there.
+void Extrude(std::uint8_t* edge, std::ptrdiff_t outward) {
+    const std::uint8_t* inner = edge - outward;
+    if (8 * edge[kAlpha] >= 7 * inner[kAlpha]) std::memcpy(edge + outward, edge, kStride);
+}
+
 } // namespace
 
 void Premultiply(Bitmap& pixels) {
@@ -50,12 +56,16 @@ Bitmap WithGutter(const Bitmap& pixels) {
     const int width = pixels.Width();
     const int height = pixels.Height();
     Bitmap framed(width + 2 * kGutterPixels, height + 2 * kGutterPixels);
-    for (int y = -1; y <= height; ++y) {
-        const std::uint8_t* row = pixels.Row(std::clamp(y, 0, height - 1));
-        std::uint8_t* out = framed.Row(y + kGutterPixels) + kGutterPixels * kStride;
-        std::memcpy(out - kStride, row, kStride);
-        std::memcpy(out, row, static_cast<std::size_t>(width) * kStride);
-        std::memcpy(out + width * kStride, row + (width - 1) * kStride, kStride);
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = framed.Row(y + kGutterPixels) + kGutterPixels * kStride;
+        std::memcpy(row, pixels.Row(y), static_cast<std::size_t>(width) * kStride);
+        Extrude(row, -kStride);
+        Extrude(row + (width - 1) * kStride, kStride);
+    }
+    const int rowBytes = framed.Width() * kStride;
+    for (int offset = 0; offset < rowBytes; offset += kStride) {
+        Extrude(framed.Row(kGutterPixels) + offset, -rowBytes);
+        Extrude(framed.Row(kGutterPixels + height - 1) + offset, rowBytes);
     }
     return framed;
 }
