@@ -1,7 +1,7 @@
 #include "shell/configs/VideoTutorialConfig.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
 #include "engine/video/VideoClip.h"
 
 namespace yard {
