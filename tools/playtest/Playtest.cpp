@@ -1,8 +1,8 @@
 #include "playtest/Playtest.h"
 
 #include <fmt/core.h>
-#include <ostream>
 #include <unistd.h>
+#include <ostream>
 
 #include "engine/core/Strings.h"
 #include "engine/input/InputFeed.h"
@@ -44,7 +44,9 @@ bool IsCalled(const SceneObject& object, std::string_view name) {
 SceneObject* FindCalled(std::string_view name, FunctionRef<void(bool, FunctionRef<bool(SceneObject&)>)> walk) {
     SceneObject* found = nullptr;
     for (const bool includeInactive : {false, true}) {
-        if (!found) walk(includeInactive, [&](SceneObject& object) { return !(found = IsCalled(object, name) ? &object : nullptr); });
+        if (!found)
+            walk(includeInactive,
+                 [&](SceneObject& object) { return !(found = IsCalled(object, name) ? &object : nullptr); });
     }
     return found;
 }
@@ -70,8 +72,9 @@ Playtest::~Playtest() {
 }
 
 std::string Playtest::Help() {
-    std::string help = "Commands, one a line ('#' begins a comment).\n"
-                       "OBJECT is NAME[/child...]. POINT is `X Y` in pixels from the top left, `world X Y`, or an OBJECT.\n";
+    std::string help =
+        "Commands, one a line ('#' begins a comment).\n"
+        "OBJECT is NAME[/child...]. POINT is `X Y` in pixels from the top left, `world X Y`, or an OBJECT.\n";
     for (const PlaytestCommand& command : AllCommands()) {
         help += fmt::format("  {} {}\n      {}\n", command.name, command.usage, command.help);
     }
@@ -142,7 +145,9 @@ void Playtest::SettleInput() {
     RunUntil([] { return InputFeed::IsIdle(); }, kLongestGestureSeconds);
 }
 
-void Playtest::Print(std::string_view line) { _output << line << std::endl; }
+void Playtest::Print(std::string_view line) {
+    _output << line << std::endl;
+}
 
 SceneObject* Playtest::FindObject(std::string_view path) const {
     SceneObject* object = nullptr;
@@ -173,8 +178,7 @@ Vec2 Playtest::ReadPoint(Arguments& arguments) const {
     if (const std::optional<float> x = strings::ParseFloat(word)) return {*x, Screen::Size().y - arguments.Number()};
 
     const SceneObject& object = GetObject(word);
-    // The world of a canvas is the screen.
-    if (const auto* rect = object.GetComponent<RectTransform>()) return object.GetTransform().TransformPoint(rect->LocalRect().Center());
+    if (const auto* rect = object.GetComponent<RectTransform>()) return rect->ScreenRect().Center();
     return Required(Camera::Main()).WorldToScreenPoint(object.GetTransform().Position());
 }
 
