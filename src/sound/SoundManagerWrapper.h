@@ -58,8 +58,9 @@ public:
     void SetSoundsSpeed(SoundGroupType group, float speed);
 
 private:
-    /// These log an error and give null when there is none.
+    /// Null, with an error logged, if the group has none.
     ISoundManager* FindManager(std::string_view groupName) const;
+    /// Null for a false voice.
     ISoundManager* FindManager(SoundVoice voice) const;
     const SoundConfig* PickConfig(std::string_view key) const;
     bool CheckCanPlaySound(SoundName soundName, const SoundConfig& config) const;

@@ -19,6 +19,7 @@ from tones import (beeps, bird, choir, coins, deny, jingle, music, panel, paper,
 Kind = namedtuple("Kind", "template decibels loops")
 EFFECT = Kind("Effect", -17, False)
 BLAST = Kind("Blast", -13, False)
+SHOT = Kind("Shot", -13, False)
 COLLISION = Kind("Collision", -18, False)
 LOOP = Kind("DeviceLoop", -19, True)
 INTERFACE = Kind("Interface", -19, False)
@@ -93,7 +94,7 @@ EXPLOSIVES = entries(
 )
 
 GUNS = entries(
-    BLAST,
+    SHOT,
     ("Beretta", shot, 0.65, 1.0, 0.09),
     ("Coonan", shot, 0.9, 1.2),
     ("Magnum", shot, 1.5, 1.2, 0.2),
@@ -158,7 +159,8 @@ LIQUIDS = entries(
 
 FOOD_AND_TOYS = entries(
     EFFECT,
-    ("Baguette_break, Popcorn_crunch, jaws_eat, Food_1", crunch, 1.4),
+    ("Baguette_break", layered, (0, 1, crunch, 1.6), (0, 0.9, shatter, "wood", 1.2)),
+    ("Popcorn_crunch, jaws_eat, Food_1", crunch, 1.4),
     ("balloon_appear, balloon_appear_{1-2}", squeak, (400, 600, 1100), 0.35, 0.06),
     ("balloon_pop", shot, 0.3, 1.5, 0.04),
     ("cocos_smash, wm_smash", layered, (0, 1, crunch), (0.01, 1, splat, 1.8)),

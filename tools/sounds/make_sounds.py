@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""Synthesises the game's clips into assets/Audio, and writes the sound events' configuration beside them.
+"""Synthesises the game's clips into assets/Audio, and writes assets/HierarchicalSoundsConfig.json to match.
 
 Needs numpy and the Vorbis tools. Every clip is decoded again and checked for clipping, loudness and its loop seam.
 """
 import argparse
+import json
 import multiprocessing
 import pathlib
 import re
@@ -59,12 +60,27 @@ def make(job):
     return [f"{path} {fault}" for fault in faults(decode(file), entry.kind)]
 
 
+def write_events():
+    def event(entry):
+        config = {"name": entry.name, "template": f"Sounds/Templates/{entry.kind.template}", "clip": event_clip(entry)}
+        return "      " + json.dumps({"SoundEventName": entry.name, "SoundConfigs": [config]})
+
+    def category(name, group):
+        return f'    {{"SoundCategoryName": "{name}", "Sounds": [\n' + ",\n".join(map(event, group)) + "\n    ]}"
+
+    categories = ",\n".join(category(*item) for item in catalogue.EVENTS.items())
+    (ASSETS / "HierarchicalSoundsConfig.json").write_text(
+        '{\n  "//": "Made by tools/sounds/make_sounds.py.",\n  "Mixer": "Sounds/Mixer",\n'
+        f'  "SoundCategories": [\n{categories}\n  ]\n}}\n')
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("pattern", nargs="?", default="", help="make only the clips whose path matches")
     parser.add_argument("--jobs", type=int, default=3)
     options = parser.parse_args()
 
+    write_events()
     jobs = [job for job in all_clips() if re.search(options.pattern, job[0])]
     with multiprocessing.Pool(options.jobs) as pool:
         problems = [line for lines in pool.map(make, jobs, 4) for line in lines]
