@@ -9,6 +9,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
+#include "engine/tween/Animator.h"
+#include "engine/widgets/WidgetTypes.h"
 
 namespace yard {
 
@@ -17,6 +19,8 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Add<ParticleSystem, CanvasParticles, VideoClip, VideoPlayer>();
     RegisterAudioTypes(registry);
     RegisterRenderTypes(registry);
+    RegisterWidgetTypes(registry);
+    registry.Add<Animator, AnimationClip>();
 }
 
 } // namespace yard

@@ -23,6 +23,8 @@ Tween To(const Object& target, Getter<float> get, Setter<float> set, float end, 
 Tween To(const Object& target, Getter<Vec2> get, Setter<Vec2> set, Vec2 end, float seconds);
 Tween To(const Object& target, Getter<Vec3> get, Setter<Vec3> set, Vec3 end, float seconds);
 Tween To(const Object& target, Getter<Color> get, Setter<Color> set, Color end, float seconds);
+/// One axis (0 is x) of a vector.
+Tween ToAlong(const Object& target, Getter<Vec2> get, Setter<Vec2> set, int axis, float end, float seconds);
 /// A field of `target`.
 template <class V>
 Tween Field(const Object& target, V& field, std::type_identity_t<V> end, float seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/SortingLayer.h"
 #include "engine/widgets/UiComponent.h"
 
 namespace yard {
@@ -11,7 +12,7 @@ class Canvas final : public UiComponent {
 public:
     /// For a nested canvas: sort by its own layer and order, outside any clipping, and not in hierarchy order.
     bool overrideSorting = false;
-    int sortingLayerId = 0;
+    SortingLayer sortingLayer;
     int sortingOrder = 0;
     /// False lets fingers through everything below it.
     bool catchesPointer = true;
@@ -32,8 +33,6 @@ private:
     void OnEnable() override { FitToScreen(); }
     void OnParentChanged() override;
 
-    std::string SortingLayerName() const;
-    void SetSortingLayerName(const std::string& name);
     void ReleaseFromScreen();
 
     bool _coversScreen = false;

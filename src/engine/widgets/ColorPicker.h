@@ -52,9 +52,9 @@ public:
 private:
     void OnCreate() override;
 
+    void FollowWithHsv(Color color);
     void ChangeToHsv();
     void Change(Color color);
-    void ShowColor() const;
 
     Color _color = Color::White();
     Vec3 _hsv{0, 0, 1};

@@ -56,11 +56,13 @@ private:
     void OnFrame() override;
 
     void ShowText() const;
+    void Raise(const Bindings& bindings, const Event<const std::string&>& listeners) const;
     void Press(const Keystroke& stroke);
     void Type(std::string_view typed);
     void Erase(int towards);
+    std::string WithSelectionReplaced(std::string_view replacement) const;
     void ReplaceSelection(std::string_view replacement);
-    void Submit();
+    void SelectAll();
     void MoveCaret(int offset, bool extendSelection);
     int Neighbour(int offset, int direction) const;
     int OffsetUnder(const PointerEvent& event) const;

@@ -119,6 +119,7 @@ public:
 
 private:
     int ColumnCount() const;
+    float Length(int axis, int cells) const;
     float BlockSize(int axis, int itemCount) const;
 };
 

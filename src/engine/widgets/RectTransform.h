@@ -94,7 +94,7 @@ private:
 
     Vec2 SizeUnderAnchors() const;
     Vec2 AnchorPoint() const;
-    void FollowTransform() { _anchoredPosition = AnchoredPosition(); }
+    void FollowTransform();
     void Place();
     void PlaceChildren();
 

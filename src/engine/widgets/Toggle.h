@@ -50,6 +50,8 @@ public:
 private:
     friend class Toggle;
 
+    bool Has(const Toggle& toggle) const;
+
     std::vector<Ref<Toggle>> _toggles;
 };
 

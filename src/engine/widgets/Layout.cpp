@@ -1,0 +1,123 @@
+#include "engine/widgets/Layout.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace yard {
+namespace {
+
+/// By index, since those who hear of a new size may add components and children.
+void CallParts(const SceneObject& object, void (UiComponent::*step)(int), int axis) {
+    for (std::size_t i = 0; i < object.Components().size(); ++i) {
+        auto* part = ComponentCast<UiComponent>(object.Components()[i].get());
+        if (part && part->IsActiveAndEnabled()) (part->*step)(axis);
+    }
+}
+
+void LayOutAxis(const SceneObject& object, int axis) {
+    if (!object.ActiveInHierarchy()) return;
+    CallParts(object, &UiComponent::FitSelf, axis);
+    CallParts(object, &UiComponent::Arrange, axis);
+    const Transform& transform = object.GetTransform();
+    for (int i = 0; i < transform.ChildCount(); ++i) LayOutAxis(transform.Child(i).Owner(), axis);
+}
+
+Extent MeasureParts(const SceneObject& object, int axis) {
+    Extent largest;
+    for (const auto& component : object.Components()) {
+        const auto* part = ComponentCast<UiComponent>(component.get());
+        if (!part || !part->Enabled()) continue;
+        if (const auto extent = part->MeasureContent(axis)) largest = SideBySide(std::array{largest, *extent});
+    }
+    return largest;
+}
+
+const LayoutElement* EnabledElement(const Component& beside) {
+    const auto* element = beside.GetComponent<LayoutElement>();
+    return element && element->Enabled() ? element : nullptr;
+}
+
+Extent WithWishes(Extent extent, const LayoutElement& element, int axis) {
+    const float minimum = axis == 0 ? element.minWidth : element.minHeight;
+    const float preferred = axis == 0 ? element.preferredWidth : element.preferredHeight;
+    if (preferred >= 0) extent = {minimum >= 0 ? minimum : preferred, preferred};
+    extent.minimum = std::max(extent.minimum, minimum);
+    extent.preferred = std::max(extent.preferred, extent.minimum);
+    extent.grow = axis == 0 ? element.growWidth : element.growHeight;
+    return extent;
+}
+
+} // namespace
+
+void RebuildLayout(SceneObject& root) {
+    LayOutAxis(root, 0);
+    LayOutAxis(root, 1);
+}
+
+Extent MeasureElement(const RectTransform& rect, int axis) {
+    const float given = rect.GivenSize(axis);
+    const Extent own = given >= 0 ? Extent{given, given} : MeasureParts(rect.Owner(), axis);
+    const LayoutElement* element = EnabledElement(rect);
+    return element ? WithWishes(own, *element, axis) : own;
+}
+
+void LayoutElement::Describe(TypeBuilder<LayoutElement>& type) {
+    type.Base<UiComponent>();
+    type.Field("minWidth", &LayoutElement::minWidth);
+    type.Field("minHeight", &LayoutElement::minHeight);
+    type.Field("preferredWidth", &LayoutElement::preferredWidth);
+    type.Field("preferredHeight", &LayoutElement::preferredHeight);
+    type.Field("growWidth", &LayoutElement::growWidth);
+    type.Field("growHeight", &LayoutElement::growHeight);
+    type.Field("ignoreLayout", &LayoutElement::ignoreLayout);
+}
+
+void SizeFitter::Describe(TypeBuilder<SizeFitter>& type) {
+    type.Base<UiComponent>();
+    type.Field("width", &SizeFitter::width);
+    type.Field("height", &SizeFitter::height);
+    type.Field("maxWidth", &SizeFitter::maxWidth);
+    type.Field("maxHeight", &SizeFitter::maxHeight);
+}
+
+void SizeFitter::FitSelf(int axis) {
+    if (!(axis == 0 ? width : height)) return;
+    Extent extent = MeasureParts(Owner(), axis);
+    if (const LayoutElement* element = EnabledElement(*this)) extent = WithWishes(extent, *element, axis);
+    const float limit = axis == 0 ? maxWidth : maxHeight;
+    GetRect().FitSize(axis, limit > 0 ? std::min(extent.preferred, limit) : extent.preferred);
+}
+
+void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type) {
+    type.Base<UiComponent>();
+    type.Field("padding", &LayoutGroup::padding);
+    type.Field("align", &LayoutGroup::align);
+}
+
+std::vector<RectTransform*> LayoutGroup::Items() const {
+    std::vector<RectTransform*> items;
+    for (const Transform* child : GetTransform().Children()) {
+        auto* rect = child->Owner().ActiveSelf() ? child->GetComponent<RectTransform>() : nullptr;
+        if (!rect || rect->IsPendingDestroy()) continue;
+        const LayoutElement* element = EnabledElement(*rect);
+        if (!element || !element->ignoreLayout) items.push_back(rect);
+    }
+    return items;
+}
+
+float LayoutGroup::InnerSize(int axis) const {
+    return GetRect().Size()[axis] - padding.Total()[axis];
+}
+
+float LayoutGroup::AlignedStart(int axis, float size) const {
+    // The alignments are listed as a three-by-three grid, from the top left.
+    const int cell = static_cast<int>(align);
+    const float fraction = static_cast<float>(axis == 0 ? cell % 3 : cell / 3) / 2;
+    return (axis == 0 ? padding.left : padding.top) + (InnerSize(axis) - size) * fraction;
+}
+
+void LayoutGroup::PlaceItem(RectTransform& item, int axis, float start, float size, float scale) {
+    const float pivot = axis == 0 ? item.Pivot().x : 1 - item.Pivot().y;
+    item.FitInto(axis, start + size * scale * pivot, size);
+}
+
+} // namespace yard
