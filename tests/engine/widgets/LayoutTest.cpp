@@ -1,0 +1,116 @@
+#include "engine/widgets/Layout.h"
+
+#include "WidgetTest.h"
+#include "engine/render/Display.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
+
+namespace yard {
+namespace {
+
+using Rectangles = WidgetTest;
+using Layouts = WidgetTest;
+
+TEST_F(Rectangles, AnchorsPlaceAnElementAndItsCopies) {
+    const std::pair<std::string, Rect> cases[] = {
+        {R"({"size": [200, 100]})", {540, 310, 200, 100}},
+        {R"({"anchor": "TopRight", "size": 100, "margin": [10, 20]})", {1170, 600, 100, 100}},
+        {R"({"anchor": "Stretch", "margin": [1, 2, 3, 4]})", {1, 2, 1276, 714}},
+        {R"({"anchor": "BottomEdge", "size": [0, 50], "margin": 10})", {10, 10, 1260, 50}},
+        {R"({"anchorMin": [0.25, 0], "anchorMax": [0.5, 0], "pivot": [0, 1], "size": [0, 30], "position": [5, 40]})",
+         {325, 10, 320, 30}},
+    };
+    for (const auto& [rect, expected] : cases) {
+        SCOPED_TRACE(rect);
+        SceneObject& canvas = Show(R"({"name": "A", "components": {"RectTransform": )" + rect + "}}");
+        Instantiate(Element("A"), &canvas.GetTransform());
+        EXPECT_EQ(Area("A"), expected);
+        EXPECT_EQ(Area("A(Clone)"), expected);
+    }
+}
+
+TEST_F(Rectangles, AMovedTransformStaysAnchoredWhenTheScreenChanges) {
+    Show(R"({"name": "A", "components": {"RectTransform": {"anchor": "Left", "size": 100}}})");
+    Transform& transform = Element("A").GetTransform();
+    EXPECT_EQ(transform.LocalPosition().x, -640);
+
+    transform.SetLocalPosition(Vec2(-600, 0));
+    Display::Open({.mode = DisplayMode::NoDraw, .width = 2000, .height = 720});
+    RunFrames();
+    EXPECT_EQ(Get<RectTransform>("A").AnchoredPosition(), Vec2(40, 0));
+    EXPECT_EQ(Area("A").x, 40);
+}
+
+TEST_F(Rectangles, ACanvasIsScaledAsARootAndFillsItsParentOtherwise) {
+    _canvas = Instantiate(Resources::LoadTemplate("Prefabs/Widgets/Canvas"));
+    EXPECT_NEAR(_canvas->RequireComponent<RectTransform>().Size().x, 1920, 0.01f);
+
+    SceneObject& inner = Instantiate(Resources::LoadTemplate("Prefabs/Widgets/Canvas"));
+    inner.SetName("Inner");
+    inner.GetTransform().SetParent(&_canvas->GetTransform(), false);
+    Instantiate(Resources::LoadTemplate("Prefabs/Widgets/Icon"), Vec2(300, 200), 0, &inner.GetTransform());
+    RunFrames();
+    EXPECT_EQ(Area("Inner"), (Rect{0, 0, 1280, 720}));
+    EXPECT_EQ(Area("Icon(Clone)").Center(), Vec2(300, 200));
+}
+
+TEST_F(Layouts, ARowSharesItsWidthAndFollowsChanges) {
+    Show(R"({"name": "Row", "components": {"RectTransform": {"anchor": "BottomLeft", "size": [500, 100]},
+                                           "RowLayout": {"padding": 10, "spacing": 5, "align": "Left"}},
+             "children": [
+        {"name": "Fixed", "components": {"RectTransform": {"size": [100, 40]}}},
+        {"name": "Hidden", "active": false, "components": {"RectTransform": {"size": 100}}},
+        {"name": "Free", "components": {"RectTransform": {"size": 10}, "LayoutElement": {"ignoreLayout": true}}},
+        {"name": "Wish", "components": {"LayoutElement": {"minWidth": 20, "preferredWidth": 70, "growHeight": 1}}},
+        {"name": "Rest", "components": {"LayoutElement": {"growWidth": 1, "minHeight": 20}}}]})");
+    EXPECT_EQ(Area("Fixed"), (Rect{10, 30, 100, 40}));
+    EXPECT_EQ(Area("Wish"), (Rect{115, 10, 70, 80}));
+    EXPECT_EQ(Area("Rest"), (Rect{190, 40, 300, 20}));
+    EXPECT_EQ(Area("Free"), (Rect{245, 45, 10, 10}));
+
+    Get<RectTransform>("Fixed").SetSizeDelta({420, 40});
+    RebuildLayout(Element("Row"));
+    EXPECT_EQ(Area("Wish").width, 50);
+    EXPECT_EQ(Area("Rest").width, 0);
+}
+
+TEST_F(Layouts, NestedGroupsFitWrappedTextInOneFrameAndShrinkAgain) {
+    Show(R"({"name": "Box", "components": {"RectTransform": {"anchor": "TopLeft", "size": [300, 0]},
+                                           "ColumnLayout": {"padding": 10, "fill": true}, "SizeFitter": {"height": true}},
+             "children": [{"name": "Group", "components": {"ColumnLayout": {"fill": true}},
+                           "children": [{"name": "Text", "components": {"Label": {"text": "One"}}}]}]})");
+    const float line = Area("Text").height;
+    EXPECT_EQ(Area("Box").height, line + 20);
+
+    Get<Label>("Text").text = "Far too many words for a single line";
+    RunFrames();
+    EXPECT_GT(Area("Text").height, 1.9f * line);
+    EXPECT_EQ(Area("Box").height, Area("Text").height + 20);
+
+    Element("Group").SetActive(false);
+    RunFrames();
+    EXPECT_EQ(Area("Box").height, 20);
+}
+
+TEST_F(Layouts, ASizeSetByTheGameHoldsEvenAtZero) {
+    Show(R"({"components": {"RowLayout": {}}, "children": [{"name": "Tabs", "components": {"ColumnLayout": {}},
+             "children": [{"components": {"RectTransform": {"size": 90}}}]}]})");
+    auto& tabs = Get<RectTransform>("Tabs");
+    EXPECT_EQ(tabs.SizeDelta(), Vec2(90));
+    tabs.SetSizeDelta({0, tabs.SizeDelta().y});
+    RunFrames();
+    EXPECT_EQ(tabs.SizeDelta(), Vec2(0, 90));
+}
+
+TEST_F(Layouts, AGridWrapsItsCells) {
+    Show(R"({"name": "Grid", "components": {"RectTransform": {"anchor": "TopLeft", "size": [210, 0]},
+                                            "GridLayout": {"cellSize": [100, 50], "spacing": 10}, "SizeFitter": {"height": true}},
+             "children": [{"name": "A", "components": {"Image": {}}}, {"name": "B", "components": {"Image": {}}},
+                          {"name": "C", "components": {"Image": {}}}]})");
+    EXPECT_EQ(Area("B"), (Rect{110, 670, 100, 50}));
+    EXPECT_EQ(Area("C"), (Rect{0, 610, 100, 50}));
+    EXPECT_EQ(Area("Grid").height, 110);
+}
+
+} // namespace
+} // namespace yard
