@@ -108,6 +108,8 @@ private:
         gl::Sampling sampling;
         bool isPlain = false;
         bool hasGutter = false;
+        /// What the triangles it was chosen for cover.
+        float areaPixels = 0;
     };
 
     /// All that the triangles of one draw call have in common.

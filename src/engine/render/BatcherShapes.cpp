@@ -15,7 +15,7 @@ namespace {
 constexpr std::uint32_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 const Rect kWhole{0, 0, 1, 1};
 
-/// Above this many pixels a rectangle is worth a draw call of its own, if that makes it cheaper to fill.
+/// Above this many pixels a shape is worth a draw call of its own, if that makes it cheaper to fill.
 constexpr float kLargeAreaPixels = 300 * 300;
 constexpr float kUvTolerance = 0.001f;
 
@@ -116,7 +116,9 @@ Batcher::Picture Batcher::ResolvePicture(const Paint& paint, std::span<const Ver
     const Vec2 size =
         paint.sprite ? Vec2(paint.sprite->TextureRect().width, paint.sprite->TextureRect().height) : texture->Size();
     const float unitsPerPixel = uvArea > 0 ? std::sqrt(area / (uvArea * size.x * size.y)) : 0;
-    return ResolvePicture(paint, size * unitsPerPixel * PixelsPerUnit(), repeat);
+    Picture picture = ResolvePicture(paint, size * unitsPerPixel * PixelsPerUnit(), repeat);
+    picture.areaPixels = area / 2 * std::abs(_passes.back().localToPixels.Determinant());
+    return picture;
 }
 
 Mask Batcher::MaskOf(const Sprite& sprite, const Affine& spriteToView) {
@@ -130,7 +132,9 @@ void Batcher::DrawTriangles(const Paint& paint, std::span<const Vertex> vertices
                             std::span<const std::uint32_t> indices) {
     if (indices.empty()) return;
     const Picture picture = ResolvePicture(paint, vertices, indices);
-    Prepare(paint, picture);
+    const bool hidesMuch = picture.entry.opaque && picture.areaPixels > kLargeAreaPixels &&
+                           std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a >= 1; });
+    Prepare(paint, picture, hidesMuch, hidesMuch);
     Append(picture, vertices, indices);
 }
 
