@@ -60,6 +60,7 @@ public:
     }
 
     void Value(const Json& json, const ValueType& type, void* value) {
+        if (_options.readSpecial && _options.readSpecial(json, type, value)) return;
         const bool nullable = type.kind == Kind::Optional || type.kind == Kind::Reference || type.kind == Kind::Shared;
         if (json.is_null() && _options.lenient && !nullable) return;
         switch (type.kind) {

@@ -73,6 +73,7 @@ void WriteShared(Json& json, const ValueType& type, const void* shared, const Wr
 void WriteValue(Json& json, const ValueType& type, const void* value, const WriteOptions& options) {
     const auto forEach = [&](ValueType::Visitor visit) { type.forEach(const_cast<void*>(value), visit); };
     json = nullptr;
+    if (options.writeSpecial && options.writeSpecial(json, type, value)) return;
     switch (type.kind) {
         case Kind::Bool: json = *static_cast<const bool*>(value); break;
         case Kind::Signed:
@@ -108,7 +109,8 @@ void WriteObject(Json& json, const TypeInfo& type, const void* object, const Wri
     json = Json::object();
     for (const MemberInfo& member : type.members) {
         if (!member.IsWritable() || member.isStatic) continue;
-        member.Read(object, [&](const void* value) { WriteValue(json[member.name], member.valueType(), value, options); });
+        member.Read(object,
+                    [&](const void* value) { WriteValue(json[member.name], member.valueType(), value, options); });
     }
 }
 

@@ -21,12 +21,16 @@ struct ReadOptions {
     std::function<Object*(std::string_view text, FunctionRef<bool(Object*)> accepts)> findReferent;
     /// Loads what a shared_ptr member names by path, as exactly `type`.
     std::function<std::shared_ptr<void>(std::string_view path, const TypeInfo& type)> loadAsset;
+    /// Sees every value first. When it returns true it has read the value itself.
+    std::function<bool(const Json& json, const ValueType& type, void* value)> readSpecial;
 };
 
 struct WriteOptions {
     bool enumNames = false; ///< Enumerations are written as numbers otherwise; reading takes both.
     /// Gives the text for a Ref or an asset. Without it a Ref is written as null and an asset in full.
     std::function<std::string(const Object&)> nameReferent;
+    /// Sees every value first. When it returns true it has written the value itself.
+    std::function<bool(Json& json, const ValueType& type, const void* value)> writeSpecial;
 };
 
 /// Fills an existing value. Members that the JSON leaves out keep their values; lists and maps are replaced.

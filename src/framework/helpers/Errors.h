@@ -49,6 +49,12 @@ public:
     using std::logic_error::logic_error;
 };
 
+/// An operation that a contract names but this implementation lacks.
+class NotImplementedError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 /// A call that the object's present state does not allow.
 class InvalidOperationError : public std::logic_error {
 public:

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/native/WuxAndroidJavaSingletone.h"
+
+namespace yard {
+
+/// Selects the plug-in's class of small helpers.
+struct Utilities {};
+
+using UtilitiesPlugin = WuxAndroidJavaSingletone<Utilities>;
+
+} // namespace yard
