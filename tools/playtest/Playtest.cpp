@@ -23,6 +23,7 @@ const PlaytestCommands& AllCommands() {
         AddRunCommands(all);
         AddObjectCommands(all);
         AddInputCommands(all);
+        AddInterfaceCommands(all);
         return all;
     }();
     return commands;

@@ -91,5 +91,6 @@ private:
 void AddRunCommands(PlaytestCommands& commands);
 void AddObjectCommands(PlaytestCommands& commands);
 void AddInputCommands(PlaytestCommands& commands);
+void AddInterfaceCommands(PlaytestCommands& commands);
 
 } // namespace yard

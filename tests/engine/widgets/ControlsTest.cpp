@@ -142,6 +142,10 @@ TEST_F(Controls, ADropdownOpensOnTheScreenAndReportsOnlyRealChoices) {
     Tap("D");
     TapAt({5, 700});
     EXPECT_FALSE(dropdown.IsOpen());
+    Tap("D");
+    _canvas->SetActive(false);
+    _canvas->SetActive(true);
+    EXPECT_FALSE(Element("List").ActiveInHierarchy());
 
     dropdown.SetValue(-1);
     EXPECT_EQ(Get<Label>("Caption").text, "a");
