@@ -8,7 +8,8 @@ class TypeRegistry;
 void RegisterFrameworkTypes(TypeRegistry& registry);
 
 /// Makes what other threads may ask for at any moment: the locator, the events, the scheduler and the thread
-/// dispatcher. Call it on the main thread before the first scene loads; calling it again is harmless.
+/// dispatcher; in a debug build also the overlay switch.
+/// Call it on the main thread before the first scene loads; calling it again is harmless.
 void StartFramework();
 
 } // namespace yard

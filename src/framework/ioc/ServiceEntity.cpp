@@ -32,7 +32,7 @@ void ServiceEntity::Validate() const {
     }
 
     for (const ServiceBinding& binding : _bindings) {
-        if (_instance ? _instance.As(binding.type) != nullptr : _implementationType->Is(*binding.type)) continue;
+        if (IsAssignable(_implementationType, binding.type)) continue;
         throw InvalidCastError(
             fmt::format("A service of type '{0}' cannot be resolved by type '{1}'. Ensure the service of type '{0}' "
                         "inherits all required abstractions.",

@@ -35,7 +35,12 @@ TypeId detail::RememberPartFinder(TypeId type, PartFinder finder) {
 void* CastObject(void* object, TypeId objectType, TypeId target) {
     if (void* declared = objectType->Cast(object, *target)) return declared;
     const detail::PartFinder finder = FindPartFinder(target);
-    return finder ? finder(*objectType, object) : nullptr;
+    return finder ? finder(*objectType, object).value_or(nullptr) : nullptr;
+}
+
+bool IsAssignable(TypeId objectType, TypeId target) {
+    const detail::PartFinder finder = FindPartFinder(target);
+    return objectType->Is(*target) || (finder && finder(*objectType, nullptr).has_value());
 }
 
 } // namespace yard

@@ -2,18 +2,12 @@
 
 #include <cstdint>
 
+#include "engine/core/Color32.h"
 #include "platform/foundation/serialization/JsonConverter.h"
 
 namespace yard {
 
-/// A colour of four bytes.
-struct Color32 {
-    uint8_t r = 0, g = 0, b = 0, a = 0;
-
-    bool operator==(const Color32&) const = default;
-};
-
-/// Its only JSON form is that of `ColorConverter`.
+/// The only JSON form of a `Color32` is that of `ColorConverter`.
 void FromJson(const Json& json, Color32& color);
 void ToJson(Json& json, const Color32& color);
 
