@@ -4,6 +4,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/particles/CanvasParticles.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Transform.h"
@@ -21,6 +22,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterRenderTypes(registry);
     RegisterWidgetTypes(registry);
     registry.Add<Animator, AnimationClip>();
+    RegisterPhysicsTypes(registry);
 }
 
 } // namespace yard

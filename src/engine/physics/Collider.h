@@ -74,6 +74,7 @@ protected:
 
 private:
     friend class ContactTracker;
+    friend class Joint;
     friend class Physics;
     friend class PhysicsWorld;
     friend class Rigidbody;

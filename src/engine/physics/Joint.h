@@ -77,6 +77,8 @@ protected:
     void Measure() const;
     /// Has the solver's joint made anew.
     void Invalidate();
+    /// And the anchors measured anew.
+    void InvalidateAnchors();
     /// Sets a member that ApplySettings passes on.
     template <class T>
     void Adjust(T& member, T value) {
@@ -102,10 +104,13 @@ private:
     void OnDisable() final;
 
     void Sync() const;
-    void InvalidateAnchors();
     /// A body of the joint was moved or scaled from outside the simulation.
     void OnBodyPlaced();
     bool HoldsToWorld() const { return _connectedBody.Identity().serial == 0; }
+    /// A joint that holds to the world is measured anew where its body now is.
+    void FollowOwnBody();
+    bool CanHold() const;
+    float RelativeAngle() const;
     void MeasureRestAngle() const;
     void Rebuild();
     /// Drops the solver's joint for good, so that the bodies may collide again.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/JsonFwd.h"
 #include "engine/physics/Joint.h"
 
 namespace yard {
@@ -37,8 +38,8 @@ public:
 
 protected:
     LengthJoint() : Joint(false) {}
-    /// Sets the solver's joint to its rest length and lets it stretch over that range.
-    void ApplyRange(float shortest, float longest);
+    /// Passes on the rest length, and which way the joint may depart from it.
+    void ApplyLength(bool mayShorten, bool mayLengthen);
 
 private:
     b2Joint* Create(const JointEnds& ends) const final;

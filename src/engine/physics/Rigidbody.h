@@ -128,12 +128,15 @@ private:
     // RigidbodyMotion.cpp
     Pose SolverPose() const;
     void Teleport(Vec2 position, float degrees);
-    void MoveSolverTo(Pose pose);
+    void MoveSolverTo(const Pose& pose);
     void AdoptTransform();
     void BeginStep();
+    /// Joints that fight each other can make the solver blow up: such a body is put back where it was, at rest.
+    void UndoDivergedStep();
     /// Writes to the transform the pose that lies `fraction` of the way through the last step.
     void Show(float fraction);
     Vec2 VelocityBeforeStepAt(Vec2 worldPoint) const;
+    bool Accepts(Vec2 push) const;
 
     void InvalidateMass();
     void MeasureColliders();
@@ -149,7 +152,7 @@ private:
     Affine _scaling;           ///< From the object's local space to the solver's frame, which only turns and moves.
     Vec2 _velocityBeforeStep;  ///< Before creation: the velocity to start with.
     float _spinBeforeStep = 0; ///< Radians a second.
-    Vec2 _shapeCenter;
+    Vec2 _center; ///< Of mass, in the solver's frame.
     float _inertiaPerMass = 1;
 
     std::shared_ptr<PhysicsMaterial> _material;

@@ -82,16 +82,21 @@ Separation Between(const b2Shape& own, const b2Transform& ownPlace, const b2Shap
 
 } // namespace
 
-void ShapeSet::AddCircle(Vec2 centre, float radius) {
-    if (!IsWithinReach(centre) || !(radius >= kMinRadius && radius <= kMaxReach)) return;
+void ShapeSet::AddCircle(Vec2 center, float radius) {
+    if (!IsWithinReach(center) || !(radius >= kMinRadius && radius <= kMaxReach)) return;
     b2CircleShape circle;
-    circle.m_p = ToSolver(centre);
+    circle.m_p = ToSolver(center);
     circle.m_radius = radius;
     _pieces.emplace_back(circle);
 }
 
 void ShapeSet::AddOutline(std::span<const Vec2> outline) {
     for (const ConvexPolygon& polygon : SplitIntoConvex(outline)) _pieces.emplace_back(ToShape(polygon));
+}
+
+void ShapeSet::AddParallelogram(Vec2 center, Vec2 halfWidth, Vec2 halfHeight) {
+    AddOutline(std::array{center - halfWidth - halfHeight, center + halfWidth - halfHeight,
+                          center + halfWidth + halfHeight, center - halfWidth + halfHeight});
 }
 
 void ShapeSet::AddSegment(Vec2 from, Vec2 to) {
@@ -103,6 +108,17 @@ void ShapeSet::AddSegment(Vec2 from, Vec2 to) {
 
 const b2Shape& ShapeSet::operator[](size_t index) const {
     return std::visit([](const b2Shape& shape) -> const b2Shape& { return shape; }, _pieces[index]);
+}
+
+void ShapeSet::AddTo(Spread& spread) const {
+    for (size_t i = 0; i < Size(); ++i) {
+        b2MassData piece;
+        (*this)[i].ComputeMass(&piece, 1);
+        spread.area += piece.mass;
+        spread.momentX += static_cast<double>(piece.mass) * piece.center.x;
+        spread.momentY += static_cast<double>(piece.mass) * piece.center.y;
+        spread.secondMoment += piece.I;
+    }
 }
 
 b2AABB ShapeSet::Extent() const {

@@ -19,13 +19,26 @@ namespace yard {
 /// them without a simulation. Whatever is too small or invalid for the solver is dropped as it is added.
 class ShapeSet {
 public:
+    /// How area is spread over any number of pieces, about the origin of their frame.
+    struct Spread {
+        double area = 0, momentX = 0, momentY = 0, secondMoment = 0;
+
+        Vec2 Center() const { return area > 0 ? Vec2(momentX / area, momentY / area) : Vec2(); }
+        /// About the centre; needs an area.
+        float InertiaPerMass() const {
+            return static_cast<float>((secondMoment - (momentX * momentX + momentY * momentY) / area) / area);
+        }
+    };
+
     void Clear() { _pieces.clear(); }
-    void AddCircle(Vec2 centre, float radius);
+    void AddCircle(Vec2 center, float radius);
     void AddOutline(std::span<const Vec2> outline);
+    void AddParallelogram(Vec2 center, Vec2 halfWidth, Vec2 halfHeight);
     void AddSegment(Vec2 from, Vec2 to);
 
     size_t Size() const { return _pieces.size(); }
     const b2Shape& operator[](size_t index) const;
+    void AddTo(Spread& spread) const;
 
     /// Where the pieces are in the world; the answers below are in the world too.
     b2Transform placement{b2Vec2(0, 0), b2Rot(0)};

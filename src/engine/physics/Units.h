@@ -7,11 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Math.h"
+#include "engine/core/Geometry.h"
 
 namespace yard {
-
-inline constexpr float kFullTurnRadians = 2 * b2_pi;
 
 /// Forces, speeds and strengths are cut off here, so that their squares stay finite inside the solver.
 inline constexpr float kMaxMagnitude = 1e9f;
@@ -39,6 +37,20 @@ inline Vec2 Tamed(Vec2 value, float limit = kMaxMagnitude) {
 /// False also for NaN.
 inline bool IsWithinReach(Vec2 point) {
     return std::abs(point.x) <= kMaxReach && std::abs(point.y) <= kMaxReach;
+}
+
+/// The map as seen from a frame that stands at `position`, turned by `degrees`.
+inline Affine SeenFrom(Vec2 position, float degrees, Affine map) {
+    map.origin -= position;
+    return Affine::From({}, -degrees, {1, 1}) * map;
+}
+
+/// Equal but for the rounding that a round trip through the world leaves behind.
+inline bool NearlyEqual(const Affine& a, const Affine& b) {
+    constexpr float kRelativeTolerance = 1e-4f, kOriginTolerance = 5e-4f;
+    return Distance(a.xAxis, b.xAxis) <= kRelativeTolerance * Length(a.xAxis) &&
+           Distance(a.yAxis, b.yAxis) <= kRelativeTolerance * Length(a.yAxis) &&
+           Distance(a.origin, b.origin) <= kOriginTolerance;
 }
 
 } // namespace yard

@@ -1,0 +1,188 @@
+#include "engine/physics/ContactTracker.h"
+
+#include <box2d/b2_contact.h>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Units.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scenes.h"
+
+namespace yard {
+namespace {
+
+constexpr Hook kCollisionHooks[] = {Hook::CollisionEnter, Hook::CollisionStay, Hook::CollisionExit};
+constexpr Hook kTriggerHooks[] = {Hook::TriggerEnter, Hook::TriggerStay, Hook::TriggerExit};
+
+bool IsTrigger(const b2Contact& contact) {
+    return contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
+}
+
+/// Where to record a point: continuous collision can solve the same one several times in a step. Null when full.
+ContactPair::Point* SlotFor(ContactPair& pair, const b2Contact& source, std::uint32_t feature) {
+    for (int i = 0; i < pair.pointCount; ++i) {
+        if (pair.points[i].source == &source && pair.points[i].feature == feature) return &pair.points[i];
+    }
+    if (pair.pointCount == Collision::kMaxPoints) return nullptr;
+    return &(pair.points[pair.pointCount++] = {&source, feature});
+}
+
+Collision CollisionFor(const ContactPair& pair, int side, bool withPoints) {
+    Collision collision{pair.colliders[side], pair.colliders[1 - side], pair.bodies[side], pair.bodies[1 - side]};
+    collision.pointCount = withPoints ? pair.pointCount : 0;
+    for (int i = 0; i < collision.pointCount; ++i) collision.points[i] = pair.PointFor(side, i);
+    collision.relativeVelocity = collision.points[0].relativeVelocity;
+    return collision;
+}
+
+} // namespace
+
+SceneObject* Collision::OtherObject() const {
+    return RayHit{otherCollider, otherBody}.HitObject();
+}
+
+ContactPoint ContactPair::PointFor(int side, int index) const {
+    const Point& recorded = points[index];
+    const float sign = side == 0 ? 1.0f : -1.0f;
+    return {recorded.point,      sign * recorded.normal, sign * recorded.relativeVelocity,
+            recorded.separation, recorded.normalImpulse, recorded.tangentImpulse,
+            colliders[1 - side]};
+}
+
+void ContactTracker::BeginContact(b2Contact* contact) {
+    ContactPair* found = FindPair(*contact);
+    ContactPair& pair = found ? *found : OpenPair(*contact);
+    pair.bodies = {pair.colliders[0]->_body, pair.colliders[1]->_body};
+    ++pair.touchingPieces;
+    // A begin has its points even if the solver never gets to this contact.
+    if (!pair.announced && !pair.trigger) RecordPoints(pair, *contact, b2ContactImpulse{});
+}
+
+void ContactTracker::EndContact(b2Contact* contact) {
+    if (ContactPair* pair = FindPair(*contact)) --pair->touchingPieces;
+}
+
+void ContactTracker::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) {
+    if (ContactPair* pair = FindPair(*contact)) RecordPoints(*pair, *contact, *impulse);
+}
+
+ContactPair* ContactTracker::FindPair(b2Contact& contact) {
+    const Collider* few = &ColliderOf(*contact.GetFixtureA());
+    const Collider* many = &ColliderOf(*contact.GetFixtureB());
+    if (few->_pairs.size() > many->_pairs.size()) std::swap(few, many);
+    for (ContactPair* pair : few->_pairs) {
+        if (&pair->Other(*few) == many && pair->trigger == IsTrigger(contact)) return pair;
+    }
+    return nullptr;
+}
+
+ContactPair& ContactTracker::OpenPair(b2Contact& contact) {
+    if (_spare.empty()) _spare.push_back(&_storage.emplace_back());
+    ContactPair& pair = *_spare.back();
+    _spare.pop_back();
+
+    pair = {.colliders = {&ColliderOf(*contact.GetFixtureA()), &ColliderOf(*contact.GetFixtureB())},
+            .trigger = IsTrigger(contact)};
+    for (Collider* collider : pair.colliders) collider->_pairs.push_back(&pair);
+    _pairs.push_back(&pair);
+    return pair;
+}
+
+void ContactTracker::RecordPoints(ContactPair& pair, b2Contact& contact, const b2ContactImpulse& impulse) const {
+    if (pair.recordedStep != _step) pair.pointCount = 0;
+    pair.recordedStep = _step;
+
+    b2WorldManifold world;
+    contact.GetWorldManifold(&world);
+    // The solver's normal points from its first fixture to its second.
+    const float sign = &ColliderOf(*contact.GetFixtureA()) == pair.colliders[0] ? -1.0f : 1.0f;
+    const auto velocityAt = [&pair](int side, Vec2 point) {
+        const Rigidbody* body = pair.colliders[side]->_body;
+        return body ? body->VelocityBeforeStepAt(point) : Vec2();
+    };
+
+    const b2Manifold& manifold = *contact.GetManifold();
+    for (int i = 0; i < manifold.pointCount; ++i) {
+        ContactPair::Point* slot = SlotFor(pair, contact, manifold.points[i].id.key);
+        if (!slot) return;
+        slot->point = FromSolver(world.points[i]);
+        slot->normal = sign * FromSolver(world.normal);
+        slot->relativeVelocity = velocityAt(1, slot->point) - velocityAt(0, slot->point);
+        slot->separation = world.separations[i];
+        if (i >= impulse.count) continue; // The solver drops a second point that adds nothing.
+        slot->normalImpulse += impulse.normalImpulses[i];
+        slot->tangentImpulse += impulse.tangentImpulses[i];
+    }
+}
+
+bool ContactTracker::IsAwake(const ContactPair& pair) const {
+    if (!pair.trigger) return pair.recordedStep == _step;
+    return std::ranges::any_of(pair.colliders, [](const Collider* side) { return side->_carrier->IsAwake(); });
+}
+
+void ContactTracker::EndStep() {
+    size_t kept = 0;
+    for (ContactPair* pair : _pairs) {
+        if (pair->closed) {
+            _spare.push_back(pair);
+            continue;
+        }
+        _pairs[kept++] = pair;
+        if (!pair->announced) {
+            _notices.push_back({pair, Stage::Begin});
+        } else if (pair->touchingPieces > 0 && IsAwake(*pair)) {
+            _notices.push_back({pair, Stage::Stay});
+        }
+        if (pair->touchingPieces == 0) _notices.push_back({pair, Stage::End});
+    }
+    _pairs.resize(kept);
+    ++_step;
+    DeliverNotices();
+}
+
+void ContactTracker::ClosePairsOf(Collider& collider) {
+    while (!collider._pairs.empty()) {
+        _notices.push_back({collider._pairs.back(), Stage::End});
+        Close(*collider._pairs.back());
+    }
+    if (!_delivering) DeliverNotices();
+}
+
+void ContactTracker::Close(ContactPair& pair) {
+    if (std::exchange(pair.closed, true)) return;
+    for (Collider* collider : pair.colliders) std::erase(collider->_pairs, &pair);
+}
+
+void ContactTracker::DeliverNotices() {
+    _delivering = true;
+    // Hooks add to the list when they disable colliders.
+    for (size_t i = 0; i < _notices.size(); ++i) {
+        const auto [pair, stage] = _notices[i];
+        if (stage == Stage::End) Close(*pair);
+        const bool due = stage == Stage::End ? pair->announced : !pair->closed;
+        if (!due) continue;
+        pair->announced = stage != Stage::End;
+        if (stage == Stage::End && (Scenes::IsTearingDown() || !Engine::IsRunning())) continue;
+        Deliver(*pair, 0, stage);
+        Deliver(*pair, 1, stage);
+    }
+    _notices.clear();
+    _delivering = false;
+}
+
+void ContactTracker::Deliver(const ContactPair& pair, int side, Stage stage) {
+    const Hook hook = (pair.trigger ? kTriggerHooks : kCollisionHooks)[static_cast<size_t>(stage)];
+    const auto notify = [&](SceneObject& receiver) {
+        if (!receiver.Handles(hook)) return;
+        if (pair.trigger) {
+            receiver.Notify(hook, *pair.colliders[1 - side]);
+        } else {
+            receiver.Notify(hook, CollisionFor(pair, side, stage != Stage::End));
+        }
+    };
+
+    SceneObject& owner = pair.colliders[side]->Owner();
+    notify(owner);
+    if (const Rigidbody* body = pair.bodies[side]; body && &body->Owner() != &owner) notify(body->Owner());
+}
+
+} // namespace yard

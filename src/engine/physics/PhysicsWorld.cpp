@@ -1,0 +1,165 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/Units.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
+
+namespace yard {
+namespace {
+
+constexpr std::string_view kSettingsPath = "Settings/Physics";
+constexpr float kMinStepSeconds = 1e-5f;
+
+template <class T, class Apply>
+void Drain(std::vector<Ref<T>>& queue, Apply apply) {
+    for (const Ref<T>& item : queue) {
+        if (item) apply(*item);
+    }
+    queue.clear();
+}
+
+} // namespace
+
+Collider& ColliderOf(b2Fixture& fixture) {
+    return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
+}
+
+PhysicsWorld::PhysicsWorld() {
+    auto settings = Resources::Find<PhysicsSettings>(kSettingsPath);
+    if (!settings) settings = std::make_shared<PhysicsSettings>();
+    velocityIterations = settings->velocityIterations;
+    positionIterations = settings->positionIterations;
+    _solver.SetGravity(ToSolver(Tamed(settings->gravity)));
+    _layersHit.fill(LayerMask::All());
+    for (const auto& [layers, passThrough] : settings->layerRules) {
+        for (int layer = 0; layer < Layers::kCount; ++layer) {
+            if (layers.Has(layer)) _layersHit[layer] = _layersHit[layer] & ~passThrough;
+            if (passThrough.Has(layer)) _layersHit[layer] = _layersHit[layer] & ~layers;
+        }
+    }
+
+    const b2BodyDef ground;
+    _ground = _solver.CreateBody(&ground);
+    _solver.SetContactFilter(this);
+    _solver.SetContactListener(&_contacts);
+
+    // OnStep sees the true poses, and the frame's hooks the interpolated ones.
+    Engine::On(Phase::Step) += [this] { ShowBodies(1); };
+    Engine::On(Phase::Simulate) += [this] { Step(Time::kStep); };
+    Engine::On(Phase::Interpolate) += [this] { ShowBodies(Time::StepFraction()); };
+}
+
+PhysicsWorld& PhysicsWorld::Current() {
+    return PerRun<PhysicsWorld>();
+}
+
+template <class T>
+void PhysicsWorld::Enlist(std::vector<T*>& list, T& item) {
+    item._worldIndex = list.size();
+    list.push_back(&item);
+}
+
+template <class T>
+void PhysicsWorld::Delist(std::vector<T*>& list, T& item) {
+    list.back()->_worldIndex = item._worldIndex;
+    list[item._worldIndex] = list.back();
+    list.pop_back();
+}
+
+void PhysicsWorld::Add(Rigidbody& body) { Enlist(_bodies, body); }
+
+void PhysicsWorld::Remove(Rigidbody& body) { Delist(_bodies, body); }
+
+void PhysicsWorld::Add(Joint& joint) { Enlist(_joints, joint); }
+
+void PhysicsWorld::Remove(Joint& joint) { Delist(_joints, joint); }
+
+void PhysicsWorld::ApplyChanges() {
+    // Each stage adds only to the queues of later stages, and only the last one asks for a Sync itself.
+    Drain(_movedBodies, [](Rigidbody& body) { body.AdoptTransform(); });
+    Drain(_changedColliders, [](Collider& collider) { collider.Refresh(); });
+    Drain(_staleMasses, [](Rigidbody& body) { body.MeasureColliders(); });
+    _changed = false;
+    Drain(_changedJoints, [](Joint& joint) { joint.Rebuild(); });
+}
+
+void PhysicsWorld::Step(float seconds) {
+    if (_stepping || _contacts.IsDelivering()) {
+        Log::Error("A physics step was asked for from inside a contact or joint hook");
+        return;
+    }
+    if (!(seconds >= kMinStepSeconds)) return;
+    seconds = std::min(seconds, Time::kMaxFrame);
+
+    _stepping = true;
+    Solve(seconds);
+    // What happened is settled before any hook can change it.
+    for (Joint* joint : _joints) {
+        if (joint->EndStep(1 / seconds)) _breaking.push_back(joint);
+    }
+    ShowBodies(1);
+    _contacts.EndStep();
+    for (Joint* joint : _breaking) joint->Break();
+    _breaking.clear();
+    _stepping = false;
+}
+
+void PhysicsWorld::Solve(float seconds) {
+    Sync();
+    bool continuous = false;
+    for (Rigidbody* body : _bodies) {
+        body->BeginStep();
+        continuous |= body->_continuous && body->_handle->IsAwake() && body->_handle->IsEnabled();
+    }
+    // The time-of-impact pass softens every fall onto static ground, so it runs only when someone needs it.
+    _solver.SetContinuousPhysics(continuous);
+    _solver.Step(seconds, velocityIterations, positionIterations);
+    for (Rigidbody* body : _bodies) body->UndoDivergedStep();
+}
+
+void PhysicsWorld::ShowBodies(float fraction) {
+    Sync();
+    for (Rigidbody* body : _bodies) body->Show(fraction);
+    for (size_t i = 0; i < _displaced.size(); ++i) _displaced[i]->Show(fraction);
+    _displaced.clear();
+}
+
+bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
+    return LayerMask::All().Has(layerA) && _layersHit[layerA].Has(layerB);
+}
+
+void PhysicsWorld::SetLayersCollide(int layerA, int layerB, bool collide) {
+    if (!LayerMask::All().Has(layerA) || !LayerMask::All().Has(layerB)) return;
+    if (LayersCollide(layerA, layerB) == collide) return;
+    _layersHit[layerA].bits ^= LayerMask::Of(layerB).bits;
+    if (layerA != layerB) _layersHit[layerB].bits ^= LayerMask::Of(layerA).bits;
+    for (Rigidbody* body : _bodies) {
+        for (Collider* collider : body->_colliders) collider->Refilter();
+    }
+}
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
+    const Collider& a = ColliderOf(*fixtureA);
+    const Collider& b = ColliderOf(*fixtureB);
+    return LayersCollide(a.Owner().Layer(), b.Owner().Layer()) && !a.Ignores(b);
+}
+
+void PhysicsWorld::ForEachNear(const b2AABB& area, FunctionRef<void(b2Fixture&)> visit) const {
+    struct Visitor final : b2QueryCallback {
+        FunctionRef<void(b2Fixture&)> visit;
+
+        explicit Visitor(FunctionRef<void(b2Fixture&)> call) : visit(call) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            visit(*fixture);
+            return true;
+        }
+    } visitor(visit);
+    _solver.QueryAABB(&visitor, area);
+}
+
+} // namespace yard

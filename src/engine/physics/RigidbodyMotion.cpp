@@ -1,0 +1,189 @@
+#include <box2d/b2_body.h>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Units.h"
+
+namespace yard {
+namespace {
+
+/// A transform gives back what was written to it only up to rounding, which grows with the value.
+bool DiffersBeyondRounding(float difference, float magnitude) {
+    constexpr float kRounding = 4e-6f;
+    return std::abs(difference) > kRounding * (1 + std::abs(magnitude));
+}
+
+} // namespace
+
+Rigidbody::Pose Rigidbody::SolverPose() const {
+    return {FromSolver(_handle->GetPosition()), _handle->GetAngle() * kRadToDeg};
+}
+
+Vec2 Rigidbody::Position() const {
+    return Synced() ? FromSolver(_handle->GetPosition()) : Vec2(GetTransform().Position());
+}
+
+float Rigidbody::Angle() const {
+    return Synced() ? _handle->GetAngle() * kRadToDeg : GetTransform().Angle();
+}
+
+Affine Rigidbody::LocalToWorld() const {
+    if (!Synced()) return GetTransform().LocalToWorld();
+    const b2Transform& pose = _handle->GetTransform();
+    return Affine{FromSolver(pose.q.GetXAxis()), FromSolver(pose.q.GetYAxis()), FromSolver(pose.p)} * _scaling;
+}
+
+void Rigidbody::Teleport(Vec2 position, float degrees) {
+    if (!IsFinite(position) || !std::isfinite(degrees)) return;
+    if (Synced()) {
+        MoveSolverTo({position, degrees});
+        _shown = SolverPose();
+    }
+    GetTransform().SetPositionAndAngle(position, degrees);
+}
+
+void Rigidbody::MoveSolverTo(const Pose& pose) {
+    _handle->SetTransform(ToSolver(Tamed(pose.position, kMaxReach)), Tamed(pose.angle) * kDegToRad);
+    _handle->SetAwake(true);
+    _previous = SolverPose();
+    ForEachJoint([](Joint& joint) { joint.OnBodyPlaced(); });
+    if (IsDynamic()) return;
+    for (const Collider* collider : _colliders) collider->WakeSurroundings();
+}
+
+void Rigidbody::OnTransformChanged() {
+    if (_world->showing == this) return;
+    if (_world->showing && _handle->IsEnabled()) {
+        if (!std::exchange(_displaced, true)) _world->QueueDisplaced(*this);
+    } else if (!std::exchange(_transformChanged, true)) {
+        _world->QueueTransform(*this);
+    }
+}
+
+void Rigidbody::AdoptTransform() {
+    _transformChanged = false;
+    if (!_handle) return;
+
+    // Only what was changed is taken over: the rest of an interpolated transform lags behind the body.
+    const Transform& transform = GetTransform();
+    const Pose given{transform.Position(), Tamed(transform.Angle())};
+    const bool moved = DiffersBeyondRounding(Distance(given.position, _shown.position), Length(_shown.position));
+    const bool turned = DiffersBeyondRounding(DeltaAngle(_shown.angle, given.angle), 360 + std::abs(_shown.angle));
+    if (moved || turned) {
+        const Pose now = SolverPose();
+        MoveSolverTo({moved ? given.position : now.position,
+                      turned ? now.angle + DeltaAngle(now.angle, given.angle) : now.angle});
+        if (moved) _shown.position = _previous.position;
+        if (turned) _shown.angle = _previous.angle;
+    }
+
+    const Affine scaling = SeenFrom(given.position, given.angle, transform.LocalToWorld());
+    if (NearlyEqual(scaling, _scaling)) return;
+    _scaling = scaling;
+    InvalidateMass();
+    ForEachJoint([](Joint& joint) { joint.OnBodyPlaced(); });
+}
+
+void Rigidbody::BeginStep() {
+    _previous = SolverPose();
+    _velocityBeforeStep = FromSolver(_handle->GetLinearVelocity());
+    _spinBeforeStep = _handle->GetAngularVelocity();
+}
+
+void Rigidbody::UndoDivergedStep() {
+    const Pose pose = SolverPose();
+    const bool sound = IsWithinReach(pose.position) && std::abs(pose.angle) <= kMaxMagnitude &&
+                       IsFinite(FromSolver(_handle->GetLinearVelocity())) && std::isfinite(_handle->GetAngularVelocity());
+    if (sound) return;
+
+    // Its contacts and joints are made anew, or they would start the next step from the spoilt impulses.
+    _handle->SetEnabled(false);
+    _handle->SetLinearVelocity({0, 0});
+    _handle->SetAngularVelocity(0);
+    MoveSolverTo(_previous);
+    ApplySimulated();
+}
+
+void Rigidbody::Show(float fraction) {
+    Pose pose = SolverPose();
+    if (_interpolated && fraction < 1) {
+        pose = {Lerp(_previous.position, pose.position, fraction), Lerp(_previous.angle, pose.angle, fraction)};
+    }
+    if (_transformChanged || (pose == _shown && !_displaced)) return;
+
+    _shown = pose;
+    _displaced = false;
+    _world->showing = this;
+    GetTransform().SetPositionAndAngle(pose.position, pose.angle);
+    _world->showing = nullptr;
+}
+
+Vec2 Rigidbody::VelocityBeforeStepAt(Vec2 worldPoint) const {
+    return _velocityBeforeStep + _spinBeforeStep * Perpendicular(worldPoint - FromSolver(_handle->GetWorldCenter()));
+}
+
+Vec2 Rigidbody::Velocity() const {
+    return Synced() ? FromSolver(_handle->GetLinearVelocity()) : _velocityBeforeStep;
+}
+
+void Rigidbody::SetVelocity(Vec2 velocity) {
+    if (!IsFinite(velocity)) return;
+    if (Synced()) {
+        _handle->SetLinearVelocity(ToSolver(Tamed(velocity)));
+    } else {
+        _velocityBeforeStep = velocity;
+    }
+}
+
+float Rigidbody::AngularVelocity() const {
+    return (Synced() ? _handle->GetAngularVelocity() : _spinBeforeStep) * kRadToDeg;
+}
+
+void Rigidbody::SetAngularVelocity(float degreesPerSecond) {
+    if (!std::isfinite(degreesPerSecond) || _fixedRotation) return;
+    if (Synced()) {
+        _handle->SetAngularVelocity(Tamed(degreesPerSecond) * kDegToRad);
+    } else {
+        _spinBeforeStep = degreesPerSecond * kDegToRad;
+    }
+}
+
+Vec2 Rigidbody::VelocityAt(Vec2 worldPoint) const {
+    return Synced() ? FromSolver(_handle->GetLinearVelocityFromWorldPoint(ToSolver(worldPoint))) : Velocity();
+}
+
+bool Rigidbody::Accepts(Vec2 push) const {
+    // A push of nothing must not keep a body awake.
+    return IsFinite(push) && push != Vec2() && Synced() && _handle->IsEnabled();
+}
+
+void Rigidbody::ApplyForce(Vec2 force) {
+    if (Accepts(force)) _handle->ApplyForceToCenter(ToSolver(Tamed(force)), true);
+}
+
+void Rigidbody::ApplyForceAt(Vec2 force, Vec2 worldPoint) {
+    if (!Accepts(force) || !IsWithinReach(worldPoint)) return;
+    ApplyForce(force);
+    ApplyTorque(Cross(worldPoint - WorldCenterOfMass(), Tamed(force)));
+}
+
+void Rigidbody::ApplyTorque(float torque) {
+    if (Accepts({torque, 0})) _handle->ApplyTorque(Tamed(torque), true);
+}
+
+void Rigidbody::ApplyImpulse(Vec2 impulse) {
+    if (Accepts(impulse) && IsDynamic()) SetVelocity(Velocity() + Tamed(impulse) / _mass);
+}
+
+void Rigidbody::ApplyImpulseAt(Vec2 impulse, Vec2 worldPoint) {
+    if (!Accepts(impulse) || !IsWithinReach(worldPoint)) return;
+    ApplyImpulse(impulse);
+    ApplyAngularImpulse(Cross(worldPoint - WorldCenterOfMass(), Tamed(impulse)));
+}
+
+void Rigidbody::ApplyAngularImpulse(float impulse) {
+    if (!Accepts({impulse, 0}) || !IsDynamic()) return;
+    SetAngularVelocity(AngularVelocity() + Tamed(impulse) / Inertia() * kRadToDeg);
+}
+
+} // namespace yard

@@ -1,0 +1,106 @@
+#include "PhysicsTest.h"
+
+namespace yard {
+namespace {
+
+using Bodies = PhysicsTest;
+
+TEST_F(Bodies, ForcesAddUpUntilTheStepAndDragDivides) {
+    Physics::SetGravity({});
+    auto& dragger = Spawn(R"({"components": {"Rigidbody": {"mass": 4, "drag": 150}}})").RequireComponent<Rigidbody>();
+    dragger.ApplyForce({300, 0});
+    dragger.ApplyForce({500, 0});
+    RunSteps();
+    EXPECT_TRUE(Near(dragger.Velocity(), {1, 0}));
+
+    Rigidbody& crate = Crate({5, 0}, 2);
+    crate.ApplyImpulseAt({0, 1}, {5.5f, 0});
+    EXPECT_TRUE(Near(crate.Velocity(), {0, 0.5f}));
+    EXPECT_NEAR(crate.AngularVelocity(), 1.5f * kRadToDeg, 0.01f);
+}
+
+TEST_F(Bodies, MassSurvivesScaleAndTypeWhileInertiaAndCentreFollow) {
+    auto& body = Spawn(R"({"components": {"Rigidbody": {"mass": 0.001}, "BoxCollider": {"offset": [1, 0]},
+                                          "CircleCollider": {"trigger": true, "radius": 5}}})")
+                     .RequireComponent<Rigidbody>();
+    RunSteps();
+    body.SetType(BodyType::Static);
+    body.GetTransform().SetLocalScale(Vec3(-2, 2, 0));
+    EXPECT_EQ(body.Mass(), 0.001f);
+    EXPECT_TRUE(Near(body.WorldCenterOfMass() - body.Position(), {-2, 0}));
+
+    body.SetType(BodyType::Dynamic);
+    body.ApplyForce({0.05f, 0});
+    RunSteps();
+    EXPECT_NEAR(body.Velocity().x, 1, 1e-3f);
+    EXPECT_NEAR(body.Inertia() / body.Mass(), 8.0f / 12, 1e-3f);
+}
+
+TEST_F(Bodies, InterpolationAndRescalingLeaveTheMotionAlone) {
+    Physics::SetGravity({});
+    Rigidbody& crate = Crate({});
+    crate.SetInterpolated(true);
+    crate.SetVelocity({6, 0});
+    RunFrames(3);
+    for (int frame = 0; frame < 12; ++frame) {
+        const float before = crate.GetTransform().Position().x;
+        crate.GetTransform().SetLocalScale(Vec2(1 + 0.1f * static_cast<float>(frame)));
+        RunFrames();
+        EXPECT_NEAR(crate.GetTransform().Position().x - before, 6 * kFrameSeconds, 1e-3f);
+    }
+}
+
+TEST_F(Bodies, NestedBodiesKeepTheirPlaceUnlessTheyAreNotSimulated) {
+    SceneObject& root = Spawn(R"({"components": {"Rigidbody": {"angularVelocity": 90}}, "children": [
+        {"name": "Frozen", "position": [2, 0], "components": {"Rigidbody": {"type": "Static"}}},
+        {"name": "Carried", "position": [1, 0], "components": {"Rigidbody": {"simulated": false}}}]})");
+    RunSteps(30);
+    EXPECT_TRUE(Near(Part<Transform>(root, "Frozen").Position(), {2, 0}));
+    EXPECT_TRUE(Near(Part<Rigidbody>(root, "Carried").Position(), root.GetTransform().TransformPoint({1, 0})));
+}
+
+TEST_F(Bodies, OnlyContinuousOnesAreStoppedByAThinWall) {
+    Physics::SetGravity({});
+    Spawn(R"({"position": [5, 0], "components": {"EdgeCollider": {"points": [[0, -9], [0, 9]]}}})");
+    for (const bool continuous : {false, true}) {
+        Rigidbody& dart = Crate({});
+        HookRecorder& hooks = Record(dart);
+        dart.GetTransform().SetLocalScale(Vec2(0.1f));
+        dart.SetContinuous(continuous);
+        dart.SetVelocity({70, 0});
+        RunSteps(8);
+        EXPECT_EQ(dart.Position().x < 5, continuous);
+        EXPECT_NEAR(hooks.begin.points[0].normalImpulse + hooks.begin.points[1].normalImpulse, continuous ? 70 : 0, 1);
+    }
+}
+
+TEST_F(Bodies, BadInputNeverReachesTheSolver) {
+    Floor();
+    SceneObject& junk = Spawn(R"({"position": [0, 1], "components": {"Rigidbody": {"mass": 0},
+        "BoxCollider": {"size": [0, 1]}, "CircleCollider": {"radius": -1}, "CapsuleCollider": {"size": [0.01, 0.01], "offset": [900, 0]},
+        "PolygonCollider": {"points": [[0, 0], [1, 0], [2, 0.00001]]}, "EdgeCollider": {"points": [[0, 0], [0, 0]]},
+        "HingeJoint": {"connectedBody": "@"}, "DistanceJoint": {"length": 0},
+        "SliderJoint": {"useLimits": true, "limits": [1, -1], "useMotor": true, "motorStrength": "Infinity"}}})");
+    Rigidbody& crate = Crate({3, 1});
+    crate.Owner().AddComponent<FrictionJoint>().SetMaxForce(NAN);
+    crate.Owner().AddComponent<WheelJoint>().SetConnectedBody(junk.GetComponent<Rigidbody>());
+
+    for (const float bad : {NAN, kInfinity, 3e38f, 0.0f, 1e-30f, 1.0f}) {
+        for (Rigidbody* body : {&crate, junk.GetComponent<Rigidbody>()}) {
+            body->GetTransform().SetLocalScale(Vec2(bad, 1));
+            body->ApplyForceAt(Vec2(bad), {9, 0});
+            body->ApplyImpulseAt({1, 0}, Vec2(bad));
+            body->ApplyTorque(bad);
+            body->SetDrag(-bad);
+            body->SetCenterOfMass(Vec2(bad));
+            Physics::CastRay({}, Vec2(bad), bad);
+            Physics::FindInBox({Vec2(bad), Vec2(bad)}, bad);
+            Physics::FindInCircle({}, bad);
+            RunSteps(3);
+            EXPECT_TRUE(IsFinite(body->Position())) << bad;
+        }
+    }
+}
+
+} // namespace
+} // namespace yard
