@@ -12,10 +12,13 @@ public:
     ThreadAttachment& operator=(const ThreadAttachment&) = delete;
 
     /// How many attachments the calling thread is inside of; 0 means detached.
-    static int Depth() { return _depth; }
+    static int Depth() { return _depth - kDetached; }
 
 private:
-    static inline thread_local int _depth = 0;
+    /// Not zero: when all of a program's thread-local data starts as zero, mold 1.10 now and then places it outside
+    /// every loaded segment, and that program cannot start.
+    static constexpr int kDetached = 1;
+    static inline thread_local int _depth = kDetached;
 };
 
 } // namespace yard
