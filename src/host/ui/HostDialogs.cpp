@@ -1,8 +1,19 @@
 #include "host/ui/HostDialogs.h"
 
 #include "engine/core/PerRun.h"
+#include "engine/scene/SceneObject.h"
+#include "host/ui/HostViews.h"
 
 namespace yard {
+namespace {
+
+/// Hides it first, so that it takes no further tap in this frame.
+void Dismiss(SceneObject* view) {
+    if (view) view->SetActive(false);
+    Destroy(view);
+}
+
+} // namespace
 
 HostDialogs& HostDialogs::Current() {
     return PerRun<HostDialogs>();
@@ -10,7 +21,7 @@ HostDialogs& HostDialogs::Current() {
 
 void HostDialogs::Show(HostDialog dialog) {
     _dialogs.push_back(std::move(dialog));
-    frontChanged();
+    DrawFront();
 }
 
 void HostDialogs::Press(HostButtonSlot slot) {
@@ -25,9 +36,19 @@ void HostDialogs::Cancel() {
     if (Front() && Front()->isCancelable) CloseFront();
 }
 
+void HostDialogs::ShowToast(const std::string& text) {
+    Dismiss(_toastView);
+    _toastView = CreateToastView(text);
+}
+
+void HostDialogs::DrawFront() {
+    Dismiss(_dialogView);
+    _dialogView = Front() ? &CreateDialogView(*Front()) : nullptr;
+}
+
 void HostDialogs::CloseFront() {
     _dialogs.pop_back();
-    frontChanged();
+    DrawFront();
 }
 
 } // namespace yard

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Delegate.h"
+#include "engine/core/Ref.h"
 
 namespace yard {
+
+class SceneObject;
 
 enum class HostButtonSlot { Positive = 0, Negative = 1, Neutral = 2 };
 
@@ -42,16 +44,15 @@ public:
     void Cancel();
 
     /// A short note that fades by itself; it replaces the one before.
-    void ShowToast(const std::string& text) { toastRequested(text); }
-
-    /// For the `HostOverlay`, which draws them.
-    Event<> frontChanged;
-    Event<const std::string&> toastRequested;
+    void ShowToast(const std::string& text);
 
 private:
     void CloseFront();
+    void DrawFront();
 
     std::vector<HostDialog> _dialogs;
+    Ref<SceneObject> _dialogView;
+    Ref<SceneObject> _toastView;
 };
 
 } // namespace yard
