@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+
+namespace yard {
+
+class AudioClip;
+class AudioSource;
+class LineRenderer;
+class SpriteRenderer;
+struct RayHit;
+
+/// Strikes lightning straight down from random points of a strip that runs to the right from its object.
+class WeatherLightningBehaviour final : public Component {
+public:
+    float width = 0;
+    /// Seconds between two chances.
+    float interval = 0.1f;
+    /// Percent.
+    float chance = 0;
+    std::vector<std::shared_ptr<AudioClip>> thunder;
+    Ref<AudioSource> audioSource;
+    Ref<SpriteRenderer> lightSprite;
+    /// The bolt has as many vertices as the line has positions.
+    Ref<LineRenderer> lineRenderer;
+
+    static void Describe(TypeBuilder<WeatherLightningBehaviour>& type);
+
+private:
+    void OnCreate() override { ShowBolt(false); }
+    void OnFrame() override;
+
+    Routine Strike();
+    void ShapeBolt(Vec2 origin, const RayHit& hit);
+    void ShowBolt(bool visible);
+
+    float _sinceChance = 0;
+};
+
+} // namespace yard

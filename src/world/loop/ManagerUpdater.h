@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/inject/ILoopEntry.h"
+
+namespace yard {
+
+/// Something that a ManagerUpdater drives, in place of frame hooks of its own.
+class IManagedBehaviour {
+public:
+    virtual ~IManagedBehaviour() = default;
+    virtual void ManagedUpdate() = 0;
+    virtual void ManagedFixedUpdate() = 0;
+    virtual void ManagedLateUpdate() = 0;
+    virtual bool ShouldUpdate() const = 0;
+};
+
+/// Drives one family of behaviours. Those added during a walk are driven in it; an exception ends the walk.
+template <class Behaviour>
+class ManagerUpdater : public ILoopEntry {
+public:
+    using List = std::vector<Ref<Behaviour>>;
+
+    void Tick() final { Walk<&Behaviour::ManagedUpdate>(); }
+    void FixedTick() override { Walk<&Behaviour::ManagedFixedUpdate>(); }
+    void LateTick() final { Walk<&Behaviour::ManagedLateUpdate>(); }
+
+protected:
+    /// The live list.
+    virtual const List& GetList() const = 0;
+
+private:
+    template <auto Update>
+    void Walk() {
+        const List& list = GetList();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            Behaviour* behaviour = list[i].Get();
+            if (behaviour && behaviour->ShouldUpdate()) (behaviour->*Update)();
+        }
+    }
+};
+
+} // namespace yard

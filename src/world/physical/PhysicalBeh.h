@@ -1,0 +1,381 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "sound/IAudioSourceWrapper.h"
+#include "sound/SoundName.h"
+#include "world/Messages.h"
+#include "world/loop/ManagerUpdater.h"
+#include "world/physical/IContextable.h"
+#include "world/physical/IUseEmitter.h"
+#include "world/physical/Penetration.h"
+#include "world/physical/PhysicalProperties.h"
+
+namespace yard {
+
+class AudioSource;
+class ChargedVfxWrapper;
+class DecalController;
+class FireVfxWrapper;
+class IConfigs;
+class IntTransition;
+class ObjectImpactProperties;
+class ParticleSystem;
+class Rigidbody;
+class SoundManagerWrapper;
+class SpriteRenderer;
+enum class PoseState;
+struct ContactPoint;
+struct Zap;
+
+/// Where a hand holds an object, in the object's local space.
+struct GripData {
+    Vec2 gripPoint;
+    float gripAngle = 0;
+
+    static void Describe(TypeBuilder<GripData>& type);
+};
+
+/// Makes an object with a sprite, a body and colliders a part of the sandbox: it has a material, heats up, burns,
+/// carries charge, stabs, makes noise and takes decals. Every item and every limb has one.
+///
+/// It joins the world in OnStart, and from then on PhysicalBehManager drives it. An object marked static takes part
+/// only passively. Never make one the direct child of another: the parent may claim its transform.
+class PhysicalBeh final : public Component,
+                          public IManagedBehaviour,
+                          public IUseEmitter,
+                          public IContextable,
+                          public Messages::IUseContinuous,
+                          public Messages::IShot,
+                          public Messages::IExitShot,
+                          public Messages::IStabbed,
+                          public Messages::IOnBeforeSerialise,
+                          public Messages::IDecal {
+public:
+    using Penetration = yard::Penetration;
+    using Penetrations = std::vector<std::shared_ptr<Penetration>>;
+    using Channel = std::uint16_t;
+    enum class LimitState { Inactive, LowerLimit, UpperLimit, EqualLimits };
+
+    /// Slower contacts are silent.
+    static constexpr float kImpactVelocityThreshold = 0.5f;
+    /// The impulse from which the object's own hit sound plays.
+    static constexpr float kHitImpactThreshold = 1.5f;
+    static constexpr float kMaxTimeOutOfBounds = 5;
+
+    // Set by templates: what it is
+    std::shared_ptr<PhysicalProperties> properties;
+    bool resizable = true;
+    bool selectable = true;
+    bool deletable = true;
+    bool disintegratable = true;
+    bool spawnSpawnParticles = true;
+    bool forceContinuous = false;
+    bool absorbsLasers = true;
+    bool reflectsLasers = false;
+    float buoyancyModifier = 1;
+    bool sendUserPropagation = true;
+    float useSignalDelay = 0.1f;
+    std::vector<GripData> gripDatas;
+    PoseState poseForGrip{};
+    int gridRes = 4;
+    /// Points spread over its area and outline. Baked at the start for a dynamic body, unless given.
+    std::vector<Vec2> localColliderGridPoints;
+    /// Negative until it has been computed.
+    float circumference = -1;
+
+    // Set by templates: heat and charge
+    bool simulateTemperature = true;
+    float temperatureWhenBurningLerpMultiplier = 1;
+    bool chargeBurns = true;
+    bool conductOverride = true;
+    bool forceNoCharge = false;
+    bool forceNoChargeParticles = false;
+    float energyWireResistance = 1;
+    /// Shapes the discharge in place of its own sprite.
+    Ref<SpriteRenderer> chargedArea;
+    SoundName chargeSoundName = SoundName::ElectrocuteLoop;
+
+    // Set by templates: stabs
+    std::vector<SharpAxis> sharpAxes;
+    float looseEndSize = 0.49f;
+    float stabReleaseSpeedModifier = 1;
+    bool stabCausesWound = true;
+
+    // Set by templates: contacts
+    std::shared_ptr<ObjectImpactProperties> objectImpactProperties;
+    std::vector<SoundName> overrideImpactSounds;
+    std::vector<SoundName> overrideShotSounds;
+    float uniqueShakeModifier = 1;
+    bool playSliderSound = true;
+    Ref<AudioSource> slidingAudioSource;
+    bool displayBloodDecals = true;
+    bool createDecalMask = true;
+
+    // Its companions, taken when it is created; the audio source at the start
+    Ref<Rigidbody> rigidbody;
+    Ref<SpriteRenderer> spriteRenderer;
+    /// Its own colliders that are not triggers.
+    std::vector<Ref<Collider>> colliders;
+    Ref<AudioSource> mainAudioSource;
+
+    // Measurements
+    Box initialBounds;
+    /// The length of the sprite's diagonal at the start.
+    float objectArea = 0;
+    /// The template's mass, at scale 1.
+    float trueInitialMass = 0;
+    /// The mass for the present scale.
+    float initialMass = 0;
+    float initialGravityScale = 1;
+    /// In -1500..1500; varies noise from object to object.
+    float seed = 0;
+
+    // State that others write too
+    bool isWeightless = false;
+    bool isFrozen = false;
+    bool isMirrored = false;
+    bool beingHeldByGripper = false;
+    bool isDisintegrated = false;
+    float temperature = 0; ///< °C
+    float wetness = 0;     ///< 0..1
+    bool onFire = false;
+    float burnProgress = 0;  ///< 0..1: how far it has burnt.
+    float burnIntensity = 0; ///< 0..1: the strength of the visible fire.
+    bool isUnderWater = false;
+    bool isInLava = false;
+    float currentWaterSurfaceLevel = 0;
+    int underwaterMarkings = 0;
+    /// Indexed by channel.
+    std::vector<IntTransition> continuousActivationTracker;
+
+    /// Its stabs into others. One that has ended stays, inactive, until the next frame.
+    Penetrations penetrations;
+    /// The stabs into it, and their stabbers: one entry for each stab.
+    Penetrations victimPenetrations;
+    std::vector<Ref<PhysicalBeh>> beingStabbedBy;
+
+    Event<PhysicalBeh&> onDisintegration;
+    /// Raised when it is destroyed while a hand holds it.
+    Event<> onDestroyBehaviour;
+
+    PhysicalBeh();
+    ~PhysicalBeh() override;
+    static void Describe(TypeBuilder<PhysicalBeh>& type);
+    void Construct(IConfigs& configs, SoundManagerWrapper& sounds);
+
+    bool ShouldUpdate() const override { return Enabled() && !isDisintegrated; }
+    void ManagedUpdate() override;
+    void ManagedFixedUpdate() override;
+    void ManagedLateUpdate() override;
+
+    bool ShowOutline() const { return _showOutline; }
+    /// Stays off while the preferences forbid outlines.
+    void SetShowOutline(bool show);
+    /// There is nothing to refresh: the outline is drawn from the sprite as it is.
+    void RefreshOutline() {}
+    /// Takes it out of the simulation for good. It stays registered, and inactive.
+    void Disintegrate();
+
+    // Mass and shape: PhysicalBehShape.cpp
+    void RecalculateMassBasedOnSize();
+    void MakeWeightless();
+    /// Very light, but it still falls.
+    void MakeMinimalWeight();
+    void MakeWeightful();
+    std::vector<ContextCommand> GetCommands(bool isMultiSelect) override;
+    std::optional<ContextCommand> CreateWeightCommand(bool isMultiSelect);
+    ContextCommand CreateFreezeCommand() { return *CreateWeightCommand(false); }
+    float ObjectAreaByMass() const;
+    Vec2 GetWorldCenterOfMass() const;
+    /// The body's velocity after the last frame.
+    Vec2 GetPreviousVel() const { return _previousVelocity; }
+    void ResetColliderArray();
+    void BakeColliderGridPoints();
+    void CalculateCircumference();
+    float GetScaledCircumference() const;
+    int LocalGridPointLength() const { return static_cast<int>(localColliderGridPoints.size()); }
+    Vec2 GetRandomGridPoint() const;
+    Vec2 GetLowestGlobalGridPoint() const;
+    Vec2 GetNearestLocalHoldingPoint(Vec2 worldPoint, float& squaredDistance) const;
+    Vec2 GetClosestPointTo(Vec2 worldPoint) const;
+    static bool IsInsideOf(std::span<const Ref<Collider>> colliders, Vec2 worldPoint);
+
+    // Use: PhysicalBehUse.cpp. Without a channel, a query asks whether it holds for any.
+    UseEvent& OnSingleUse() override { return _onSingleUse; }
+    UseEvent& OnContinuousUse() override { return _onContinuousUse; }
+    void UseContinuous(const UseSignal& signal) override;
+    bool IsBeingUsedContinuously(std::optional<Channel> channel = {}) const;
+    bool WasBeingUsedContinuously(std::optional<Channel> channel = {}) const;
+    bool StartedBeingUsedContinuously(std::optional<Channel> channel = {}) const;
+    bool StoppedBeingUsedContinuously(std::optional<Channel> channel = {}) const;
+    void ForceSendUse();
+    void HaltPropagation() { useSignalDelay = -1; }
+    Routine HaltNextPropagation();
+
+    // Heat: PhysicalBehFire.cpp
+    /// °C of the air where the air grid has no cell. Readable from any thread.
+    static float AmbientTemperature() { return _ambientTemperature.load(std::memory_order_relaxed); }
+    static void SetAmbientTemperature(float celsius);
+    float GetHeatCapacity() const;
+    /// 0..5: how far it is above its burning threshold.
+    float BurnModifier() const;
+    /// A material without any flammability never burns.
+    void Ignite(bool ignoreFlammability = false);
+    void Extinguish();
+    /// The puff of steam of something hot that meets water.
+    void Sizzle(bool withSound = true);
+
+    // Charge: PhysicalBehCharge.cpp
+    float Charge() const { return forceNoCharge ? 0 : _charge; }
+    void SetCharge(float charge) { _charge = charge; }
+    float GetChargeWithWireResistance() const { return Charge() * energyWireResistance; }
+    void Shocked(const Zap& zap);
+
+    // Stabs: PhysicalBehStabs.cpp
+    int StabWoundCount() const { return static_cast<int>(victimPenetrations.size()); }
+    bool IsBeingStabbed() const { return !victimPenetrations.empty(); }
+    Vec2 GetSharpEnd(const SharpAxis& axis) const;
+    bool IsPointNearLooseSharpEnd(Vec2 worldPoint) const;
+    float GetRelativeStabSpeed(const PhysicalBeh& victim) const;
+    Vec2 GetGlobalStabPoint(const PhysicalBeh& victim) const;
+    /// The victim's lists change when the joint breaks, in the next step.
+    void DestroyStabJoint(Penetration& penetration);
+    void HandleStabRelease(Penetration& penetration);
+    LimitState GetCustomLimitState(const Penetration& penetration) const;
+    void OnBeforeSerialise() override;
+    void OnAfterDeserialise(const Messages::RestoredObjects& objects);
+
+    // Contacts, sounds and decals: PhysicalBehContacts.cpp
+    /// Whether it moves fast enough to make a noise.
+    bool CanImpact(const Collision& collision) const;
+    bool IsSliding() const { return _isSliding; }
+    float SlideIntensity() const { return _slideIntensity; }
+    void OnShot(const Shot& shot) override;
+    /// A bullet leaves no trace on its way out.
+    void ExitShot(const Shot&) override {}
+    void Stabbed(const Stabbing& stabbing) override;
+    void Decal(const DecalAdditionalData& decal) override;
+    void ClearAllDecals();
+    void PlayClipOnce(const std::shared_ptr<AudioClip>& clip, float volume = 1);
+
+private:
+    /// A collider that it touches.
+    struct ColliderBoolPair {
+        bool active = false;
+        Ref<Collider> coll;
+        /// Remembered from the first look-up that found one.
+        Ref<PhysicalBeh> owner;
+    };
+
+    struct SavedPenetration {
+        std::string victim;
+        float duration = 0;
+        SharpAxis axis;
+        Vec2 anchor;
+        bool active = false;
+
+        static void Describe(TypeBuilder<SavedPenetration>& type);
+    };
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnCollisionEnter(const Collision& collision) override;
+    void OnCollisionStay(const Collision& collision) override;
+    void OnCollisionExit(const Collision& collision) override;
+    void OnJointBreak(Joint& joint) override;
+
+    bool IsMarkedStatic() const { return Owner().IsStatic(); }
+    void DrawSeed();
+    void SetProperties();
+    void CreateOutline();
+    void ChooseCollisionDetection();
+    void AffectSurroundings();
+    void CheckOutOfBounds();
+    void PlayDisappearEffect();
+    /// A child whose particles come from all over the sprite.
+    SceneObject& AttachEffect(std::string_view templatePath);
+
+    void Lighten(float share);
+    bool HasBakedGrid() const;
+    bool TestUse(std::optional<Channel> channel, bool (*test)(const IntTransition&)) const;
+
+    void UpdateWetnessAndFlames(float seconds);
+    void UpdateFireEffect();
+    void UpdateBubbles();
+    void UpdateSmoke();
+    void CreateSmoke();
+    void StepTemperature();
+    void StepBurning();
+    void SpreadFireTo(PhysicalBeh& other) const;
+    void HeatByFriction(const Collision& collision);
+
+    void BurnByCharge(float seconds);
+    void UpdateChargeEffect();
+    void PlayChargeSound(float volume);
+    void StopChargeSound();
+    bool ConductsTo(const PhysicalBeh& other) const;
+    void ConductTo(PhysicalBeh& other) const;
+    void ArcTo(PhysicalBeh& other) const;
+    void ShareChargeThroughStab(PhysicalBeh& victim);
+
+    void HandleStabbing(const Collision& collision, const ContactPoint& contact);
+    const SharpAxis* FindStabbingAxis(Vec2 approach, Vec2 normal) const;
+    void DoStab(PhysicalBeh& victim, const std::shared_ptr<Penetration>& penetration);
+    const Penetration* FindPenetrationInto(const PhysicalBeh& victim) const;
+    void AgePenetrations(float seconds);
+    void StepPenetrations();
+    void RestoreStabCollisions(Penetration& penetration) const;
+    void ForgetStabInVictim(const Penetration& penetration);
+    void WithdrawFromVictims();
+    void ShedStabbers();
+
+    void RememberContact(const Collision& collision);
+    void PlayImpactSound(const Collision& collision, float impulse);
+    void CalculateSliding(const Collision& collision);
+    void ContactStayWithoutSleep();
+    void EndContacts();
+    void UpdateSlidingSound();
+    void WashDecals();
+
+    static inline std::atomic<float> _ambientTemperature{18.0f};
+
+    IConfigs* _configs = nullptr;
+    SoundManagerWrapper* _sounds = nullptr;
+    UseEvent _onSingleUse;
+    UseEvent _onContinuousUse;
+    Ref<SceneObject> _selectionOutlineObject;
+    bool _showOutline = false;
+    Vec2 _previousVelocity;
+    float _outOfBoundsDuration = 0;
+    float _affectSurroundingTimer = 0;
+
+    float _sizzleAudioHeat = 0;
+    // Each effect is made when it is first needed, and from then on only switched.
+    Ref<SceneObject> _fireEffect, _smokeEffect, _bubbleEffect, _chargeEffect;
+    Ref<FireVfxWrapper> _fireVfxWrapper;
+    Ref<ChargedVfxWrapper> _chargedVfxWrapper;
+    Ref<ParticleSystem> _smokeParticleSystem, _bubbleParticleSystem;
+
+    float _charge = 0;
+    SoundVoice _chargeSound;
+
+    std::vector<SavedPenetration> _savedPenetrations;
+
+    std::array<ColliderBoolPair, 8> _onCollisionStayBuffer;
+    bool _isSliding = false;
+    float _slideIntensity = 0;
+    std::vector<Ref<DecalController>> _decalControllers;
+};
+
+} // namespace yard
