@@ -6,6 +6,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Scenes.h"
 #include "framework/Framework.h"
+#include "platform/Platform.h"
 
 namespace yard {
 
@@ -29,6 +30,7 @@ Game::Game(const GameOptions& options) : _engine(WithTypesRegistered(options.eng
     Display::Open(options.display);
     Input::SetMode(options.input);
     StartFramework();
+    StartPlatform();
 }
 
 void Game::Start() {

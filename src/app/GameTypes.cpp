@@ -2,12 +2,14 @@
 
 #include "engine/EngineTypes.h"
 #include "framework/Framework.h"
+#include "platform/Platform.h"
 
 namespace yard {
 
 void RegisterGameTypes(TypeRegistry& registry) {
     RegisterEngineTypes(registry);
     RegisterFrameworkTypes(registry);
+    RegisterPlatformTypes(registry);
 }
 
 } // namespace yard

@@ -57,6 +57,23 @@ TEST_F(HostTest, OnlyWebAddressesAreOpened) {
     EXPECT_THAT(opened, testing::ElementsAre("https://example.org/?a=1&b"));
 }
 
+TEST_F(HostTest, TheIndependentPlayerTakesOnlyWaveFiles) {
+    // Four silent samples: mono, 8 bits, 8 kHz.
+    using namespace std::string_literals;
+    const std::string path = (DataFolder() / "beep.wav").string();
+    files::Write(path,
+                 "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0"
+                 "data\4\0\0\0\x80\x80\x80\x80"s);
+    const HostObjectPtr player = HostRuntime::OpenClass("com.quorkit.WuxIndependentSound.WuxIndependentSound");
+
+    player->Call("Play", {path});
+    EXPECT_EQ(player->Field("currentFile").As<HostText>(), path);
+    player->Call("Stop");
+    EXPECT_TRUE(player->Field("currentFile").IsNull());
+    player->Call("Play", {path + ".missing"});
+    EXPECT_TRUE(player->Field("currentFile").IsNull());
+}
+
 TEST_F(HostTest, ADialogTakesAllFingersAndMayReturnFromItsOwnButton) {
     int clicks = 0;
     HostDialog dialog{.title = "Title", .message = "Message"};
