@@ -26,7 +26,10 @@ public:
 
     /// $XDG_DATA_HOME/tumbleyard
     static std::filesystem::path DefaultDataFolder();
-    static std::filesystem::path AssetFolder() { return Engine::ShippedFolder("tumbleyard"); }
+    /// The content, and beside it what the build generates.
+    static std::vector<std::filesystem::path> AssetFolders() {
+        return {Engine::ShippedFolder("tumbleyard"), Engine::ShippedFolder("tumbleyard-build")};
+    }
 
 private:
     Engine _engine;

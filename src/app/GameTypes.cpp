@@ -3,6 +3,7 @@
 #include "engine/EngineTypes.h"
 #include "framework/Framework.h"
 #include "platform/Platform.h"
+#include "sound/SoundTypes.h"
 
 namespace yard {
 
@@ -10,6 +11,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterEngineTypes(registry);
     RegisterFrameworkTypes(registry);
     RegisterPlatformTypes(registry);
+    RegisterSoundTypes(registry);
 }
 
 } // namespace yard

@@ -8,7 +8,7 @@ using namespace yard;
 
 int main(int argc, char** argv) try {
     GameOptions options;
-    options.engine = {{Game::AssetFolder()}, Game::DefaultDataFolder(), std::random_device()()};
+    options.engine = {Game::AssetFolders(), Game::DefaultDataFolder(), std::random_device()()};
     options.display.title = "Tumbleyard";
     std::string size = "1280x720";
     std::string input = "touch";
