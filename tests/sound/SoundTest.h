@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/AudioClip.h"
+#include "framework/Framework.h"
 #include "sound/SoundTypes.h"
 #include "support/EngineTest.h"
 
@@ -16,7 +17,10 @@ protected:
     /// Half a second long.
     static constexpr const char* kBeep = "Audio/Machines/heart_monitor_loop";
 
-    SoundTest() { RegisterSoundTypes(TypeRegistry::Global()); }
+    SoundTest() {
+        RegisterFrameworkTypes(TypeRegistry::Global());
+        RegisterSoundTypes(TypeRegistry::Global());
+    }
 
     static std::shared_ptr<AudioClip> Silence(float seconds) {
         return AudioClip::FromWaveform("silence", {std::vector<std::int16_t>(RoundToInt(seconds * 1000)), 1000});

@@ -4,7 +4,6 @@
 
 #include "SoundTest.h"
 #include "engine/io/Files.h"
-#include "host/system/HostSystem.h"
 #include "platform/native/WuxAndroidJavaSingletone.h"
 #include "sound/categories/NativeSoundObject.h"
 #include "sound/categories/SingleSoundObject.h"
@@ -21,6 +20,7 @@ protected:
         WriteAsset("Streaming.json", R"({"components": {"StreamingSoundObject": {}, "PoolableObject": {}}})");
         WriteAsset("Settings.json", R"({"components": {"SoundSettings": {"priority": 5}}})");
         WriteAsset("Beep.ogg", Beep());
+        AddStreamingAsset("unused", ""); // Makes the test's folder the streaming-assets folder.
         Spawn(R"({"components": {"AudioListener": {}, "SoundsManager": {
             "SimpleSoundTemplate": "Simple", "StreamingSoundTemplate": "Streaming", "SoundSettings": "Settings",
             "AudioCategories": [
@@ -37,8 +37,8 @@ protected:
     static std::string Beep() { return files::Read(*Resources::Locate(std::string(kBeep) + ".ogg")); }
     static SoundItem& Item(int index) { return SoundsManager::GetCategory("Effects")->audioItems[index]; }
     static AudioSource& SourceOf(SoundObject* object) { return Required(object).RequireComponent<AudioSource>(); }
-    static void AddStreamingAsset(const std::string& name, std::string_view bytes) {
-        files::Write(HostSystem::StreamingAssetsFolder() / name, bytes);
+    void AddStreamingAsset(const std::string& name, std::string_view bytes) {
+        WriteAsset("StreamingAssets/" + name, bytes);
     }
     /// Files are read on a thread of their own, which simulated time does not wait for.
     bool RunUntilLoaded(FunctionRef<bool()> isLoaded) {
@@ -180,7 +180,8 @@ TEST_F(SoundsManagerTest, AnIndependentSoundIsCopiedOnceAndHandedToThePlugIn) {
     WuxIndependentSound::PlaySound("../elsewhere/chime.mp3");
     AddStreamingAsset("chime.wav", "changed");
     WuxIndependentSound::PlaySound("chime");
-    EXPECT_EQ(WuxAndroidJavaSingletone<WuxIndependentSound>::Instance()->Field("currentFile").As<std::string>(), DataFolder() / "chime.wav");
+    EXPECT_EQ(WuxAndroidJavaSingletone<WuxIndependentSound>::Instance()->Field("currentFile").As<std::string>(),
+              DataFolder() / "chime.wav");
 }
 
 } // namespace
