@@ -1,0 +1,80 @@
+// Up to 32 marks, clipped to the sprite. Of each matrix, [0] is (x, y, size) and [1] the colour.
+property float _DecalCount = 0.0;
+uniform sampler2D _DecalTex;
+uniform mat4 _Decal01;
+uniform mat4 _Decal02;
+uniform mat4 _Decal03;
+uniform mat4 _Decal04;
+uniform mat4 _Decal05;
+uniform mat4 _Decal06;
+uniform mat4 _Decal07;
+uniform mat4 _Decal08;
+uniform mat4 _Decal09;
+uniform mat4 _Decal10;
+uniform mat4 _Decal11;
+uniform mat4 _Decal12;
+uniform mat4 _Decal13;
+uniform mat4 _Decal14;
+uniform mat4 _Decal15;
+uniform mat4 _Decal16;
+uniform mat4 _Decal17;
+uniform mat4 _Decal18;
+uniform mat4 _Decal19;
+uniform mat4 _Decal20;
+uniform mat4 _Decal21;
+uniform mat4 _Decal22;
+uniform mat4 _Decal23;
+uniform mat4 _Decal24;
+uniform mat4 _Decal25;
+uniform mat4 _Decal26;
+uniform mat4 _Decal27;
+uniform mat4 _Decal28;
+uniform mat4 _Decal29;
+uniform mat4 _Decal30;
+uniform mat4 _Decal31;
+uniform mat4 _Decal32;
+
+vec4 AddMark(vec4 below, mat4 mark, float slot) {
+    vec2 uv = (LocalPosition() - mark[0].xy) / max(mark[0].z, 0.001) + 0.5;
+    if (slot >= _DecalCount || uv != clamp(uv, 0.0, 1.0)) return below;
+    return Over(vec4(mark[1].rgb, mark[1].a * textureLod(_DecalTex, uv, 0.0).a), below);
+}
+
+vec4 Shade() {
+    float shape = SampleMain().a;
+    vec4 marks = vec4(0.0);
+    if (_DecalCount < 0.5) return marks;
+    marks = AddMark(marks, _Decal01, 0.0);
+    marks = AddMark(marks, _Decal02, 1.0);
+    marks = AddMark(marks, _Decal03, 2.0);
+    marks = AddMark(marks, _Decal04, 3.0);
+    marks = AddMark(marks, _Decal05, 4.0);
+    marks = AddMark(marks, _Decal06, 5.0);
+    marks = AddMark(marks, _Decal07, 6.0);
+    marks = AddMark(marks, _Decal08, 7.0);
+    marks = AddMark(marks, _Decal09, 8.0);
+    marks = AddMark(marks, _Decal10, 9.0);
+    marks = AddMark(marks, _Decal11, 10.0);
+    marks = AddMark(marks, _Decal12, 11.0);
+    marks = AddMark(marks, _Decal13, 12.0);
+    marks = AddMark(marks, _Decal14, 13.0);
+    marks = AddMark(marks, _Decal15, 14.0);
+    marks = AddMark(marks, _Decal16, 15.0);
+    marks = AddMark(marks, _Decal17, 16.0);
+    marks = AddMark(marks, _Decal18, 17.0);
+    marks = AddMark(marks, _Decal19, 18.0);
+    marks = AddMark(marks, _Decal20, 19.0);
+    marks = AddMark(marks, _Decal21, 20.0);
+    marks = AddMark(marks, _Decal22, 21.0);
+    marks = AddMark(marks, _Decal23, 22.0);
+    marks = AddMark(marks, _Decal24, 23.0);
+    marks = AddMark(marks, _Decal25, 24.0);
+    marks = AddMark(marks, _Decal26, 25.0);
+    marks = AddMark(marks, _Decal27, 26.0);
+    marks = AddMark(marks, _Decal28, 27.0);
+    marks = AddMark(marks, _Decal29, 28.0);
+    marks = AddMark(marks, _Decal30, 29.0);
+    marks = AddMark(marks, _Decal31, 30.0);
+    marks = AddMark(marks, _Decal32, 31.0);
+    return vec4(marks.rgb, marks.a * shape);
+}
