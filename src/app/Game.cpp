@@ -14,10 +14,8 @@ namespace {
 
 constexpr std::string_view kFirstScene = "Bootstrap";
 
-EngineConfig Prepared(EngineConfig config) {
+EngineConfig WithTypesRegistered(EngineConfig config) {
     RegisterGameTypes(TypeRegistry::Global());
-    // What the build records about itself lies apart from the hand-made content.
-    config.assetFolders.push_back(Engine::ShippedFolder("tumbleyard-build"));
     return config;
 }
 
@@ -28,7 +26,7 @@ std::filesystem::path FolderFromEnvironment(const char* variable) {
 
 } // namespace
 
-Game::Game(const GameOptions& options) : _engine(Prepared(options.engine)) {
+Game::Game(const GameOptions& options) : _engine(WithTypesRegistered(options.engine)) {
     Display::Open(options.display);
     Input::SetMode(options.input);
     StartFramework();

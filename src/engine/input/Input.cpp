@@ -15,6 +15,10 @@ InputMode Input::Mode() {
     return InputState::Current().mode;
 }
 
+bool Input::IsPlayedByFingers() {
+    return InputState::Current().playedByFingers;
+}
+
 void Input::SetMode(InputMode mode) {
     InputState& state = InputState::Current();
     if (state.mode == mode) return;

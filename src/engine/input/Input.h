@@ -53,6 +53,8 @@ public:
     static InputMode Mode();
     static void SetMode(InputMode mode);
     static bool TouchSupported() { return Mode() == InputMode::Touch; }
+    /// Whether the player's last touch came from a real finger and not from the mouse. For texts that name controls.
+    static bool IsPlayedByFingers();
     static InputHooks& Hooks();
 
     /// In the order they landed. A finger that lifted in this frame is still among them.

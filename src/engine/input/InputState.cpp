@@ -32,6 +32,7 @@ InputState& InputState::Current() {
 void InputState::Queue(InputEvent event) {
     const bool ofFinger =
         event.kind == Kind::FingerDown || event.kind == Kind::FingerMove || event.kind == Kind::FingerUp;
+    if (ofFinger || event.key == KeyCode::MouseLeft) playedByFingers = ofFinger;
     if (ofFinger && mode == InputMode::Mouse) return QueueFingerAsMouse(event);
     if (event.kind == Kind::ReleaseAll) _fingerOnMouse.reset();
     _queue.push_back(std::move(event));

@@ -35,6 +35,7 @@ public:
     };
 
     InputMode mode = InputMode::Touch;
+    bool playedByFingers = false;
     InputHooks hooks;
     Frame frame;
 

@@ -1,0 +1,5 @@
+install(TARGETS tumbleyard RUNTIME DESTINATION bin)
+install(DIRECTORY assets/ DESTINATION share/tumbleyard)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/share/tumbleyard-build DESTINATION share)
+install(FILES packaging/tumbleyard.desktop DESTINATION share/applications)
+install(FILES assets/Sprites/Ui/AppIcon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME tumbleyard.svg)
