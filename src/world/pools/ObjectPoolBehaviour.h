@@ -12,7 +12,7 @@ namespace yard {
 ///
 /// Each instance that it hands out is sent "OnPoolableInitialised", and a reused one "OnPoolableReinitialised" after
 /// that, both with a `Ref<ObjectPoolBehaviour>`.
-class ObjectPoolBehaviour final : public Component {
+class ObjectPoolBehaviour : public Component {
 public:
     /// Marks the templates that should come from a pool.
     static constexpr std::string_view kPoolableTag = "Poolable";
