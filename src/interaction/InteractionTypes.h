@@ -1,0 +1,9 @@
+#pragma once
+
+namespace yard {
+
+class TypeRegistry;
+
+void RegisterInteractionTypes(TypeRegistry& registry);
+
+} // namespace yard

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/PerRun.h"
+#include "engine/inject/ILoopEntry.h"
+#include "interaction/preferences/Preferences.h"
+
+namespace yard {
+
+/// Holds the live preferences, and reads them anew whenever the sandbox starts. Nothing writes them back.
+class PreferencesManager final : public ILoopEntry {
+public:
+    static constexpr std::string_view kPath = "VYR/GamePreferences";
+
+    /// The defaults until the first sandbox has started. Read it at the moment of use.
+    static Preferences& Current() { return PerRun<Preferences>(); }
+
+    /// Falls back on the key-value store when the resource cannot be read.
+    void Initialize() override;
+    static Preferences ReadLegacyStore();
+};
+
+} // namespace yard
