@@ -1,0 +1,9 @@
+#pragma once
+
+namespace yard {
+
+class TypeRegistry;
+
+void RegisterBodiesTypes(TypeRegistry& registry);
+
+} // namespace yard

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/scene/Component.h"
+
+namespace yard {
+
+class BloodSpalshParticles;
+class LiquidFlowBehaviour;
+class ParticleSystem;
+
+/// Makes a wound or a stump spurt as hard as its limb bleeds. Sits beside the spray's particle system.
+class BloodParticles final : public Component {
+public:
+    /// The blood that it shows.
+    Ref<LiquidFlowBehaviour> liquidFlowBehaviour;
+    /// For a stump: it is dry until that limb has come off.
+    Ref<LiquidFlowBehaviour> pushingTo;
+    Ref<ParticleSystem> bloodTrailParticleSystem;
+    /// Takes the spray's place under water.
+    Ref<ParticleSystem> waterPuffSystem;
+    Ref<BloodSpalshParticles> bloodSpalshParticles;
+    bool isOnlyForInternalBleeding = false;
+    float speedMultiplier = 1;
+    float rateMultiplier = 1;
+    bool shouldBecomeSmokeInWater = false;
+
+    static void Describe(TypeBuilder<BloodParticles>& type);
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+    float Bleeding() const;
+    bool IsBleeding() const;
+    void Spurt();
+    void DryUp();
+    void SetEmission(bool on);
+
+    Ref<ParticleSystem> _bloodParticleSystem;
+};
+
+/// Tints a spray effect.
+class BloodSprayParticles final : public Component {
+public:
+    Ref<ParticleSystem> debris1, debris2;
+    Ref<BloodSpalshParticles> bloodSpalshParticles;
+
+    static void Describe(TypeBuilder<BloodSprayParticles>& type);
+
+    void SetColor(Color color);
+};
+
+/// Tints the effect of something touching flesh, half transparent.
+class BloodTouchParticles final : public Component {
+public:
+    Ref<ParticleSystem> mainSystem, debris, debris2, trail, underWaterPuff;
+    Ref<BloodSpalshParticles> bloodSpalshParticles;
+
+    static void Describe(TypeBuilder<BloodTouchParticles>& type);
+
+    void SetColor(Color color);
+};
+
+} // namespace yard

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "world/Messages.h"
+
+namespace yard {
+
+class AudioSource;
+class BodyPartBehaviour;
+class LineRenderer;
+class WorldText;
+
+/// Shows the pulse of a limb as a number and a trace, and beeps with each beat.
+class HeartMonitorBehaviour final : public Component, public Messages::IUse {
+public:
+    static constexpr int kHistoryResolution = 20;
+    static constexpr float kHistoryInterval = 1.0f / 24;
+
+    Ref<BodyPartBehaviour> connectedBodyPart;
+    bool isConnected = false;
+    bool activated = false;
+    /// Plays a looping tone.
+    Ref<AudioSource> beepSource;
+    std::string noWireAttachedText = "Attach Blood Wire";
+    Ref<WorldText> heartRateText;
+    Ref<LineRenderer> lineRenderer;
+    float amplitude = 0.2f;
+    /// Where the trace begins and ends along x.
+    Vec2 lineBounds{0, 0.8f};
+
+    static void Describe(TypeBuilder<HeartMonitorBehaviour>& type);
+
+    void Use(const UseSignal& signal) override;
+    /// 70 for a calm and healthy body.
+    float GetBPM() const;
+
+private:
+    void OnStart() override;
+    void OnEnable() override { UpdateDisplay(); }
+    void OnDisable() override;
+    void OnFrame() override;
+
+    void UpdateDisplay();
+    void Measure();
+    void SetBeeping(bool on);
+    void DrawTrace();
+
+    /// Oldest first.
+    std::array<float, kHistoryResolution> _history{};
+    float _sinceSample = 0;
+    float _sinceBeat = 0;
+};
+
+} // namespace yard

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "bodies/blood/BloodVfxTypes.h"
+#include "bodies/liquids/LiquidContainer.h"
+
+namespace yard {
+
+class BodyPartBehaviour;
+class SoundManagerWrapper;
+
+/// A limb's blood: it circulates from the heart, evens out between limbs, and is lost through wounds.
+class LiquidFlowBehaviour final : public LiquidContainer,
+                                  public Messages::IShot,
+                                  public Messages::IExitShot,
+                                  public Messages::IStabbed,
+                                  public Messages::IOnImpactCreated,
+                                  public Messages::IUnstabbed {
+public:
+    /// What a full limb holds.
+    static constexpr float kActualBloodLimit = 1;
+    static constexpr std::uint8_t kMaximumBleedingPoints = 8;
+
+    /// The payload of "Cut", in the world.
+    struct CutInfo {
+        Vec2 point;
+        Vec2 direction;
+    };
+
+    // Set by templates
+    /// Those downstream of it.
+    std::vector<Ref<LiquidFlowBehaviour>> pushesTo;
+    /// A heart beats in this limb.
+    bool isPump = false;
+    /// Scales only what is seen of the bleeding.
+    float bloodLossRateMultiplier = 1;
+    float bloodRegenerationPerSecond = 0.0025f;
+    bool immuneToDamage = false;
+
+    Ref<BodyPartBehaviour> bodyPart;
+    /// The one upstream.
+    Ref<LiquidFlowBehaviour> source;
+    std::vector<Ref<SceneObject>> bleedingParticles;
+    /// 0..1: how well the blood circulates here.
+    float bloodFlow = 1;
+    /// From 1 on it never clots.
+    float bleedingRate = 0;
+    float internalBleedingIntensity = 0;
+    /// Torn off or crushed, for good.
+    bool isDisconnected = false;
+    bool wasInitiallyPumping = false;
+    bool newlySpawned = true;
+    std::uint8_t bleedingPointCount = 0;
+    std::uint16_t stabWoundCount = 0;
+    std::uint16_t gunshotWoundCount = 0;
+
+    static void Describe(TypeBuilder<LiquidFlowBehaviour>& type);
+    void Construct(SoundManagerWrapper& sounds) { _sounds = &sounds; }
+
+    Vec2 Limits() const override { return {0, kActualBloodLimit}; }
+
+    bool HasCirculation() const { return bloodFlow > 0.01f && TotalLiquidAmount() > 0.01f; }
+    bool HasBloodFlow() const { return bloodFlow > 0.05f; }
+    bool IsConnectedToMainBody() const;
+    /// Of the limb's own kind; serums do not count.
+    float GetAmountOfBlood() const;
+    /// The colour of the mix, or of the limb's own blood when it is empty.
+    Color BloodColor() const;
+    void HealBleeding();
+
+    // Wounds: LiquidFlowWounds.cpp
+    void OnShot(const Shot& shot) override;
+    void ExitShot(const Shot& shot) override;
+    void Stabbed(const Stabbing& stab) override;
+    void Unstabbed(const Stabbing& stab) override;
+    void SlashStarted(const Stabbing& stab);
+    void SlashEnded(const Stabbing& stab);
+    void Cut(const CutInfo& cut);
+    void OnImpactCreated(Ref<SceneObject> effect) override;
+    void ActOnJointBreak2D(const Joint& joint);
+    void Disintegrate();
+
+private:
+    /// Where the limb hangs on its parent, in the parent's space.
+    struct Stump {
+        Ref<LiquidFlowBehaviour> parent;
+        Vec2 position;
+        Vec2 direction;
+    };
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnStep() override;
+    void OnLiquidEnter(Liquid& liquid) override;
+
+    void Pump(float seconds);
+    void BleedOut(float seconds);
+    void BleedAroundBlades();
+    void Diffuse(float seconds);
+    void Flow();
+    void Regenerate(float seconds);
+    bool IsJoinedTo(const LiquidFlowBehaviour* other) const;
+
+    void MarkStump();
+    /// Sets isDisconnected and opens the stump.
+    void Disconnect();
+    void MaybeStopHeart(Vec2 worldPoint);
+    void CreateJointBreakBlood(Vec2 localAnchor);
+    void CreateBlood(BloodVfxTypes kinds, Vec2 point, Vec2 direction, bool reversed = false);
+    void CreateBleedingEmitter(Vec2 point, Vec2 direction);
+    void CreateBloodEffects(BloodVfxTypes kinds, Vec2 point, Vec2 direction);
+    void PlayBloodSounds(BloodVfxTypes kinds) const;
+    SceneObject& AttachEffect(SceneObject& original, Vec2 point, Vec2 up) const;
+
+    SoundManagerWrapper* _sounds = nullptr;
+    std::optional<Stump> _stump;
+    bool _diffuseOscillator = false;
+};
+
+} // namespace yard

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/scene/Component.h"
+
+namespace yard {
+
+class BodyPartBehaviour;
+class Character;
+class Sprite;
+class SpriteRenderer;
+
+/// The glare of a bright light. Sits beside a trigger that covers what the light reaches.
+class BlindZone final : public Component {
+public:
+    /// How near a head must be to `lightPoint`.
+    float blindDistance = 0;
+    Ref<Collider> lightPoint;
+    Ref<Collider> blindArea;
+
+    static void Describe(TypeBuilder<BlindZone>& type);
+};
+
+/// Swaps the head's sprite to show the character's state, blinks, and shuts the eyes against a glare.
+class FaceController final : public Component {
+public:
+    enum class LookDirection { Right, Left };
+
+    std::shared_ptr<Sprite> idleSprite, blinkSprite, desorientationSprite, painSprite, deadSprite;
+    // Seconds
+    float openEyesTimeMin = 2;
+    float openEyesTimeMax = 8;
+    float closedEyesTimeMin = 0.1f;
+    float closedEyesTimeMax = 0.5f;
+    /// While the character is not mirrored.
+    LookDirection lookDirection = LookDirection::Right;
+    Ref<Character> character;
+    Ref<BodyPartBehaviour> head;
+
+    static void Describe(TypeBuilder<FaceController>& type);
+
+    bool IsBlind() const { return _isBlind; }
+
+private:
+    void OnCreate() override;
+    void OnStep() override { _isBlind = false; }
+    void OnTriggerStay(Collider& other) override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+    void Blink();
+    void SetHeadState();
+    void Show(const std::shared_ptr<Sprite>& face);
+
+    Ref<SpriteRenderer> _headRenderer;
+    bool _isEyesOpen = false;
+    float _timeUntilBlink = 0;
+    bool _isBlind = false;
+};
+
+void Describe(EnumBuilder<FaceController::LookDirection>& type);
+
+} // namespace yard

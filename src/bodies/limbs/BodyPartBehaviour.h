@@ -1,0 +1,281 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "bodies/character/RagdollPose.h"
+#include "bodies/liquids/LiquidType.h"
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+#include "engine/physics/Joints.h"
+#include "engine/scene/Component.h"
+#include "world/Messages.h"
+#include "world/loop/ManagerUpdater.h"
+#include "world/physical/IContextable.h"
+
+namespace yard {
+
+class AudioClip;
+class BodyPartVisualBeh;
+class Character;
+class ConnectedNode;
+class DecalData;
+class GripBehaviour;
+class Liquid;
+class LiquidFlowBehaviour;
+class ParticleSystem;
+class PhysicalBeh;
+class ToolManager;
+
+/// One piece of a character: its health, its core temperature, its bone, the muscle in the hinge to its parent limb,
+/// and what damage does to them and to the character. Beside it sit a PhysicalBeh, a ConnectedNode, its blood
+/// (LiquidFlowBehaviour), its skin (BodyPartVisualBeh), a collider and, on a hand, a GripBehaviour.
+class BodyPartBehaviour final : public Component,
+                                public Messages::IShot,
+                                public Messages::IExitShot,
+                                public Messages::ISlice,
+                                public Messages::IDamage,
+                                public Messages::IWaterImpact,
+                                public IManagedBehaviour,
+                                public IContextable {
+public:
+    enum class BodyPart { Head, Torso, Legs, Arms };
+
+    /// From full oxygen to none.
+    static constexpr float kDrownTimeInSeconds = 40;
+    /// How near to a vital box a wound must be, in local units.
+    static constexpr float kVitalReach = 0.1142857f;
+
+    // Set by templates: its place in the body
+    BodyPart roughClassification = BodyPart::Torso;
+    /// The adjacent limbs. A limb leaves the lists of the others when it is torn off.
+    std::vector<Ref<BodyPartBehaviour>> connectedParts;
+    bool hasBrain = false;
+    /// In hops.
+    int distanceToBrain = 0;
+    Ref<BodyPartBehaviour> nearestBodyPartToBrain;
+    /// In local space.
+    std::vector<Box> vitalParts;
+    bool isAndroid = false;
+    bool isZombie = false;
+    LiquidType bloodLiquidType = LiquidType::Blood;
+    std::shared_ptr<DecalData> bloodDecal;
+    Ref<ParticleSystem> killShotParticles;
+    /// The template of its status bar.
+    Ref<SceneObject> limbStatus;
+
+    // Set by templates: how much it takes
+    float health = 100;
+    /// Health regained in a second.
+    float regenerationSpeed = 0;
+    /// How readily it hurts, bleeds inside and faints.
+    float vitality = 1;
+    /// Stops what comes from outside; its own ailments still hurt it.
+    bool immuneToDamage = false;
+    float hematomaMinImpulse = 0.4f;
+    float minImpulseForDamage = 2;
+    float minImpulseForInternalBleeding = 0.6f;
+    float impactPainMultiplier = 1;
+    float shotDamageMultiplier = 1;
+    /// Damage above this many times its full health, within one step, crushes it.
+    float crushFromDamageMultiplier = 2;
+    /// At 0 no damage crushes it.
+    float gForcePassoutThreshold = 10;
+    float gForceDamageThreshold = 10;
+    float frictionBurnWoundMinSpeedSqrd = 62;
+    float regenerateBurnProgressSpeed = 1;
+    /// The strength of bone and joint.
+    float breakingThreshold = 10;
+    float breakBoneModifier = 1;
+    bool isLethalToBreak = false;
+    float distanceTresholdToDisconnectJoint = 0.02f;
+
+    // Set by templates: temperatures, in °C
+    float bodyTemperature = 37;
+    float freezingTemperature = -25;
+    float discomfortingHeatTemperature = 40;
+    float internalExternalTemperatureTransferRate = 0.01f;
+
+    // Set by templates: its muscle
+    float baseStrength = 5;
+    /// Scales the torque that helps it upright.
+    float fakeUprightForce = 0;
+    float bloodMuscleStrengthRatio = 1;
+    bool doStumble = false;
+    bool doBalanceJerk = false;
+    float balanceMuscleMovement = 1;
+    /// It gives way when the player drags what the character holds with one hand, or with both.
+    bool isMovableWhenSingleGripped = false;
+    bool isMovableWhenDoubleGripped = false;
+
+    // Its companions, taken when it is created
+    Ref<Character> character;
+    Ref<PhysicalBeh> physicalBeh;
+    Ref<ConnectedNode> node;
+    Ref<LiquidFlowBehaviour> liquidFlowBehaviour;
+    Ref<BodyPartVisualBeh> bodyPartVisualBeh;
+    Ref<Collider> collider;
+    /// Null on the root limb, and once it has torn.
+    Ref<HingeJoint> joint;
+    /// Only on a hand.
+    Ref<GripBehaviour> gripBehaviour;
+
+    // State
+    float initialHealth = 0;
+    float internalTemperature = 0;
+    bool hasJoint = false;
+    bool broken = false;
+    /// Stiff, however warm it is.
+    bool frozen = false;
+    bool isDismembered = false;
+    bool partIsDamaged = false;
+    bool isActiveInCurrentPose = false;
+    bool killShotParticlesEmitted = false;
+    std::uint16_t bruiseCount = 0;
+    /// Varies noise from limb to limb.
+    float randomOffset = 0;
+
+    static void Describe(TypeBuilder<BodyPartBehaviour>& type);
+    void Construct(ToolManager& toolManager) { _toolManager = &toolManager; }
+
+    bool ShouldUpdate() const override;
+    void ManagedUpdate() override;
+    void ManagedFixedUpdate() override;
+    void ManagedLateUpdate() override {}
+    /// The character's.
+    std::vector<ContextCommand> GetCommands(bool isMultiSelect) override;
+
+    /// Attached, with blood flowing and some health left.
+    bool IsConsideredAlive() const;
+    /// Well enough, in a character that is well enough, to keep its balance or hold something.
+    bool IsCapable() const;
+    /// A broken piece of torso lies between it and the brain.
+    bool IsParalysed() const;
+    /// Its joints still lead to the root limb.
+    bool IsAttached() const;
+    /// Set when any contact begins, and cleared when any ends.
+    bool IsOnFloor() const { return _isOnFloor; }
+    /// A limb that has been scaled up is that much stronger and tougher.
+    float GetMassStrengthRatio() const;
+    Liquid& GetOriginalBloodType() const;
+    Color GetColor() const;
+    void SetColor(Color color);
+
+    void FullHeal();
+    void GeneralHealing();
+    void HealBlood();
+    void HealBurn();
+    void HealAcidFlesh();
+    void HealRottenFlesh();
+
+    // Damage: BodyPartDamage.cpp
+    /// Takes no notice of immunity.
+    void Damage(float damage) override;
+    void Crush();
+    void Slice() override;
+    void ActOnImpact(float impulse, Vec2 worldPoint);
+    void OnShot(const Shot& shot) override;
+    void ExitShot(const Shot& shot) override;
+    void Stabbed(const Stabbing& stab);
+    void SlashStart(const Stabbing& stab);
+    void SlashEnd(const Stabbing& stab);
+    void WaterImpact(float magnitude) override;
+    void StunImpact();
+    /// A small random twinge.
+    void AddPain();
+    bool IsWorldPointInVitalPart(Vec2 worldPoint, float minDistance = kVitalReach) const;
+    /// In local space.
+    Vec2 GetRandomPointInCollider();
+
+    // Bone and joint: BodyPartBone.cpp
+    void BreakBone();
+    void HealBone();
+    /// The joint tears after the next frame.
+    void BreakJoint() { _isNeedBreakJoint = true; }
+    float JointStress() const { return _jointStress; }
+    JointLimits OriginalJointLimits() const { return _originalJointLimits; }
+
+    // Muscle: BodyPartMotor.cpp. Without a joint these do nothing.
+    /// The torque that it can muster now. Raises a negative health to 0.
+    float MotorStrength();
+    void SetMotorStrength(float strength);
+    void SetMotorStrengthToMuscleStrength();
+    /// Blends the motor's speed towards `speed`, in degrees a second.
+    void InfluenceMotorSpeed(float speed, float influence = 0.5f);
+    void Wince(float intensity);
+    void MoveIntoPose(RagdollPose& pose, float speedModifier = 1, float rigidityMultiplier = 1);
+    void MoveIntoPoseAt(RagdollPose& pose, float time, float rigidityMultiplier = 1);
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDisable() override { RemovePartFromCharacter(); }
+    void OnDestroy() override;
+    void OnCollisionEnter(const Collision& collision) override;
+    void OnCollisionStay(const Collision& collision) override;
+    void OnCollisionExit(const Collision&) override { _isOnFloor = false; }
+    void OnJointBreak(Joint& brokenJoint) override;
+
+    void CreateStatusBar();
+    void FindWayToBrain();
+    void UpdateBrain(bool alive);
+    void BloodyStabbers();
+
+    // The physics step: BodyPartStep.cpp
+    void ExchangeHeatAndCharge();
+    void SufferInternalBleeding();
+    void SufferTemperatureAndCharge();
+    void Recover();
+    void AccountDamage();
+
+    void HandleDrowning();
+    void AddBurningDamagePoints();
+    void SprayBlood(Vec2 point, Vec2 normal);
+    Routine FaintAfter(float seconds);
+    void SendBloodDecal(SceneObject* target, Vec2 worldPoint) const;
+    void PlayOneOf(const std::vector<std::shared_ptr<AudioClip>>& clips) const;
+    /// If the preferences say that damage does so.
+    void ClearPoseOverride() const;
+
+    void BreakBoneInternal();
+    void CalculateJointStress();
+    void SetJointFragility();
+    void CheckSeveredLimb();
+    void DisconnectLimb();
+    void SynchroniseDismemberment();
+    void RemovePartFromCharacter();
+    void PhysicalBehOnDisintegration(PhysicalBeh& disintegrated);
+
+    void SetupJoint();
+    void AssistUpright();
+    void DriveJoint();
+    bool ApplyPoseOverrides();
+    void FakeStandUpright();
+    bool YieldsToDrag() const;
+    /// The motor speed that takes the joint towards an angle of the pose.
+    float SpeedTowards(const RagdollPose& pose, const RagdollPose::LimbPose& entry, float angle) const;
+
+    ToolManager* _toolManager = nullptr;
+    Ref<SceneObject> _myStatus;
+    bool _isLeg = false;
+    bool _isOnFloor = false;
+    bool _isNeedBreakJoint = false;
+    float _previousHealth = 0;
+    /// Since the last physics step.
+    float _instantDamage = 0;
+    float _stumbleTime = 0;
+    float _jointStress = 0;
+    JointLimits _originalJointLimits;
+    Vec2 _originalJointConnectedAnchor;
+    /// Since the last burn mark.
+    float _accumulatedTime = 0;
+    /// The collider's triangles and the running sum of their areas, made when first needed.
+    std::vector<std::array<Vec2, 3>> _mesh;
+    std::vector<float> _meshCumulativeSizes;
+};
+
+void Describe(EnumBuilder<BodyPartBehaviour::BodyPart>& type);
+
+} // namespace yard

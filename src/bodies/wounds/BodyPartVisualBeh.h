@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "bodies/wounds/DamageInfo.h"
+#include "engine/scene/Component.h"
+#include "world/Messages.h"
+
+namespace yard {
+
+class BodyPartBehaviour;
+class DamageablePerson;
+class Material;
+
+/// A limb's skin: passes its wounds to the wound atlas, and shows heat, cold, burns, acid, rot and electric shocks.
+/// While there is nothing to show the limb is drawn as a plain sprite, so that a healthy crowd costs little.
+class BodyPartVisualBeh final : public Component {
+public:
+    static constexpr int kMaxDamagePointCount = 16;
+
+    Ref<SpriteRenderer> renderer;
+    Ref<BodyPartBehaviour> bodyPart;
+    /// They get a copy of each wound, so that one near a joint shows on both sides.
+    std::vector<Ref<BodyPartVisualBeh>> adjacentLimbs;
+    float intensityMultiplier = 1;
+    float maxHotColorR = 0.3f;
+    float maxColdColorB = 0.3f;
+    bool bluntDamageRegen = true;
+    bool gunshotDamageRegen = true;
+    bool burnWoundRegen = true;
+    bool shouldRot = true;
+    int pointsToShow = 10;
+    /// Wounds that can fade. What is seen comes from the atlas, not from here.
+    std::array<DamagePoint, kMaxDamagePointCount> damagePoints;
+    std::array<float, kMaxDamagePointCount> damagePointTimeStamps{};
+
+    static void Describe(TypeBuilder<BodyPartVisualBeh>& type);
+
+    /// `size` is the width of the mark.
+    void AddDamagePoint(DamageType type, Vec2 worldPoint, float damage, float size);
+    void AcidDamage(float power);
+    /// Starts or stops the glow that makes its wounds fade within `duration` seconds.
+    void SetHealingProcess(bool active, float duration);
+    bool IsHealing() const { return _isHealing; }
+    void ClearAllDamage();
+
+    /// Both are clamped to 0..1.
+    float AcidProgress() const { return _acid.value; }
+    void SetAcidProgress(float progress);
+    float RottenProgress() const { return _rot.value; }
+    void SetRottenProgress(float progress);
+
+    /// This limb's own copy of the character's material.
+    Material& LimbMaterial();
+
+    /// An entry of that type within the distance, or else a faded one, which takes the type. Null for none.
+    DamagePoint* GetNearEntry(Vec2 localPoint, float distance, DamageType type);
+    /// Remembers a wound among the latest `pointsToShow`, for debugging.
+    void DrawDamageGizmo(const DamageInfo& wound);
+    const std::deque<DamageInfo>& Points() const { return _points; }
+
+private:
+    struct Progress {
+        float value = 0;
+        float written = 0;
+    };
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnWillDraw() override;
+
+    void AddWound(DamageType type, Vec2 worldPoint, float damage, float size);
+    void SetProgress(Progress& progress, float value, class PropertyId property);
+    void UpdateHealingGlow();
+    bool IsPeriodicFrame() const;
+    void UpdateElectrocution();
+    Routine EndElectrocution();
+    void ShowSkeleton(bool shown);
+    bool FadeWounds(float time);
+
+    std::shared_ptr<Material> _material;
+    Ref<DamageablePerson> _person;
+    std::deque<DamageInfo> _points;
+    Progress _acid, _rot;
+    bool _isWounded = false;
+
+    bool _isUnderVoltage = false;
+    bool _isSkeletonShown = false;
+    float _nextSkeletonSwitch = 0;
+
+    bool _isHealing = false;
+    float _healDuration = 1;
+    float _healProgress = 0;
+    float _healArea = 0;
+};
+
+} // namespace yard
