@@ -13,7 +13,8 @@
 namespace yard {
 
 using EventParameters = OrderedMap<std::string, std::string>;
-using ConversionValue = std::variant<std::string, bool, std::int64_t, double>;
+/// `std::monostate` is a parameter without a value.
+using ConversionValue = std::variant<std::monostate, std::string, bool, std::int64_t, float, double>;
 using ConversionParameters = OrderedMap<std::string, ConversionValue>;
 
 class IEventLogger {
