@@ -1,0 +1,36 @@
+#include "ui/UiRegistration.h"
+
+#include "engine/inject/Container.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "ui/framework/UiElementsConfig.h"
+#include "ui/loader/LoaderScreen.h"
+#include "ui/popups/ContextMenuPopup.h"
+#include "ui/screen/CurrencyPanel.h"
+#include "ui/screen/ShootingBarPanel.h"
+#include "ui/screen/TooltipElement.h"
+#include "ui/widgets/ScreenFitters.h"
+#include "ui/widgets/ScrollSnap.h"
+#include "ui/widgets/SpriteSwap.h"
+
+namespace yard {
+
+namespace {
+
+template <class... Elements>
+void RegisterTransients(ContainerBuilder& builder) {
+    (builder.Register<Elements>(Lifetime::Transient), ...);
+}
+
+} // namespace
+
+void RegisterUiElements(ContainerBuilder& builder) {
+    RegisterTransients<CurrencyPanel, ShootingBarPanel, TooltipElement>(builder);
+}
+
+void RegisterUiTypes(TypeRegistry& registry) {
+    registry.Add<UiElementsConfig, LoaderScreen, ContextMenuPopupView>();
+    registry.Add<AutoCanvasScaler, SafeAreaCorrector, ScrollSnap, SpriteSwap>();
+    registry.Add<CurrencyPanelView, ShootingBarPanelView, TooltipElementView>();
+}
+
+} // namespace yard
