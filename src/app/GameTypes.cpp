@@ -3,6 +3,7 @@
 #include "engine/EngineTypes.h"
 #include "framework/Framework.h"
 #include "platform/Platform.h"
+#include "shell/ShellTypes.h"
 #include "sound/SoundTypes.h"
 
 namespace yard {
@@ -12,6 +13,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterFrameworkTypes(registry);
     RegisterPlatformTypes(registry);
     RegisterSoundTypes(registry);
+    RegisterShellTypes(registry);
 }
 
 } // namespace yard

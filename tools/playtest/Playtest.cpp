@@ -20,6 +20,8 @@ constexpr float kLongestGestureSeconds = 10;
 const PlaytestCommands& AllCommands() {
     static const PlaytestCommands commands = [] {
         PlaytestCommands all;
+        AddGameCommands(all);
+        AddMonkeyCommand(all);
         AddRunCommands(all);
         AddObjectCommands(all);
         AddInputCommands(all);

@@ -88,6 +88,8 @@ private:
     std::unique_ptr<Game> _game;
 };
 
+void AddGameCommands(PlaytestCommands& commands);
+void AddMonkeyCommand(PlaytestCommands& commands);
 void AddRunCommands(PlaytestCommands& commands);
 void AddObjectCommands(PlaytestCommands& commands);
 void AddInputCommands(PlaytestCommands& commands);
