@@ -1,0 +1,28 @@
+#include "engine/physics/Joints.h"
+#include "support/game/GameTest.h"
+
+namespace yard {
+
+namespace {
+
+using DeterminismTest = GameTest;
+
+TEST_F(DeterminismTest, AMirroredBreakableContraptionRunsTheSameTwice) {
+    const char* script = "scene Contraption\n wait 4\n stats";
+    const std::string first = Play(script);
+    EXPECT_FALSE(Scenes::FindComponent<FixedJoint>()) << "the load breaks off on landing";
+    EXPECT_TRUE(Scenes::FindComponent<HingeJoint>());
+    Play("quit");
+    EXPECT_EQ(Play(script), first);
+}
+
+TEST_F(DeterminismTest, TheSameSeedAndScriptGiveTheSameWorld) {
+    const char* script = "boot veteran\n spawn Character/Buddy 0 2\n monkey 15\n stats\n quit";
+    const std::string first = Play(script);
+    std::filesystem::remove_all(DataFolder());
+    EXPECT_EQ(Play(script), first);
+}
+
+} // namespace
+
+} // namespace yard
