@@ -26,7 +26,7 @@ public:
 
     /// Call it each frame to have OnMouseOverlapEvent raised.
     void CheckMouseInput();
-    bool IsMouseInsideCollider() const;
+    virtual bool IsMouseInsideCollider() const;
 
 protected:
     TouchableComponentBase() : ITouchable(TouchPriorityType::Tools) {}

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Delegate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Binding.h"
 #include "world/Messages.h"

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace yard {
+
+class TypeRegistry;
+
+void RegisterActivationTypes(TypeRegistry& registry);
+
+} // namespace yard
