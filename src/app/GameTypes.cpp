@@ -1,5 +1,8 @@
 #include "app/GameTypes.h"
 
+#include "devices/activation/ActivationTypes.h"
+#include "devices/melee/MeleeTypes.h"
+#include "devices/wires/WireTypes.h"
 #include "engine/EngineTypes.h"
 #include "framework/Framework.h"
 #include "platform/Platform.h"
@@ -13,6 +16,9 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterFrameworkTypes(registry);
     RegisterPlatformTypes(registry);
     RegisterSoundTypes(registry);
+    RegisterActivationTypes(registry);
+    RegisterMeleeTypes(registry);
+    RegisterWireTypes(registry);
     RegisterShellTypes(registry);
 }
 

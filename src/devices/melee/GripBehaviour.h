@@ -50,10 +50,13 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnStep() override;
-    void OnDestroy() override { DropObject(); }
+    void OnDisable() override { DropObject(); }
 
-    Vec2 WorldGripPoint() const { return GetTransform().TransformPoint(gripPosition); }
+    bool Holds(const PhysicalBeh& item) const { return _isHolding && _currentlyHolding.Get() == &item; }
+    Vec2 WorldGripPoint() const;
     void TakeFromOtherHands(const PhysicalBeh& item);
+    void DrawBehindHand(PhysicalBeh& item);
+    void Join(Joint& joint, const PhysicalBeh& item);
     void PlaceInHand(PhysicalBeh& item, const GripData& grip);
     void SetIgnoresBody(PhysicalBeh& item, bool ignore) const;
     void TryAttachHingeGrip();
@@ -65,6 +68,8 @@ private:
     Ref<PhysicalBeh> _physicalBeh;
     Ref<PhysicalBeh> _currentlyHolding;
     bool _isHolding = false;
+    /// The item has put the character into its pose.
+    bool _overridesPose = false;
     Ref<Joint> _joint;
     /// All the colliders of the character.
     std::vector<Ref<Collider>> _noCollide;

@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#include "devices/activation/ActivationTypes.h"
+#include "devices/activation/ContinuouslyUsing.h"
+#include "devices/melee/MeleeTypes.h"
+#include "devices/wires/WireTypes.h"
 #include "engine/inject/LifetimeScope.h"
 #include "engine/inject/MessageBus.h"
 #include "engine/io/Files.h"
@@ -38,9 +42,14 @@ void RegisterSandboxTypes(TypeRegistry& registry) {
     registry.Add<SandboxTestScope>();
     RegisterSoundTypes(registry);
     RegisterWorldTypes(registry);
+    RegisterActivationTypes(registry);
+    RegisterMeleeTypes(registry);
+    RegisterWireTypes(registry);
 }
 
-const char* ScreenshotFolder() { return std::getenv("TUMBLEYARD_SCREENSHOTS"); }
+const char* ScreenshotFolder() {
+    return std::getenv("TUMBLEYARD_SCREENSHOTS");
+}
 
 } // namespace
 
@@ -63,6 +72,7 @@ void SandboxTest::Configure(ContainerBuilder& builder) {
     // In the order that the game runs them.
     builder.RegisterLoopEntry<LoopManager>();
     builder.RegisterLoopEntry<PhysicalBehManager>();
+    builder.RegisterLoopEntry<ContinuouslyUsing>();
 }
 
 void SandboxTest::SetUp() {
@@ -70,8 +80,9 @@ void SandboxTest::SetUp() {
     if (ScreenshotFolder()) Display::Open({.mode = DisplayMode::Offscreen, .drawsEveryFrame = false});
 
     runningTest = this;
-    WriteAsset("Scenes/SandboxTest.json",
-               R"({"extends": "Scenes/Sandbox", "children": [{"name": "Scope", "components": {"SandboxTestScope": {}}}]})");
+    WriteAsset(
+        "Scenes/SandboxTest.json",
+        R"({"extends": "Scenes/Sandbox", "children": [{"name": "Scope", "components": {"SandboxTestScope": {}}}]})");
     Scenes::Load("SandboxTest");
     LoadMap("Yard");
 }
@@ -87,7 +98,8 @@ SceneObject& SandboxTest::LoadMap(std::string_view name) {
 
 SceneObject& SandboxTest::Place(std::string_view templatePath, Vec2 position, float degrees, bool mirrored) {
     SceneObject& container = _ports->GetElement(templatePath.starts_with("Prefabs/Characters/") ? "Humans" : "Objects");
-    SceneObject& object = Instantiate(Resources::LoadTemplate(templatePath), position, degrees, &container.GetTransform());
+    SceneObject& object =
+        Instantiate(Resources::LoadTemplate(templatePath), position, degrees, &container.GetTransform());
     if (mirrored) {
         object.GetTransform().SetLocalScale(object.GetTransform().LocalScale() * Vec3(-1, 1, 1));
         for (PhysicalBeh* physical : object.GetComponentsInChildren<PhysicalBeh>()) physical->isMirrored = true;
@@ -105,7 +117,8 @@ void SandboxTest::Screenshot(std::string_view name, Vec2 center, float halfHeigh
     Camera& camera = *World::main->camera;
     camera.GetTransform().SetPosition(center);
     camera.orthographicSize = halfHeight;
-    files::Write(std::filesystem::path(ScreenshotFolder()) / (std::string(name) + ".png"), Graphics::Screenshot().EncodePng());
+    files::Write(std::filesystem::path(ScreenshotFolder()) / (std::string(name) + ".png"),
+                 Graphics::Screenshot().EncodePng());
 }
 
 } // namespace yard

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace yard {
+
+class TypeRegistry;
+
+void RegisterMeleeTypes(TypeRegistry& registry);
+
+} // namespace yard
