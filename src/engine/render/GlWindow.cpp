@@ -4,6 +4,11 @@
 
 #include <stdexcept>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "engine/render/gl/Objects.h"
 
 namespace yard {
@@ -33,6 +38,25 @@ bool FellBackToNoDesktop() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+/// A leak report names the module of each frame and scans each thread's storage. The graphics driver, which SDL
+/// unloads when video stops, would leave frames of an unknown module that no suppression can match, and stale thread
+/// storage that the leak checker trips over; so sanitized builds keep every library loaded to the end.
+void PinLoadedLibraries() {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            if (info->dlpi_name && *info->dlpi_name)
+                static_cast<std::vector<std::string>*>(found)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void PinLoadedLibraries() {}
+#endif
 
 } // namespace
 
@@ -78,6 +102,7 @@ void GlWindow::Create(const DisplayOptions& options) {
 }
 
 void GlWindow::Close() {
+    PinLoadedLibraries();
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
