@@ -143,10 +143,3 @@ void GlWindow::KeepLandscape() {
 }
 
 } // namespace yard
-
-#ifdef __SANITIZE_ADDRESS__
-// The graphics driver keeps some memory for the life of the process and is unloaded before the leak check runs.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:<unknown module>\n";
-}
-#endif
