@@ -15,6 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "framework/helpers/EngineClassesExtension.h"
 #include "interaction/camera/CameraController.h"
 #include "interaction/preferences/PreferencesManager.h"
@@ -369,7 +370,7 @@ void PhysicalBeh::OnDestroy() {
 void PhysicalBeh::PlayDisappearEffect() {
     // While the scene is being torn down, nothing new is made.
     World* world = World::main.Get();
-    if (!world || world->IsPendingDestroy()) return;
+    if (Scenes::IsTearingDown() || !world || world->IsPendingDestroy()) return;
     SceneObject* debris = world->debris.Get();
     if (!debris || debris->IsPendingDestroy()) return;
     if (const Destructible* destructible = GetComponent<Destructible>(); destructible && destructible->Broken()) return;

@@ -172,7 +172,7 @@ void PhysicalBeh::StepTemperature() {
 
 void PhysicalBeh::StepBurning() {
     const float threshold = properties->burningTemperatureThreshold;
-    const float step = Time::Delta();
+    const float step = Time::kStep;
     const bool burning = onFire;
     if (burning && threshold * 3 > temperature) {
         temperature += (threshold * 3 - temperature) * Clamp01(temperatureWhenBurningLerpMultiplier * 0.01f);
