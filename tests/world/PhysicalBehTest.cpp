@@ -51,6 +51,17 @@ TEST_F(PhysicalBehTest, WeightlessnessKeepsALittleMass) {
     EXPECT_FALSE(box.isWeightless);
 }
 
+TEST_F(PhysicalBehTest, ACopyOfAResizedObjectWeighsTheSame) {
+    PhysicalBeh& box = SpawnFloating({0, 3});
+    box.GetTransform().SetLocalScale(Vec2(2, 3));
+    box.RecalculateMassBasedOnSize();
+    ASSERT_FLOAT_EQ(box.rigidbody->Mass(), 6);
+
+    SceneObject& copy = Instantiate(box.Owner(), &Ports().GetElement("Objects").GetTransform());
+    RunFrames();
+    EXPECT_FLOAT_EQ(copy.RequireComponent<PhysicalBeh>().rigidbody->Mass(), 6);
+}
+
 TEST_F(PhysicalBehTest, TheWeightCommandSwitchesBetweenUnweightAndWeight) {
     WriteAsset("Configs/UiConfigs/ContextMenuData.json",
                R"({"contextDataList": [{"commandName": "Weight"}, {"commandName": "Unweight"}]})");
@@ -105,6 +116,23 @@ TEST_F(PhysicalBehTest, DisintegrationTakesAnObjectOutButKeepsItRegistered) {
     EXPECT_THAT(World::main->PhysicalObjectsInWorld(), ::testing::Contains(Ref<PhysicalBeh>(box)));
 }
 
+TEST_F(PhysicalBehTest, ADeletedObjectLeavesAPuffUnderDebrisUnlessItIsPartOfTheMap) {
+    struct Case {
+        const char* layer;
+        int puffs;
+    };
+    for (const Case& c : {Case{"Objects", 1}, Case{"Bounds", 0}}) {
+        Transform& debris = Ports().GetElement("Debris").GetTransform();
+        for (Transform* child : debris.Children()) Destroy(child->Owner());
+        RunFrames();
+        PhysicalBeh& box = SpawnBox({0, 3});
+        box.Owner().SetLayer(Layers::Find(c.layer));
+        Destroy(box.Owner());
+        RunFrames();
+        EXPECT_EQ(debris.ChildCount(), c.puffs) << c.layer;
+    }
+}
+
 TEST_F(PhysicalBehTest, ASlidingObjectReportsItsSpeedOverForty) {
     PhysicalBeh& box = SpawnBox({0, 0.5f});
     RunSeconds(0.5f);
@@ -112,6 +140,65 @@ TEST_F(PhysicalBehTest, ASlidingObjectReportsItsSpeedOverForty) {
     RunSteps(1);
     ASSERT_TRUE(box.IsSliding());
     EXPECT_NEAR(box.SlideIntensity(), Length(box.rigidbody->Velocity()) / 40, 0.01f);
+}
+
+class StabTest : public PhysicalTest {
+protected:
+    void SetUp() override {
+        PhysicalTest::SetUp();
+        WriteAsset("PhysicalProperties/TestBlade.json", R"({"sharp": true, "softness": 0.01})");
+        WriteAsset("PhysicalProperties/TestFlesh.json", R"({"softness": 1})");
+        WriteAsset("PhysicalProperties/TestWall.json", R"({"softness": 0})");
+    }
+
+    struct Stab {
+        PhysicalBeh* knife;
+        PhysicalBeh* target;
+    };
+
+    /// Drops a knife point first at 6 units a second onto a block of that material.
+    Stab DropKnife(float x, std::string_view material) {
+        PhysicalBeh& target = SpawnBox(
+            {x, 0.5f}, "",
+            std::string(R"("PhysicalBeh": {"properties": "PhysicalProperties/)") + std::string(material) + R"("})");
+        // Its point is the loose upper end of its axis.
+        PhysicalBeh& knife =
+            SpawnShape({x, 2}, R"("BoxCollider": {"size": [0.08, 1]})", R"("Rigidbody": {"mass": 0.3})",
+                       R"("PhysicalBeh": {"properties": "PhysicalProperties/TestBlade",
+                                            "sharpAxes": [{"axis": [0, 1], "lowerLimit": -0.2, "upperLimit": 0.5,
+                                                           "looseUpperLimit": true}]})");
+        knife.GetTransform().SetAngle(180);
+        knife.rigidbody->SetVelocity({0, -6});
+        RunSeconds(0.5f);
+        return {&knife, &target};
+    }
+};
+
+TEST_F(StabTest, ASharpPointSticksInSoftMaterialOnly) {
+    const Stab flesh = DropKnife(-4, "TestFlesh");
+    EXPECT_TRUE(flesh.target->IsBeingStabbed());
+    EXPECT_EQ(flesh.knife->penetrations.size(), 1u);
+
+    const Stab wall = DropKnife(4, "TestWall");
+    EXPECT_FALSE(wall.target->IsBeingStabbed());
+    EXPECT_TRUE(wall.knife->penetrations.empty());
+}
+
+TEST_F(StabTest, TheVictimForgetsAStabOnceTheBladeIsPulledOutOrGone) {
+    const Stab pulled = DropKnife(-4, "TestFlesh");
+    ASSERT_EQ(pulled.knife->penetrations.size(), 1u);
+    pulled.knife->DestroyStabJoint(*pulled.knife->penetrations.front());
+    RunSteps(2);
+    EXPECT_FALSE(pulled.target->IsBeingStabbed());
+    EXPECT_TRUE(pulled.target->beingStabbedBy.empty());
+    EXPECT_TRUE(pulled.knife->penetrations.empty());
+
+    const Stab deleted = DropKnife(4, "TestFlesh");
+    ASSERT_TRUE(deleted.target->IsBeingStabbed());
+    Destroy(deleted.knife->Owner());
+    RunFrames();
+    EXPECT_FALSE(deleted.target->IsBeingStabbed());
+    EXPECT_TRUE(deleted.target->beingStabbedBy.empty());
 }
 
 } // namespace

@@ -72,6 +72,7 @@ void PhysicalBeh::Describe(TypeBuilder<PhysicalBeh>& type) {
     type.Field("gridRes", &PhysicalBeh::gridRes);
     type.Field("localColliderGridPoints", &PhysicalBeh::localColliderGridPoints);
     type.Field("circumference", &PhysicalBeh::circumference);
+    type.Field("trueInitialMass", &PhysicalBeh::trueInitialMass);
 
     type.Field("simulateTemperature", &PhysicalBeh::simulateTemperature);
     type.Field("temperatureWhenBurningLerpMultiplier", &PhysicalBeh::temperatureWhenBurningLerpMultiplier);
@@ -139,8 +140,9 @@ void PhysicalBeh::OnCreate() {
     spriteRenderer = GetComponent<SpriteRenderer>();
     if (spriteRenderer) initialBounds = spriteRenderer->WorldBounds();
     rigidbody = GetComponent<Rigidbody>();
-    // The body's mass is explicit, so it is not derived from the colliders' area.
-    if (rigidbody) trueInitialMass = rigidbody->Mass();
+    // The body's mass is explicit, so it is not derived from the colliders' area. A copy of a resized object carries
+    // the mass at scale 1 along, so that its size is not counted twice.
+    if (rigidbody && trueInitialMass <= 0) trueInitialMass = rigidbody->Mass();
     ResetColliderArray();
 }
 
@@ -250,7 +252,10 @@ void PhysicalBeh::ChooseCollisionDetection() {
 SceneObject& PhysicalBeh::AttachEffect(std::string_view templatePath) {
     SceneObject& effect =
         Instantiate(Resources::LoadTemplate(templatePath), GetTransform().Position(), 0, &GetTransform());
-    if (ParticleSystem* particles = effect.GetComponent<ParticleSystem>()) particles->shapeSprite = spriteRenderer;
+    if (ParticleSystem* particles = effect.GetComponent<ParticleSystem>()) {
+        particles->shape = ParticleShape::Sprite;
+        particles->shapeSprite = spriteRenderer;
+    }
     return effect;
 }
 

@@ -151,7 +151,6 @@ void PhysicalBeh::CreateSmoke() {
     SceneObject& smoke = AttachEffect(kSmokeEffectPath);
     _smokeEffect = smoke;
     _smokeParticleSystem = smoke.GetComponent<ParticleSystem>();
-    if (ParticleSystem* particles = _smokeParticleSystem.Get()) particles->shape = ParticleShape::Sprite;
 }
 
 void PhysicalBeh::UpdateSmoke() {
