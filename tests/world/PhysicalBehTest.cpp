@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/Collider.h"
+#include "sound/SoundManagerWrapper.h"
 #include "world/PhysicalTestFixture.h"
 #include "world/World.h"
 #include "world/physical/PhysicalBeh.h"
@@ -131,6 +132,23 @@ TEST_F(PhysicalBehTest, ADeletedObjectLeavesAPuffUnderDebrisUnlessItIsPartOfTheM
         RunFrames();
         EXPECT_EQ(debris.ChildCount(), c.puffs) << c.layer;
     }
+}
+
+TEST_F(PhysicalBehTest, OnlyAnImpactFasterThanHalfAUnitASecondIsHeard) {
+    // The sound facade refuses to repeat a sound within a tenth of a second, which shows whether the box played it.
+    auto& sounds = Resolve<SoundManagerWrapper>();
+    const auto land = [&](float height) {
+        PhysicalBeh& box = SpawnBox({0, height}, "", R"("PhysicalBeh": {"properties": "PhysicalProperties/Wood",
+            "spawnSpawnParticles": false, "overrideImpactSounds": ["CollisionBody1"]})");
+        RunSeconds(0.2f);
+        for (int step = 0; step < 100 && box.rigidbody->Velocity().y < -0.1f; ++step) RunSteps(1);
+        const bool heard = !sounds.Play(SoundName::CollisionBody1);
+        Destroy(box.Owner());
+        RunSeconds(0.3f);
+        return heard;
+    };
+    EXPECT_TRUE(land(2.5f));
+    EXPECT_FALSE(land(0.5f));
 }
 
 TEST_F(PhysicalBehTest, ASlidingObjectReportsItsSpeedOverForty) {

@@ -42,8 +42,8 @@ const T& PickRandom(const std::vector<T>& list) {
 } // namespace
 
 bool PhysicalBeh::CanImpact(const Collision& collision) const {
-    const Rigidbody* reported = collision.ownBody.Get();
-    const float reportedSpeed = reported ? LengthSquared(reported->Velocity()) : 0;
+    // Hooks come after the solve, which has already stopped the body; the contact keeps the speed it met with.
+    const float reportedSpeed = LengthSquared(collision.relativeVelocity);
     const float ownSpeed = rigidbody ? LengthSquared(rigidbody->Velocity()) : 0;
     return std::max(reportedSpeed, ownSpeed) > kImpactVelocityThreshold * kImpactVelocityThreshold;
 }
