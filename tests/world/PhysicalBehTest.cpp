@@ -205,7 +205,10 @@ TEST_F(StabTest, ASharpPointSticksInSoftMaterialOnly) {
 TEST_F(StabTest, TheVictimForgetsAStabOnceTheBladeIsPulledOutOrGone) {
     const Stab pulled = DropKnife(-4, "TestFlesh");
     ASSERT_EQ(pulled.knife->penetrations.size(), 1u);
-    pulled.knife->DestroyStabJoint(*pulled.knife->penetrations.front());
+    const std::shared_ptr<Penetration> stab = pulled.knife->penetrations.front();
+    pulled.knife->DestroyStabJoint(*stab);
+    // Its collision requests are given back once, so a second release cannot free another stab's.
+    EXPECT_TRUE(stab->relevantColliders.empty());
     RunSteps(2);
     EXPECT_FALSE(pulled.target->IsBeingStabbed());
     EXPECT_TRUE(pulled.target->beingStabbedBy.empty());
@@ -217,6 +220,25 @@ TEST_F(StabTest, TheVictimForgetsAStabOnceTheBladeIsPulledOutOrGone) {
     RunFrames();
     EXPECT_FALSE(deleted.target->IsBeingStabbed());
     EXPECT_TRUE(deleted.target->beingStabbedBy.empty());
+}
+
+TEST_F(StabTest, ChargeFlowsThroughAStabEitherWay) {
+    struct Case {
+        float knife, target;
+        float knifeAfter, targetAfter;
+    };
+    float x = -6;
+    for (const Case& c : {Case{0, 10, 9.5f, 10}, Case{10, 0, 9.5f, 9.025f}}) {
+        const Stab stab = DropKnife(x, "TestFlesh");
+        ASSERT_TRUE(stab.target->IsBeingStabbed());
+        stab.knife->SetCharge(c.knife);
+        stab.target->SetCharge(c.target);
+        // The blade's own charge decays first, then the stab evens them out.
+        stab.knife->ManagedFixedUpdate();
+        EXPECT_FLOAT_EQ(stab.knife->Charge(), c.knifeAfter) << c.knife;
+        EXPECT_FLOAT_EQ(stab.target->Charge(), c.targetAfter) << c.knife;
+        x += 6;
+    }
 }
 
 } // namespace
