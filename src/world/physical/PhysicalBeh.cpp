@@ -22,6 +22,7 @@
 #include "interaction/undo/UndoControllerBehaviour.h"
 #include "sound/SoundManagerWrapper.h"
 #include "world/GameLayers.h"
+#include "world/ItemRoot.h"
 #include "world/World.h"
 #include "world/behaviours/Markers.h"
 #include "world/decals/DecalController.h"
@@ -151,7 +152,8 @@ void PhysicalBeh::OnStart() {
     for (const Transform* at = &GetTransform(); at && !hasSlowdownMarker; at = at->Parent()) {
         hasSlowdownMarker = at->Owner().GetComponent<AudioSourceSlowdownBeh>() != nullptr;
     }
-    if (!hasSlowdownMarker) GetTransform().Root().Owner().AddComponent<AudioSourceSlowdownBeh>();
+    // On the item, not on the container of the scene that holds it.
+    if (!hasSlowdownMarker) ItemRoot(Owner()).AddComponent<AudioSourceSlowdownBeh>();
 
     if (!properties) throw std::runtime_error(ObjectName() + " does not have PhysicalProperties assigned");
 
@@ -327,7 +329,7 @@ void PhysicalBeh::CheckOutOfBounds() {
     _outOfBoundsDuration += 1;
     if (_outOfBoundsDuration < kMaxTimeOutOfBounds) return;
     if (!GetTransform().Parent()) {
-        Destroy(GetTransform().Root().Owner());
+        Destroy(Owner());
     } else if (!isDisintegrated && disintegratable) {
         Disintegrate();
     }

@@ -2,6 +2,7 @@
 #include "devices/activation/UseSignal.h"
 #include "engine/async/Routine.h"
 #include "engine/async/Wait.h"
+#include "world/ItemRoot.h"
 #include "world/physical/PhysicalBeh.h"
 
 namespace yard {
@@ -58,7 +59,7 @@ bool PhysicalBeh::StoppedBeingUsedContinuously(std::optional<Channel> channel) c
 }
 
 void PhysicalBeh::ForceSendUse() {
-    SceneObject& root = GetTransform().Root().Owner();
+    SceneObject& root = ItemRoot(Owner());
     for (const Channel channel : UseSignal::kAllChannels) Owner().Broadcast(Messages::kUse, UseSignal(root, channel));
 }
 
