@@ -82,6 +82,8 @@ void World::TrackPointer() {
     _oldMousePos = mousePosition;
     const Vec2 screen =
         Input::TouchSupported() && Input::TouchCount() > 0 ? Input::TouchAt(0).position : Input::MousePosition();
+    // The scene's camera joins the camera list only once enabled, which may be after the world wakes.
+    if (!camera) camera = Camera::Main();
     if (Camera* view = camera.Get()) mousePosition = view->ScreenToWorldPoint(screen);
 }
 
