@@ -1,6 +1,15 @@
 #include "world/WorldSupportTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "world/behaviours/Markers.h"
+#include "world/behaviours/SmallBehaviours.h"
+#include "world/behaviours/SpawnableAsset.h"
+#include "world/destruction/DamagableMachanism.h"
+#include "world/destruction/Destructible.h"
+#include "world/destruction/DisintegrationCounterBehaviour.h"
+#include "world/environment/Bounds.h"
+#include "world/environment/MapBoundsBehaviour.h"
+#include "world/environment/Scenery.h"
 #include "world/physical/Freezer.h"
 #include "world/physical/HingeJointLimitAutofixBehaviour.h"
 #include "world/physical/ImpactProperties.h"
@@ -17,6 +26,11 @@ void RegisterWorldSupportTypes(TypeRegistry& registry) {
     registry.Add<MaterialImpactProperties, ObjectImpactProperties>();
     registry.Add<FrozenObject, HingeJointLimitAutofixBehaviour>();
     registry.Add<UiCanvasManager>();
+    registry.Add<AudioSourceSlowdownBeh, Undraggable, ItemIdProvider, GlowingHotMetalBehaviour, DestroyByTime,
+                 CollisionSoundBehaviour, GForceMeasureBehaviour, IgnoreParentSize, Follower>();
+    registry.Add<SpawnableAsset, sandbox::ObjectCategory>();
+    registry.Add<Debris, Destructible, DamagableMachanism, DisintegrationCounterBehaviour>();
+    registry.Add<Bounds, MapBoundsBehaviour, StaticBackgroundBehaviour, AnimationLoopRandomizer, PlayAudioAtRandom>();
 }
 
 } // namespace yard
