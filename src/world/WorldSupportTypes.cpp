@@ -4,9 +4,14 @@
 #include "world/behaviours/Markers.h"
 #include "world/behaviours/SmallBehaviours.h"
 #include "world/behaviours/SpawnableAsset.h"
+#include "world/decals/DecalController.h"
+#include "world/decals/DecalData.h"
+#include "world/decals/PresentationForDecal.h"
 #include "world/destruction/DamagableMachanism.h"
 #include "world/destruction/Destructible.h"
 #include "world/destruction/DisintegrationCounterBehaviour.h"
+#include "world/effects/InflammableVisual.h"
+#include "world/effects/VfxWrappers.h"
 #include "world/environment/Bounds.h"
 #include "world/environment/MapBoundsBehaviour.h"
 #include "world/environment/Scenery.h"
@@ -29,6 +34,8 @@ void RegisterWorldSupportTypes(TypeRegistry& registry) {
     registry.Add<AudioSourceSlowdownBeh, Undraggable, ItemIdProvider, GlowingHotMetalBehaviour, DestroyByTime,
                  CollisionSoundBehaviour, GForceMeasureBehaviour, IgnoreParentSize, Follower>();
     registry.Add<SpawnableAsset, sandbox::ObjectCategory>();
+    registry.Add<DecalData, DecalController, PresentationForDecal, PresentationForDecalController>();
+    registry.Add<FireVfxWrapper, ChargedVfxWrapper, InflammableVisual>();
     registry.Add<Debris, Destructible, DamagableMachanism, DisintegrationCounterBehaviour>();
     registry.Add<Bounds, MapBoundsBehaviour, StaticBackgroundBehaviour, AnimationLoopRandomizer, PlayAudioAtRandom>();
 }
