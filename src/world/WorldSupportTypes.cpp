@@ -13,8 +13,12 @@
 #include "world/effects/InflammableVisual.h"
 #include "world/effects/VfxWrappers.h"
 #include "world/environment/Bounds.h"
+#include "world/environment/LevelSettings.h"
 #include "world/environment/MapBoundsBehaviour.h"
+#include "world/environment/MapLightBehaviour.h"
 #include "world/environment/Scenery.h"
+#include "world/environment/WeatherLightningBehaviour.h"
+#include "world/environment/WorldTemperature.h"
 #include "world/physical/Freezer.h"
 #include "world/physical/HingeJointLimitAutofixBehaviour.h"
 #include "world/physical/ImpactProperties.h"
@@ -37,6 +41,7 @@ void RegisterWorldSupportTypes(TypeRegistry& registry) {
     registry.Add<DecalData, DecalController, PresentationForDecal, PresentationForDecalController>();
     registry.Add<FireVfxWrapper, ChargedVfxWrapper, InflammableVisual>();
     registry.Add<Debris, Destructible, DamagableMachanism, DisintegrationCounterBehaviour>();
+    registry.Add<LevelSettings, MapLightBehaviour, WeatherLightningBehaviour, WorldTemperature>();
     registry.Add<Bounds, MapBoundsBehaviour, StaticBackgroundBehaviour, AnimationLoopRandomizer, PlayAudioAtRandom>();
 }
 
