@@ -83,7 +83,6 @@ void LevelSettings::Reinitialise() {
     StopAllRoutines();
     // Called at the start and again by the shell: what an earlier call made goes first, or it would all double.
     RemoveWeather();
-    const Box box = MapBox(bounds);
 
     snowInstance = CreateOverlay(snowTemplate);
     rainInstance = CreateOverlay(rainTemplate);
@@ -92,22 +91,25 @@ void LevelSettings::Reinitialise() {
         if (AudioSource* source = rain->GetComponentInChildren<AudioSource>(true)) source->SetClip(rainLoop);
     }
 
-    if (lightningCreatorTemplate) {
-        const Vec2 topLeft{box.Min().x, box.Max().y};
-        SceneObject& creator = Instantiate(*lightningCreatorTemplate, topLeft, 0, &GetTransform());
-        lightningCreatorInstance = creator;
-        _lightning = creator.GetComponent<WeatherLightningBehaviour>();
-        if (WeatherLightningBehaviour* lightning = _lightning) {
-            lightning->width = box.Size().x;
-            lightning->chance = settings.lightningChance;
-        }
-    }
-
+    CreateLightning();
     TuneAmbientSound();
     // The record in force leaves the floodlights as they are: they switch themselves on as the map starts.
     const WorldSettings current = settings;
     ApplySettings(current);
     instance = this;
+}
+
+void LevelSettings::CreateLightning() {
+    if (!lightningCreatorTemplate) return;
+    const Box box = MapBox(bounds);
+    const Vec2 topLeft{box.Min().x, box.Max().y};
+    SceneObject& creator = Instantiate(*lightningCreatorTemplate, topLeft, 0, &GetTransform());
+    lightningCreatorInstance = creator;
+    _lightning = creator.GetComponent<WeatherLightningBehaviour>();
+    if (WeatherLightningBehaviour* lightning = _lightning) {
+        lightning->width = box.Size().x;
+        lightning->chance = settings.lightningChance;
+    }
 }
 
 void LevelSettings::RemoveWeather() {
