@@ -1,5 +1,7 @@
 #include "app/GameTypes.h"
 
+#include "world/WorldSupportTypes.h"
+
 #include "devices/activation/ActivationTypes.h"
 #include "devices/melee/MeleeTypes.h"
 #include "devices/wires/WireTypes.h"
@@ -8,6 +10,7 @@
 #include "platform/Platform.h"
 #include "shell/ShellTypes.h"
 #include "sound/SoundTypes.h"
+#include "world/WorldTypes.h"
 
 namespace yard {
 
@@ -16,10 +19,12 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterFrameworkTypes(registry);
     RegisterPlatformTypes(registry);
     RegisterSoundTypes(registry);
+    RegisterWorldTypes(registry);
     RegisterActivationTypes(registry);
     RegisterMeleeTypes(registry);
     RegisterWireTypes(registry);
     RegisterShellTypes(registry);
+    RegisterWorldSupportTypes(registry);
 }
 
 } // namespace yard

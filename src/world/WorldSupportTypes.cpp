@@ -20,7 +20,6 @@
 #include "world/environment/WeatherLightningBehaviour.h"
 #include "world/environment/WorldTemperature.h"
 #include "world/physical/Freezer.h"
-#include "world/physical/HingeJointLimitAutofixBehaviour.h"
 #include "world/physical/ImpactProperties.h"
 #include "world/pools/ObjectPoolBehaviour.h"
 #include "world/pools/PoolGenerator.h"
@@ -33,7 +32,7 @@ void RegisterWorldSupportTypes(TypeRegistry& registry) {
     registry
         .Add<ObjectPoolBehaviour, PoolGenerator, KelpPoolableBehaviour, PoolableSizeHelper, ReturnToPoolAfterTime>();
     registry.Add<MaterialImpactProperties, ObjectImpactProperties>();
-    registry.Add<FrozenObject, HingeJointLimitAutofixBehaviour>();
+    registry.Add<FrozenObject>();
     registry.Add<UiCanvasManager>();
     registry.Add<AudioSourceSlowdownBeh, Undraggable, ItemIdProvider, GlowingHotMetalBehaviour, DestroyByTime,
                  CollisionSoundBehaviour, GForceMeasureBehaviour, IgnoreParentSize, Follower>();
