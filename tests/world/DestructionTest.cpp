@@ -25,23 +25,23 @@ protected:
                        "debrisTemplate": "Prefabs/Test/Pieces{}", "minimumImpactForce": 5, "minimumShotDamage": 15,
                        "breakHits": 10, "destroyTemplates": []}}}}}})",
                                pieces));
-        return Required(Place(fmt::format("Prefabs/Test/Breakable{}", pieces), position)
-                            .GetComponentInChildren<PhysicalBeh>());
+        return Required(
+            Place(fmt::format("Prefabs/Test/Breakable{}", pieces), position).GetComponentInChildren<PhysicalBeh>());
     }
     static Destructible& Of(PhysicalBeh& object) { return object.RequireComponent<Destructible>(); }
     SceneObject& Debris() const { return *World::main->debris; }
 };
 
 TEST_F(DestructionTest, ShotsCountOnlyFromTheMinimumAndBreakALittleLater) {
-    PhysicalBeh& crate = Breakable(2);
+    const Ref<Destructible> crate = Of(Breakable(2));
     RunFrames();
-    crate.Owner().Send(Messages::kShot, Shot{.normal = {1, 0}, .damage = 14});
-    EXPECT_EQ(Of(crate).breakHits, 10);
-    crate.Owner().Send(Messages::kShot, Shot{.normal = {1, 0}, .damage = 15});
-    EXPECT_EQ(Of(crate).breakHits, -5);
-    EXPECT_FALSE(Of(crate).Broken());
+    crate->Owner().Send(Messages::kShot, Shot{.normal = {1, 0}, .damage = 14});
+    EXPECT_EQ(crate->breakHits, 10);
+    crate->Owner().Send(Messages::kShot, Shot{.normal = {1, 0}, .damage = 15});
+    EXPECT_EQ(crate->breakHits, -5);
+    EXPECT_FALSE(crate->Broken());
     RunSeconds(0.1f);
-    EXPECT_TRUE(Of(crate).Broken());
+    EXPECT_FALSE(crate);
     EXPECT_EQ(Debris().GetTransform().ChildCount(), 1);
 
     PhysicalBeh& other = Breakable(2, {3, 3});
@@ -62,8 +62,6 @@ TEST_F(DestructionTest, PiecesShareChargeFireAndHeatAndTakeTheUndoEntry) {
         crate.temperature = 90;
         crate.burnProgress = 0.4f;
         Of(crate).Break({});
-        RunFrames();
-        EXPECT_FALSE(item);
         SceneObject& debris = Debris().GetTransform().Child(Debris().GetTransform().ChildCount() - 1).Owner();
         const auto physical = debris.GetComponentsInChildren<PhysicalBeh>();
         ASSERT_EQ(static_cast<int>(physical.size()), pieces);
@@ -73,6 +71,8 @@ TEST_F(DestructionTest, PiecesShareChargeFireAndHeatAndTakeTheUndoEntry) {
             EXPECT_NE(piece->GetComponent<yard::Debris>(), nullptr);
         }
         EXPECT_NE(UndoControllerBehaviour::FindRelevantAction(debris), nullptr);
+        RunFrames();
+        EXPECT_FALSE(item);
         UndoControllerBehaviour::ClearHistory();
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/async/Workers.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "interaction/preferences/PreferencesManager.h"
 #include "support/sandbox/SandboxTest.h"
 #include "world/environment/LevelSettings.h"
@@ -72,7 +73,7 @@ TEST_F(EnvironmentTest, AHotCellSeedsItsNeighboursOnceAndSpreads) {
     RunSteps(1);
     Workers::Drain();
     PreferencesManager::Current().ambientTemperatureTransfer = false;
-    for (const Vec2i side : {Vec2i(-1, 0), Vec2i(1, 0), Vec2i(0, 1), Vec2i(0, -1)}) {
+    for (const Vec2i& side : {Vec2i(-1, 0), Vec2i(1, 0), Vec2i(0, 1), Vec2i(0, -1)}) {
         EXPECT_NEAR(air.GetTemperatureAt(key.x + side.x, key.y + side.y), (214.4f + 4 * 18) / 5, 1e-2f);
     }
     EXPECT_EQ(air.WorldToGridPoint(2.5f, 3.5f), Vec2i(2, 4));

@@ -1,3 +1,4 @@
+#include "engine/physics/Rigidbody.h"
 #include "interaction/preferences/PreferencesManager.h"
 #include "support/sandbox/SandboxTest.h"
 #include "world/utils/UtilsExchange.h"
@@ -65,10 +66,10 @@ TEST_F(ExchangeTest, UnitsFollowThePreference) {
 }
 
 TEST_F(ExchangeTest, RaysPassThroughWhatDoesNotStopLasers) {
-    a->GetTransform().SetPosition(Vec2(0, 5));
-    b->GetTransform().SetPosition(Vec2(3, 5));
-    a->rigidbody->SetSimulated(false);
-    b->rigidbody->SetSimulated(false);
+    for (const auto& [crate, x] : {std::pair{a, 0.0f}, std::pair{b, 3.0f}}) {
+        crate->rigidbody->SetType(BodyType::Static);
+        crate->GetTransform().SetPosition(Vec2(x, 5));
+    }
     a->absorbsLasers = false;
     const LayerMask all = LayerMask::All();
 
