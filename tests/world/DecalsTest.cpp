@@ -87,7 +87,9 @@ TEST_F(DecalsTest, TheShaderRingKeepsTheLatestThirtyTwo) {
     const auto& renderer = presentation.RequireComponent<SpriteRenderer>();
     EXPECT_EQ(renderer.properties.GetInt("_DecalCount"), 32);
     // Slot 0 holds the 33rd mark.
-    EXPECT_FLOAT_EQ(renderer.properties.GetMatrix("_Decal01")[0][0], 0.5f * 32);
+    const glm::mat4 oldest = renderer.properties.GetMatrix("_Decal01");
+    EXPECT_FLOAT_EQ(oldest[0][0], 0.5f * 32);
+    EXPECT_FLOAT_EQ(oldest[1][0], blood->color.r);
     parent.Send(Messages::kDecal, DecalAdditionalData(blood, {0.5f * 39 + 0.05f, 0}));
     EXPECT_EQ(presentation.LoopIndex(), 8);
 }

@@ -74,16 +74,11 @@ void PresentationForDecal::Decal(const DecalAdditionalData& decal) {
 
     const Color tint = decalType->color;
     const Color multiplier = decal.colourMultiplier;
-    // Rows: where, which colour, which sprite. The size is not passed on.
+    // Where, which colour and which sprite, as the shader's mark[0] to mark[2]. The size is not passed on.
     glm::mat4 slot(0.0f);
-    const glm::vec4 rows[] = {
-        {local.x, local.y, kDecalDepth, 0},
-        {tint.r * multiplier.r, tint.g * multiplier.g, tint.b * multiplier.b, tint.a * multiplier.a},
-        {static_cast<float>(sprite), 0, 0, 0},
-        {0, 0, 0, 0}};
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 4; ++column) slot[column][row] = rows[row][column];
-    }
+    slot[0] = glm::vec4(local.x, local.y, kDecalDepth, 0);
+    slot[1] = glm::vec4(tint.r * multiplier.r, tint.g * multiplier.g, tint.b * multiplier.b, tint.a * multiplier.a);
+    slot[2] = glm::vec4(static_cast<float>(sprite), 0, 0, 0);
     renderer->properties.SetMatrix(SlotProperties()[static_cast<std::size_t>(_loopIndex)], slot);
     renderer->properties.SetInt(ShaderProperties::Get(kDecalCount), _currentDecalAmount);
     _localPositionBuffer[static_cast<std::size_t>(_loopIndex)] = local;
