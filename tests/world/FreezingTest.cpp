@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "support/EngineTest.h"
 #include "world/WorldSupportTypes.h"
+#include "world/WorldTypes.h"
 #include "world/physical/Freezer.h"
 #include "world/physical/HingeJointLimitAutofixBehaviour.h"
 #include "world/physical/IgnoreCollisionStackController.h"
@@ -13,7 +14,10 @@ namespace {
 
 class FreezingTest : public EngineTest {
 protected:
-    FreezingTest() { RegisterWorldSupportTypes(TypeRegistry::Global()); }
+    FreezingTest() {
+        RegisterWorldTypes(TypeRegistry::Global());
+        RegisterWorldSupportTypes(TypeRegistry::Global());
+    }
 
     Collider& Box(Vec2 position) {
         return Spawn(R"({"components": {"Rigidbody": {}, "BoxCollider": {}}})", {.position = Vec3(position, 0)})
