@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
 #include "world/Messages.h"
 #include "world/WorldSupportTypes.h"
+#include "world/physical/ImpactProperties.h"
 #include "world/pools/Pool.h"
 #include "world/pools/PoolGenerator.h"
 #include "world/pools/PoolRiders.h"
@@ -119,6 +121,31 @@ TEST_F(PoolsTest, ForeignObjectsAndALimitAreRefusedWithAnError) {
     EXPECT_EQ(pool.Request({}), nullptr);
     pool.Return(&SceneObject::Create("Stranger"));
     EXPECT_THAT(TakeErrors(), ElementsAre("pool overwhelmed", "Invalid object being returned to the pool"));
+}
+
+TEST_F(PoolsTest, ImpactEffectsScaleWhatTheyTakeAndAPlainPoolCompoundsIt) {
+    SceneObject& spark = Resources::ParseTemplate(R"({"name": "Spark", "tag": "Poolable",
+        "components": {"ReturnToPoolAfterTime": {"life": 0.1}}})");
+    SceneObject& dust = Resources::ParseTemplate(R"({"name": "Dust"})");
+    const ImpactData impact{.vfxUsing = ImpactData::UsingType::All, .vfxes = {&spark, &dust}};
+    ImpactPropertiesExtensions::CreateImpactEffect(impact, {1, 1}, 30, 2);
+    RunSeconds(0.2f);
+    ImpactPropertiesExtensions::CreateImpactEffect(impact, {1, 1}, 30, 2);
+
+    std::vector<float> sparkScales, dustScales;
+    Scenes::Walk(false, [&](SceneObject& object) {
+        const Transform& transform = object.GetTransform();
+        if (object.Name() == "Spark(Clone)") sparkScales.push_back(transform.LocalScale().x);
+        if (object.Name() == "Dust(Clone)") {
+            dustScales.push_back(transform.LocalScale().x);
+            EXPECT_FLOAT_EQ(transform.Angle(), 30);
+        }
+        return true;
+    });
+    // The spark came back from its pool without a size helper, so its scale doubled twice.
+    EXPECT_THAT(sparkScales, ElementsAre(4));
+    EXPECT_THAT(dustScales, ElementsAre(2, 2));
+    ImpactPropertiesExtensions::CreateImpactEffect({.vfxUsing = ImpactData::UsingType::None, .vfxes = {&dust}}, {}, 0);
 }
 
 } // namespace
