@@ -79,5 +79,19 @@ TEST_F(EnvironmentTest, AHotCellSeedsItsNeighboursOnceAndSpreads) {
     EXPECT_EQ(air.WorldToGridPoint(2.5f, 3.5f), Vec2i(2, 4));
 }
 
+TEST_F(EnvironmentTest, AnObjectTradesHeatWithTheCellsUnderItsSprite) {
+    WorldTemperature& air = Required(WorldTemperature::instance.Get());
+    PhysicalBeh& crate = PlaceItem("Crate", {0.2f, 5.2f});
+    RunFrames();
+    crate.temperature = 1000;
+    const float capacity = crate.GetHeatCapacity();
+    air.TransferHeat(crate);
+    const float toAir = std::clamp(capacity * air.objectToAirTransferRate, 0.0f, 1.0f);
+    const float toObject = std::clamp(air.airToObjectTransferRate / capacity, 0.0f, 1.0f);
+    EXPECT_NEAR(air.GetTemperatureAtPoint({0.2f, 5.2f}), 18 + 982 * toAir, 1e-3f);
+    EXPECT_NEAR(crate.temperature, 1000 - 982 * toObject, 1e-3f);
+    EXPECT_EQ(air.CellCount(), 1);
+}
+
 } // namespace
 } // namespace yard
