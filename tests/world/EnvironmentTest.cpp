@@ -43,6 +43,26 @@ TEST_F(EnvironmentTest, TheDefaultMapSetsGravityAndAirAndWeatherFadesIn) {
     EXPECT_EQ(CountNamed(level.GetTransform(), level.rainInstance->Name()), 1);
 }
 
+TEST_F(EnvironmentTest, EveryMapSetsItsAirAndWeather) {
+    const struct {
+        std::string_view map;
+        float ambient;
+        bool rain, snow;
+    } maps[] = {{"Yard", 18, false, false},
+                {"Pool", 26, false, false},
+                {"LavaPit", 38, false, false},
+                {"FrozenLake", -8, false, true},
+                {"StormyNight", 11, true, false}};
+    for (const auto& expected : maps) {
+        LoadMap(expected.map);
+        RunSeconds(2);
+        const LevelSettings& level = Required(LevelSettings::instance.Get());
+        EXPECT_EQ(PhysicalBeh::AmbientTemperature(), expected.ambient) << expected.map;
+        EXPECT_EQ(level.rainInstance && level.rainInstance->ActiveSelf(), expected.rain) << expected.map;
+        EXPECT_EQ(level.snowInstance && level.snowInstance->ActiveSelf(), expected.snow) << expected.map;
+    }
+}
+
 TEST_F(EnvironmentTest, FloodlightsComeOnInTheirTurn) {
     SceneObject& light = Place("Prefabs/Maps/Floodlight", {0, 0});
     light.RequireComponent<MapLightBehaviour>().order = 2;
