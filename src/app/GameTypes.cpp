@@ -1,7 +1,5 @@
 #include "app/GameTypes.h"
 
-#include "world/WorldSupportTypes.h"
-
 #include "devices/activation/ActivationTypes.h"
 #include "devices/melee/MeleeTypes.h"
 #include "devices/wires/WireTypes.h"
@@ -10,6 +8,7 @@
 #include "platform/Platform.h"
 #include "shell/ShellTypes.h"
 #include "sound/SoundTypes.h"
+#include "world/WorldSupportTypes.h"
 #include "world/WorldTypes.h"
 
 namespace yard {
@@ -20,11 +19,11 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterPlatformTypes(registry);
     RegisterSoundTypes(registry);
     RegisterWorldTypes(registry);
+    RegisterWorldSupportTypes(registry);
     RegisterActivationTypes(registry);
     RegisterMeleeTypes(registry);
     RegisterWireTypes(registry);
     RegisterShellTypes(registry);
-    RegisterWorldSupportTypes(registry);
 }
 
 } // namespace yard
