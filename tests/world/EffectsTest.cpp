@@ -45,9 +45,7 @@ TEST_F(EffectsTest, FlamesScaleWithTheSpriteAndTheIntensity) {
     FireVfxWrapper& fire = Fire();
     fire.SetSpriteRendererShape(Sprite({4, 3}));
     const ParticleSystem& flames = *fire.mainParticles[0].particles;
-    const struct {
-        float intensity, rate;
-    } intensities[] = {{0.1f, 12}, {0.01f, 3}, {2, 120}};
+    const struct { float intensity, rate; } intensities[] = {{0.1f, 12}, {0.01f, 3}, {2, 120}};
     for (const auto& step : intensities) {
         fire.SetIntensity(step.intensity);
         EXPECT_NEAR(flames.rateOverTime, step.rate, 1e-3f) << step.intensity;
