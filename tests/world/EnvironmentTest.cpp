@@ -83,9 +83,12 @@ TEST_F(EnvironmentTest, AHotCellSeedsItsNeighboursOnceAndSpreads) {
     Workers::Drain();
     EXPECT_EQ(air.GetTemperatureAt(key.x, key.y), 1000);
 
+    // A pass queued at one step is taken over at the next.
     PreferencesManager::Current().ambientTemperatureTransfer = true;
     RunSteps(1);
     Workers::Drain();
+    EXPECT_EQ(air.GetTemperatureAt(key.x, key.y), 1000) << "however soon the worker is done";
+    RunSteps(1);
     EXPECT_NEAR(air.GetTemperatureAt(key.x, key.y), (4 * 18 + 1000) / 5.0f, 1e-3f);
     EXPECT_FALSE(air.CellAt(key).canCreateNeighbours);
 

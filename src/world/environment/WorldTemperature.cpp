@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <deque>
+#include <mutex>
 #include <optional>
 #include <shared_mutex>
 #include <unordered_map>
@@ -47,12 +49,15 @@ float ClampForSeeding(float temperature) {
 /// The cells, shared by the main thread and the pass. Cells never move or go away, so a pointer to one stays good for
 /// as long as the Air lives; the lock guards only the index of them.
 struct WorldTemperature::Air {
+    struct Pass;
+
     mutable std::shared_mutex mutex;
     std::deque<Cell> storage;
     std::unordered_map<std::uint64_t, Cell*> cells;
     std::unordered_set<std::uint64_t> blocked;
     int gridSize = 1;
-    std::atomic<bool> diffuseIsFree{true};
+    /// The pass under way, if any.
+    std::shared_ptr<Pass> pass;
 
     Cell* Find(Vec2i key) const {
         const std::shared_lock lock(mutex);
@@ -80,36 +85,104 @@ struct WorldTemperature::Air {
         return cell && cell->canTransferTemperature ? cell->Get() : ambient;
     }
 
-    /// One cell's next temperature: the mean of itself and its four neighbours. A cell far from the air around it
-    /// first seeds the neighbours that it lacks, once in its life.
-    float AverageNeighbouringTemperature(Cell& cell, Vec2i key, float ambient, const std::optional<Box>& bounds) {
-        const float own = cell.Get();
-        const std::array<Vec2i, 4> neighbours{key + Vec2i(-gridSize, 0), key + Vec2i(gridSize, 0),
-                                              key + Vec2i(0, gridSize), key + Vec2i(0, -gridSize)};
-        std::array<float, 4> around{};
-        for (std::size_t i = 0; i < neighbours.size(); ++i) around[i] = TemperatureAt(neighbours[i], ambient);
+    /// What a pass starts from: every cell's temperature at the step that queued it.
+    struct Input {
+        Vec2i key;
+        Cell* cell;
+        float temperature;
+        bool canCreateNeighbours;
+    };
+    struct Output {
+        float temperature = 0;
+        /// The neighbours that this cell seeds, once in its life.
+        std::vector<Vec2i> seeded;
+    };
+    /// One pass of diffusion. The worker reads only the pass's own copy of the air and writes only its outputs, and
+    /// the main thread takes the outputs over at a step of its own choosing, so a run repeats exactly.
+    struct Pass {
+        std::vector<Input> inputs;
+        std::unordered_map<std::uint64_t, float> temperatures;
+        std::vector<Output> outputs;
+        float ambient = 0;
+        std::optional<Box> bounds;
+        int gridSize = 1;
 
-        const bool inside = bounds && bounds->Contains(Vec2(key));
-        if (cell.canCreateNeighbours.load(std::memory_order_relaxed) && inside &&
-            std::abs(ClampForSeeding(own) - ClampForSeeding(ambient)) > kSeedingDifference) {
-            for (std::size_t i = 0; i < neighbours.size(); ++i) {
-                if (std::abs(ClampForSeeding(around[i]) - ClampForSeeding(own)) <= kSeedingDifference) continue;
-                if (Find(neighbours[i])) continue;
-                cell.canCreateNeighbours.store(false, std::memory_order_relaxed);
-                Add(neighbours[i], ambient);
-            }
+        std::mutex mutex;
+        std::condition_variable finished;
+        bool done = false;
+
+        float TemperatureAt(Vec2i key) const {
+            const auto found = temperatures.find(Pack(key));
+            return found == temperatures.end() ? ambient : found->second;
         }
-        double sum = 0;
-        for (const float temperature : around) sum += temperature;
-        sum += own;
-        return static_cast<float>(sum / 5.0);
+
+        /// One cell's next temperature: the mean of itself and its four neighbours. A cell far from the air around
+        /// it first seeds the neighbours that it lacks.
+        Output Average(const Input& input) const {
+            Output output;
+            const float own = input.temperature;
+            const Vec2i key = input.key;
+            const std::array<Vec2i, 4> neighbours{key + Vec2i(-gridSize, 0), key + Vec2i(gridSize, 0),
+                                                  key + Vec2i(0, gridSize), key + Vec2i(0, -gridSize)};
+            std::array<float, 4> around{};
+            for (std::size_t i = 0; i < neighbours.size(); ++i) around[i] = TemperatureAt(neighbours[i]);
+
+            const bool inside = bounds && bounds->Contains(Vec2(key));
+            if (input.canCreateNeighbours && inside &&
+                std::abs(ClampForSeeding(own) - ClampForSeeding(ambient)) > kSeedingDifference) {
+                for (std::size_t i = 0; i < neighbours.size(); ++i) {
+                    if (std::abs(ClampForSeeding(around[i]) - ClampForSeeding(own)) <= kSeedingDifference) continue;
+                    if (temperatures.contains(Pack(neighbours[i]))) continue;
+                    output.seeded.push_back(neighbours[i]);
+                }
+            }
+            double sum = own;
+            for (const float temperature : around) sum += temperature;
+            output.temperature = static_cast<float>(sum / 5.0);
+            return output;
+        }
+
+        void Run() {
+            outputs.reserve(inputs.size());
+            for (const Input& input : inputs) outputs.push_back(Average(input));
+            const std::lock_guard lock(mutex);
+            done = true;
+            finished.notify_all();
+        }
+
+        void Wait() {
+            std::unique_lock lock(mutex);
+            finished.wait(lock, [this] { return done; });
+        }
+    };
+
+    std::shared_ptr<Pass> StartPass(float ambient, std::optional<Box> bounds) {
+        auto pass = std::make_shared<Pass>();
+        pass->ambient = ambient;
+        pass->bounds = bounds;
+        pass->gridSize = gridSize;
+        for (const auto& [key, cell] : Snapshot()) {
+            const float temperature = cell->Get();
+            pass->inputs.push_back({key, cell, temperature, cell->canCreateNeighbours.load(std::memory_order_relaxed)});
+            if (cell->canTransferTemperature) pass->temperatures.emplace(Pack(key), temperature);
+        }
+        Workers::Start([pass] { pass->Run(); });
+        return pass;
     }
 
-    void Diffuse(float ambient, const std::optional<Box>& bounds) {
-        for (const auto& [key, cell] : Snapshot())
-            cell->Set(AverageNeighbouringTemperature(*cell, key, ambient, bounds));
-        for (const auto& [key, cell] : Snapshot()) cell->Sync();
-        diffuseIsFree.store(true, std::memory_order_release);
+    /// Takes a finished pass over. What objects gave to or took from a cell while the pass ran is kept on top.
+    void Finish(Pass& pass) {
+        pass.Wait();
+        for (std::size_t i = 0; i < pass.inputs.size(); ++i) {
+            const Input& input = pass.inputs[i];
+            const Output& output = pass.outputs[i];
+            const float exchanged = input.cell->Get() - input.temperature;
+            input.cell->Set(output.temperature + exchanged);
+            input.cell->Sync();
+            if (output.seeded.empty()) continue;
+            input.cell->canCreateNeighbours.store(false, std::memory_order_relaxed);
+            for (const Vec2i& neighbour : output.seeded) Add(neighbour, pass.ambient);
+        }
     }
 };
 
@@ -135,17 +208,15 @@ void WorldTemperature::Describe(TypeBuilder<WorldTemperature>& type) {
 
 void WorldTemperature::OnStep() {
     if (!PreferencesManager::Current().ambientTemperatureTransfer) return;
-    if (!_air->diffuseIsFree.load(std::memory_order_acquire)) return;
-    _air->diffuseIsFree.store(false, std::memory_order_relaxed);
+    // One pass a step: the last one is taken over before the next starts, however long the worker took.
+    if (const std::shared_ptr<Air::Pass> last = std::exchange(_air->pass, nullptr)) _air->Finish(*last);
     _air->gridSize = std::max(1, gridSize);
 
-    // The pass takes what it needs along, so that it may outlive the scene's objects.
     std::optional<Box> bounds;
     if (const LevelSettings* settings = LevelSettings::instance; settings && settings->bounds) {
         bounds = settings->bounds->boundingBox;
     }
-    const float ambient = PhysicalBeh::AmbientTemperature();
-    Workers::Start([air = _air, ambient, bounds] { air->Diffuse(ambient, bounds); });
+    _air->pass = _air->StartPass(PhysicalBeh::AmbientTemperature(), bounds);
 }
 
 void WorldTemperature::TransferHeat(PhysicalBeh& object) {
