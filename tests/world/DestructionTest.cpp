@@ -53,6 +53,7 @@ TEST_F(DestructionTest, ShotsCountOnlyFromTheMinimumAndBreakALittleLater) {
 }
 
 TEST_F(DestructionTest, PiecesShareChargeFireAndHeatAndTakeTheUndoEntry) {
+    UndoControllerBehaviour undo;
     for (const auto& [pieces, share] : {std::pair{9, 5.0f}, std::pair{7, 10.0f}}) {
         PhysicalBeh& crate = Breakable(pieces);
         RunFrames();
