@@ -1,0 +1,19 @@
+#include "bodies/BodiesTypes.h"
+
+#include "bodies/blood/LiquidFlowBehaviour.h"
+#include "bodies/character/Character.h"
+#include "bodies/limbs/BodyPartBehaviour.h"
+#include "bodies/limbs/BodyPartStatusBehaviour.h"
+#include "bodies/limbs/ConnectedNode.h"
+#include "bodies/liquids/LiquidContainer.h"
+#include "bodies/wounds/BodyPartVisualBeh.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace yard {
+
+void RegisterBodiesTypes(TypeRegistry& registry) {
+    registry.Add<Character, BodyPartBehaviour, BodyPartStatusBehaviour, ConnectedNode, LiquidContainer,
+                 LiquidFlowBehaviour, BodyPartVisualBeh>();
+}
+
+} // namespace yard
