@@ -7,14 +7,14 @@
 #include "bodies/liquids/Liquid.h"
 #include "bodies/wounds/BodyPartVisualBeh.h"
 #include "devices/weapons/Shot.h"
-#include "sound/SoundManagerWrapper.h"
-#include "world/physical/Stabbing.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "sound/SoundManagerWrapper.h"
 #include "world/physical/PhysicalBeh.h"
+#include "world/physical/Stabbing.h"
 
 namespace yard {
 
@@ -205,7 +205,8 @@ void LiquidFlowBehaviour::Flow() {
 void LiquidFlowBehaviour::Regenerate(float seconds) {
     if (bloodRegenerationPerSecond <= 0 || !bodyPart || bodyPart->health <= 0.1f) return;
     if (GetAmountOfBlood() >= kRegenerateBelow) return;
-    if (Liquid* blood = Liquid::GetLiquid(bodyPart->bloodLiquidType)) AddLiquid(*blood, seconds * bloodRegenerationPerSecond);
+    if (Liquid* blood = Liquid::GetLiquid(bodyPart->bloodLiquidType))
+        AddLiquid(*blood, seconds * bloodRegenerationPerSecond);
 }
 
 } // namespace yard

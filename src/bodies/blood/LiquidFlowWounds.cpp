@@ -143,8 +143,7 @@ void LiquidFlowBehaviour::MarkStump() {
     Rigidbody* parentBody = bodyPart->joint->ConnectedBody().Get();
     if (!character || !character->bleedingParticleTemplate || !parentBody) return;
     const Vec2 point = bodyPart->joint->WorldConnectedAnchor();
-    SceneObject& emitter =
-        Instantiate(*character->bleedingParticleTemplate, point, 0, &parentBody->GetTransform());
+    SceneObject& emitter = Instantiate(*character->bleedingParticleTemplate, point, 0, &parentBody->GetTransform());
     const Vec2 up = Vec2(GetTransform().Position()) - Vec2(parentBody->GetTransform().Position());
     if (LengthSquared(up) > 0) emitter.GetTransform().SetAngle(AngleOf(up) - 90);
     if (auto* particles = emitter.GetComponent<BloodParticles>()) {

@@ -9,9 +9,9 @@
 #include "catalogue/MenuItemsConfig.h"
 #include "devices/weapons/Shot.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/physics/PhysicsMaterial.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"
@@ -194,8 +194,8 @@ void Character::OnFrame() {
     MeasureBalance();
     UpdateVitals(seconds);
     UpdateState();
-    desiredWalkingDirection = Clamp(MoveTowards(desiredWalkingDirection, 0, seconds), -kMaxWalkingIntent,
-                                    kMaxWalkingIntent);
+    desiredWalkingDirection =
+        Clamp(MoveTowards(desiredWalkingDirection, 0, seconds), -kMaxWalkingIntent, kMaxWalkingIntent);
 }
 
 void Character::SurveyAllLimbs() {
@@ -254,8 +254,8 @@ void Character::UpdateVitals(float seconds) {
     if (IsAlive()) {
         consciousness += seconds / kRecoverConsciousnessSeconds;
         if (head->physicalBeh && head->physicalBeh->wetness < 0.5f) {
-            oxygenLevel += seconds * kBreathsPerSecond *
-                           (std::pow(std::sin(3 * Time::Now()), 16.0f) * 0.5f / kSuffocateSeconds);
+            oxygenLevel +=
+                seconds * kBreathsPerSecond * (std::pow(std::sin(3 * Time::Now()), 16.0f) * 0.5f / kSuffocateSeconds);
         }
     } else {
         consciousness -= seconds / kLoseConsciousnessSeconds;

@@ -30,8 +30,8 @@ bool NameContains(const std::string& name, std::string_view part) {
 
 void Character::ChooseMaterial() {
     switch (PreferencesManager::Current().goreMode) {
-    case GoreShaderMode::Legacy: _chosenMaterial = legacyMaterial; break;
-    case GoreShaderMode::Default: _chosenMaterial = defaultMateral; break;
+        case GoreShaderMode::Legacy: _chosenMaterial = legacyMaterial; break;
+        case GoreShaderMode::Default: _chosenMaterial = defaultMateral; break;
     }
 }
 

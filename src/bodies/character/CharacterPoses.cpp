@@ -34,7 +34,8 @@ RagdollPose& Character::LinkedPose(PoseState state) {
 
 void Character::SetPose(RagdollPose& pose) {
     const int index = static_cast<int>(&pose - poses.data());
-    if (index < 0 || index >= static_cast<int>(poses.size())) throw std::invalid_argument("Not a pose of this character");
+    if (index < 0 || index >= static_cast<int>(poses.size()))
+        throw std::invalid_argument("Not a pose of this character");
     if (index == _activePose) return;
     _activePose = index;
     for (const Ref<BodyPartBehaviour>& limb : bodyParts) {
@@ -49,8 +50,7 @@ void Character::CreateLinkedPoseDictionary() {
             if (static_cast<int>(poses[i].state) == state) candidates.push_back(i);
         }
         if (candidates.empty()) {
-            throw std::runtime_error("Missing pose for " +
-                                     std::string(EnumName(static_cast<PoseState>(state))));
+            throw std::runtime_error("Missing pose for " + std::string(EnumName(static_cast<PoseState>(state))));
         }
         _linkedPoses[static_cast<std::size_t>(state)] = Utils::PickRandom(candidates);
     }

@@ -11,8 +11,6 @@
 #include "bodies/wounds/BodyPartVisualBeh.h"
 #include "devices/melee/GripBehaviour.h"
 #include "devices/weapons/Shot.h"
-#include "interaction/tools/ToolManager.h"
-#include "world/physical/Stabbing.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -25,9 +23,11 @@
 #include "engine/scene/SceneObject.h"
 #include "interaction/preferences/PreferencesManager.h"
 #include "interaction/tools/SelectionTool.h"
+#include "interaction/tools/ToolManager.h"
 #include "world/World.h"
 #include "world/decals/DecalData.h"
 #include "world/physical/PhysicalBeh.h"
+#include "world/physical/Stabbing.h"
 
 namespace yard {
 
@@ -77,8 +77,7 @@ void BodyPartBehaviour::Describe(TypeBuilder<BodyPartBehaviour>& type) {
     type.Field("bodyTemperature", &BodyPartBehaviour::bodyTemperature);
     type.Field("freezingTemperature", &BodyPartBehaviour::freezingTemperature);
     type.Field("discomfortingHeatTemperature", &BodyPartBehaviour::discomfortingHeatTemperature);
-    type.Field("internalExternalTemperatureTransferRate",
-               &BodyPartBehaviour::internalExternalTemperatureTransferRate);
+    type.Field("internalExternalTemperatureTransferRate", &BodyPartBehaviour::internalExternalTemperatureTransferRate);
     type.Field("baseStrength", &BodyPartBehaviour::baseStrength);
     type.Field("fakeUprightForce", &BodyPartBehaviour::fakeUprightForce);
     type.Field("bloodMuscleStrengthRatio", &BodyPartBehaviour::bloodMuscleStrengthRatio);
@@ -158,8 +157,8 @@ void BodyPartBehaviour::FindWayToBrain() {
 void BodyPartBehaviour::OnDestroy() {
     std::erase(BodyPartBehaviourManager::Limbs(), Ref<BodyPartBehaviour>(this));
     if (physicalBeh) physicalBeh->onDisintegration -= {this, &BodyPartBehaviour::PhysicalBehOnDisintegration};
-    if (SelectionTool* selection = SelectionTool::main.Get(); selection && physicalBeh &&
-                                                              selection->IsSelected(physicalBeh.Get())) {
+    if (SelectionTool* selection = SelectionTool::main.Get();
+        selection && physicalBeh && selection->IsSelected(physicalBeh.Get())) {
         selection->ClearSelection();
     }
     Destroy(_myStatus.Get());
@@ -167,8 +166,7 @@ void BodyPartBehaviour::OnDestroy() {
     // Nothing is shown while the scene itself goes.
     if (!World::main || !World::main->debris || World::main->debris->IsPendingDestroy()) return;
     const SceneObject& effect = Resources::LoadTemplate(kDisappearEffect);
-    SceneObject& shown =
-        Instantiate(effect, Vec2(GetTransform().Position()), 0, &World::main->debris->GetTransform());
+    SceneObject& shown = Instantiate(effect, Vec2(GetTransform().Position()), 0, &World::main->debris->GetTransform());
     if (auto* particles = shown.GetComponentInChildren<ParticleSystem>()) particles->Play();
 }
 

@@ -38,7 +38,8 @@ void BodyPartBehaviour::BreakBoneInternal() {
         character->shockLevel += Random::Value() * 5;
         character->Wince(Random::Value() * 150);
     }
-    if (Random::Value() > 0.9f && liquidFlowBehaviour) liquidFlowBehaviour->internalBleedingIntensity += Random::Value();
+    if (Random::Value() > 0.9f && liquidFlowBehaviour)
+        liquidFlowBehaviour->internalBleedingIntensity += Random::Value();
     if (character) PlayOneOf(character->boneBreakClips);
     if (joint->UseLimits()) {
         const JointLimits limits = joint->Limits();

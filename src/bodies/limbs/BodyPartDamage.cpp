@@ -214,7 +214,8 @@ void BodyPartBehaviour::Stabbed(const Stabbing& stab) {
     AddPain();
     const bool vital = IsWorldPointInVitalPart(stab.point, kVitalReach) && Random::Value() > 0.05f;
     Damage((vital ? 2.0f : 1.0f) * health * 0.5f * (isZombie ? 0.1f : 1.0f));
-    if (vital && !isZombie && liquidFlowBehaviour) liquidFlowBehaviour->internalBleedingIntensity += Random::Value() * 5;
+    if (vital && !isZombie && liquidFlowBehaviour)
+        liquidFlowBehaviour->internalBleedingIntensity += Random::Value() * 5;
     Wince(kWince);
     if (!isZombie && IsAttached() && character) character->shockLevel += Random::Value();
     if (vital && hasBrain && !(isZombie && Random::Value() > 0.5f)) {

@@ -48,8 +48,8 @@ float BodyPartBehaviour::MotorStrength() {
     if ((broken || IsParalysed()) && charge < kChargeKeepsStrength) return 0;
     const float burn = physicalBeh ? physicalBeh->burnProgress : 0;
     const float acid = bodyPartVisualBeh ? bodyPartVisualBeh->AcidProgress() : 0;
-    float a = f * b * (health / initialHealth) * Clamp01(character->consciousness) * Clamp01(1 - burn) *
-              Clamp01(1 - acid);
+    float a =
+        f * b * (health / initialHealth) * Clamp01(character->consciousness) * Clamp01(1 - burn) * Clamp01(1 - acid);
     a = std::max(a, charge * 0.5f);
     return GetMassStrengthRatio() * baseStrength * kMotorStrengthScale * Clamp01(a);
 }
@@ -65,7 +65,8 @@ bool BodyPartBehaviour::YieldsToDrag() const {
     if (isMovableWhenDoubleGripped && character->isSubjectGriped && !character->isSingleGrip) {
         for (const Ref<BodyPartBehaviour>& adjacent : connectedParts) {
             if (adjacent && adjacent->gripBehaviour && adjacent->gripBehaviour->IsHolding() &&
-                adjacent->gripBehaviour->CurrentlyHolding() == dragged) return true;
+                adjacent->gripBehaviour->CurrentlyHolding() == dragged)
+                return true;
         }
     }
     return false;
@@ -119,7 +120,8 @@ void BodyPartBehaviour::MoveIntoPose(RagdollPose& pose, float speedModifier, flo
     if (walking && _isLeg && character && physicalBeh && physicalBeh->rigidbody) {
         // A leg that swings back pushes on the floor; one that swings forward glides over it.
         const bool pushes = speed * (character->isMirrored ? -1.0f : 1.0f) > 0;
-        physicalBeh->rigidbody->SetSurfaceMaterial(pushes ? character->frictionMaterial : character->nonFrictionMaterial);
+        physicalBeh->rigidbody->SetSurfaceMaterial(pushes ? character->frictionMaterial
+                                                          : character->nonFrictionMaterial);
     }
     InfluenceMotorSpeed(speed, 0.5f);
 }

@@ -67,16 +67,16 @@ void BodyPartBehaviour::SufferInternalBleeding() {
     const float intensity = liquidFlowBehaviour->internalBleedingIntensity;
     if (intensity <= kInternalBleedingHurtsAbove) return;
     switch (roughClassification) {
-    case BodyPart::Legs:
-    case BodyPart::Arms: Damage(intensity * 0.001f); break;
-    case BodyPart::Torso: Damage(intensity * 0.0015f); break;
-    case BodyPart::Head:
-        Damage(intensity * 0.0015f);
-        if (character) {
-            character->oxygenLevel -= intensity * 0.0001f;
-            character->consciousness -= intensity * 0.0001f;
-        }
-        break;
+        case BodyPart::Legs:
+        case BodyPart::Arms: Damage(intensity * 0.001f); break;
+        case BodyPart::Torso: Damage(intensity * 0.0015f); break;
+        case BodyPart::Head:
+            Damage(intensity * 0.0015f);
+            if (character) {
+                character->oxygenLevel -= intensity * 0.0001f;
+                character->consciousness -= intensity * 0.0001f;
+            }
+            break;
     }
     if (!IsAttached() || !character) return;
     if (Random::Value() > 0.9999f) character->consciousness -= intensity * 0.001f;

@@ -52,7 +52,8 @@ void ConnectedNode::DisconnectFromEverything() {
 }
 
 void ConnectedNode::SetToNull(const ConnectedNode& other) {
-    const auto found = std::ranges::find_if(connections, [&](const Ref<ConnectedNode>& node) { return node.Get() == &other; });
+    const auto found =
+        std::ranges::find_if(connections, [&](const Ref<ConnectedNode>& node) { return node.Get() == &other; });
     if (found != connections.end()) *found = nullptr;
 }
 
@@ -79,7 +80,8 @@ void ConnectedNode::Propagate() {
 void ConnectedNode::OnBeforeSerialise() {
     shouldLoadSerialisableConnections = true;
     serialisableConnectedNodes.resize(connections.size());
-    for (std::size_t i = 0; i < connections.size(); ++i) serialisableConnectedNodes[i] = connections[i].Get() != nullptr;
+    for (std::size_t i = 0; i < connections.size(); ++i)
+        serialisableConnectedNodes[i] = connections[i].Get() != nullptr;
 }
 
 std::vector<Ref<ConnectedNode>>& ConnectedNodesController::Nodes() {

@@ -275,8 +275,8 @@ void LiquidContainer::UpdatePressure(float seconds) {
                                                                   : ScaledLiquidAmount();
         return;
     }
-    measuredPressure += (ScaledLiquidAmount() - measuredPressure) *
-                        Clamp01(Utils::GetLerpFactorDeltaTime(kPressureFollows, seconds));
+    measuredPressure +=
+        (ScaledLiquidAmount() - measuredPressure) * Clamp01(Utils::GetLerpFactorDeltaTime(kPressureFollows, seconds));
     if (direction == PressureDirection::None) return;
     const float target = direction == PressureDirection::Push ? kPushPressureValue : kPullPressureValue;
     measuredPressure += (target - measuredPressure) * Clamp01(Utils::GetLerpFactorDeltaTime(kPressureBuilds, seconds));
@@ -296,9 +296,9 @@ void LiquidContainer::DeleteEmptyLiquidEntries() {
     for (int i = 0; i < _count; ++i) {
         RefFloat& entry = _entries[static_cast<std::size_t>(i)];
         const float amount = entry.Raw();
-        const bool spent = amount <= kRemovalThreshold &&
-                           (amount <= kEpsilon || entry.HasDecreased(kNoticeableChange) ||
-                            !entry.HasChanged(kNoticeableChange));
+        const bool spent =
+            amount <= kRemovalThreshold &&
+            (amount <= kEpsilon || entry.HasDecreased(kNoticeableChange) || !entry.HasChanged(kNoticeableChange));
         entry.previous = amount;
         if (!spent) continue;
         _total -= amount;

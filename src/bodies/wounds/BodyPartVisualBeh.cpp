@@ -224,7 +224,8 @@ bool BodyPartVisualBeh::FadeWounds(float time) {
         if (point.intensity > 0.001f) {
             const bool hole = point.type == DamageType::Bullet || point.type == DamageType::Stab;
             if (hole && holesHeal) point.intensity *= std::pow(0.9999f, time);
-            if ((point.type == DamageType::Burn && burnWoundRegen) || (point.type == DamageType::Blunt && bluntDamageRegen)) {
+            if ((point.type == DamageType::Burn && burnWoundRegen) ||
+                (point.type == DamageType::Blunt && bluntDamageRegen)) {
                 point.intensity *= std::pow(0.9995f, time);
             }
         }
