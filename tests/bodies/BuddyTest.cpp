@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "bodies/BodiesTypes.h"
+#include "bodies/blood/LiquidFlowBehaviour.h"
+#include "bodies/character/Character.h"
+#include "bodies/limbs/BodyPartBehaviour.h"
+#include "bodies/limbs/BodyPartBehaviourManager.h"
+#include "bodies/limbs/ConnectedNode.h"
+#include "catalogue/MenuItemsConfig.h"
+#include "devices/weapons/Shot.h"
+#include "engine/inject/Container.h"
+#include "engine/physics/Joints.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "support/sandbox/SandboxTest.h"
+#include "world/behaviours/Markers.h"
+#include "world/physical/PhysicalBeh.h"
+
+namespace yard {
+namespace {
+
+/// The sandbox on the default map, with the limbs and their joint graph driven as in the game.
+class BuddyTest : public SandboxTest {
+public:
+    void Configure(ContainerBuilder& builder) override {
+        SandboxTest::Configure(builder);
+        builder.RegisterLoopEntry<BodyPartBehaviourManager>();
+        builder.RegisterLoopEntry<ConnectedNodesController>();
+    }
+
+protected:
+    void SetUp() override {
+        RegisterBodiesTypes(TypeRegistry::Global());
+        SandboxTest::SetUp();
+    }
+
+    /// As the catalogue spawns it: facing one way or the other, and known by its item.
+    Character& SpawnBuddy(Vec2 position, bool mirrored = false) {
+        SceneObject& root = Place("Prefabs/Characters/Buddy", position, 0, mirrored);
+        auto& buddy = root.RequireComponent<Character>();
+        buddy.isMirrored = mirrored;
+        const ItemData* item = Ports().GetMenuItemsConfig().GetConsumableData("Character/Buddy");
+        root.RequireComponent<ItemIdProvider>().SetItemId(Required(item));
+        return buddy;
+    }
+
+    static float HeadHeight(const Character& buddy) { return buddy.head->GetTransform().Position().y; }
+
+    static float WorstTilt(const Character& buddy) {
+        float worst = 0;
+        for (const Ref<BodyPartBehaviour>& limb : buddy.bodyParts) {
+            if (limb->ObjectName().starts_with("Arm") || limb->ObjectName().starts_with("Hand")) continue;
+            worst = std::max(worst, std::abs(DeltaAngle(limb->GetTransform().Angle(), 0)));
+        }
+        return worst;
+    }
+
+    void Kill(Character& buddy) {
+        Shot shot;
+        shot.point = Vec2(buddy.head->GetTransform().Position());
+        shot.normal = {-1, 0};
+        shot.damage = 400;
+        buddy.head->Owner().Send(Messages::kShot, shot);
+        RunSeconds(0.5f);
+    }
+
+    int Count(std::string_view event) const { return static_cast<int>(std::ranges::count(Ports().events, event)); }
+};
+
+class BuddyFacingTest : public BuddyTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BuddyFacingTest, LandsAndStandsByItsMotors) {
+    Character& buddy = SpawnBuddy({3, 0.4f}, GetParam());
+    RunSeconds(4);
+
+    EXPECT_TRUE(buddy.IsTouchingFloor());
+    EXPECT_EQ(buddy.CurrentState(), Character::CharacterState::Idle);
+    EXPECT_EQ(buddy.ActivePoseName(), "Rest");
+    EXPECT_GT(HeadHeight(buddy), 1.45f);
+    EXPECT_LT(WorstTilt(buddy), 10);
+    // Held up by muscle, not by anything pinned.
+    for (const Ref<BodyPartBehaviour>& limb : buddy.bodyParts) {
+        if (limb->joint) {
+            EXPECT_GT(limb->joint->MotorStrength(), 1) << limb->ObjectName();
+        }
+        EXPECT_FALSE(limb->physicalBeh->rigidbody->FixedRotation()) << limb->ObjectName();
+    }
+}
+
+TEST_P(BuddyFacingTest, WalksTheWayItFaces) {
+    const bool mirrored = GetParam();
+    Character& buddy = SpawnBuddy({0, 0.4f}, mirrored);
+    RunSeconds(2);
+    const float start = buddy.head->GetTransform().Position().x;
+    buddy.overridePoseIndex = static_cast<int>(PoseState::Walking);
+    RunSeconds(8);
+
+    const float travelled = (buddy.head->GetTransform().Position().x - start) * (mirrored ? -1.0f : 1.0f);
+    EXPECT_GT(travelled, 2);
+    EXPECT_GT(HeadHeight(buddy), 1.45f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, BuddyFacingTest, ::testing::Bool());
+
+TEST_F(BuddyTest, CollapsesWhenShotInTheHeadAndPaysOnlyForItsFirstDeath) {
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    RunSeconds(3);
+
+    Kill(buddy);
+    EXPECT_EQ(buddy.CurrentState(), Character::CharacterState::Dead);
+    EXPECT_EQ(Ports().GetAmount(ResourceType::Coins), 25);
+    EXPECT_EQ(Count("buddy_destroyed"), 1);
+    EXPECT_EQ(Count("values:buddy_destroyed"), 1);
+    RunSeconds(2.5f);
+    EXPECT_LT(HeadHeight(buddy), 0.7f);
+
+    buddy.FullHealing();
+    RunSeconds(1);
+    ASSERT_TRUE(buddy.IsAlive());
+    Kill(buddy);
+    EXPECT_EQ(Ports().GetAmount(ResourceType::Coins), 25);
+    EXPECT_EQ(Count("buddy_destroyed"), 2);
+    EXPECT_EQ(Count("values:buddy_destroyed"), 1);
+}
+
+TEST_F(BuddyTest, ATornOffLimbBleedsAndDiesWhileTheBodyLives) {
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    RunSeconds(2);
+    BodyPartBehaviour& arm = Required(buddy.head->Owner().GetTransform().Parent()->Find("ArmUpperRight"))
+                                 .Owner()
+                                 .RequireComponent<BodyPartBehaviour>();
+    arm.Slice();
+    RunSeconds(1);
+
+    EXPECT_TRUE(arm.isDismembered);
+    EXPECT_FALSE(arm.node->IsConnectedToRoot());
+    EXPECT_EQ(std::ranges::count(buddy.bodyParts, Ref<BodyPartBehaviour>(&arm)), 0);
+    EXPECT_GE(arm.liquidFlowBehaviour->bleedingRate, 10);
+    EXPECT_FALSE(arm.IsConsideredAlive());
+    EXPECT_TRUE(buddy.IsAlive());
+}
+
+} // namespace
+} // namespace yard
