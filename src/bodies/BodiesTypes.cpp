@@ -2,18 +2,23 @@
 
 #include "bodies/blood/LiquidFlowBehaviour.h"
 #include "bodies/character/Character.h"
+#include "bodies/character/FaceController.h"
 #include "bodies/limbs/BodyPartBehaviour.h"
 #include "bodies/limbs/BodyPartStatusBehaviour.h"
+#include "bodies/limbs/BreakStuckedAnchoredJoint.h"
 #include "bodies/limbs/ConnectedNode.h"
 #include "bodies/liquids/LiquidContainer.h"
 #include "bodies/wounds/BodyPartVisualBeh.h"
+#include "bodies/wounds/DamageTexture.h"
+#include "bodies/wounds/DamageablePerson.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace yard {
 
 void RegisterBodiesTypes(TypeRegistry& registry) {
     registry.Add<Character, BodyPartBehaviour, BodyPartStatusBehaviour, ConnectedNode, LiquidContainer,
-                 LiquidFlowBehaviour, BodyPartVisualBeh>();
+                 LiquidFlowBehaviour, BodyPartVisualBeh, DamageablePerson, DamageTexture, FaceController, BlindZone,
+                 BreakStuckedAnchoredJoint>();
 }
 
 } // namespace yard

@@ -153,7 +153,14 @@ def limb(name, skin):
         "LiquidFlowBehaviour": {"isPump": parent is None, "pushesTo": [f"@{child}" for child in children]},
         "BodyPartVisualBeh": {"adjacentLimbs": [f"@{other}" for other in neighbours(name)]},
     }
+    if name == "Head":
+        faces = {f"{key}Sprite": f"Sprites/Characters/{skin}Skin#Head{face}" for key, face in
+                 (("idle", "Idle"), ("blink", "Blink"), ("desorientation", "Dazed"), ("pain", "Pain"), ("dead", "Dead"))}
+        # Its trigger notices bright lights.
+        components["CircleCollider"] = {"radius": 0.16, "trigger": True}
+        components["FaceController"] = faces | {"character": "@", "head": "@Head"}
     if parent:
+        components["BreakStuckedAnchoredJoint"] = {}
         parent_centre = LIMBS[parent][3]
         anchor = [round(-centre[0], 4), round(joint_y - centre[1], 4)]
         components["HingeJoint"] = {
@@ -177,6 +184,7 @@ def character(name, skin):
                 "boneBreakClips": [f"Audio/Body/bone_break{i}" for i in (1, 2, 3, 4)],
             },
             "HingeJointLimitAutofixBehaviour": {},
+            "DamageablePerson": {"faceController": "@Head"},
             "ItemIdProvider": {},
         },
         "children": [limb(limb_name, skin) for limb_name in LIMBS],
