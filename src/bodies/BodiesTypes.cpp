@@ -8,6 +8,7 @@
 #include "bodies/limbs/BreakStuckedAnchoredJoint.h"
 #include "bodies/limbs/ConnectedNode.h"
 #include "bodies/liquids/LiquidContainer.h"
+#include "bodies/volumes/Water.h"
 #include "bodies/wounds/BodyPartVisualBeh.h"
 #include "bodies/wounds/DamageTexture.h"
 #include "bodies/wounds/DamageablePerson.h"
@@ -18,7 +19,7 @@ namespace yard {
 void RegisterBodiesTypes(TypeRegistry& registry) {
     registry.Add<Character, BodyPartBehaviour, BodyPartStatusBehaviour, ConnectedNode, LiquidContainer,
                  LiquidFlowBehaviour, BodyPartVisualBeh, DamageablePerson, DamageTexture, FaceController, BlindZone,
-                 BreakStuckedAnchoredJoint>();
+                 BreakStuckedAnchoredJoint, Water>();
 }
 
 } // namespace yard

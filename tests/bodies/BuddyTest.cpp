@@ -2,18 +2,14 @@
 
 #include <algorithm>
 
-#include "bodies/BodiesTypes.h"
 #include "bodies/blood/LiquidFlowBehaviour.h"
 #include "bodies/character/Character.h"
 #include "bodies/limbs/BodyPartBehaviour.h"
-#include "bodies/limbs/BodyPartBehaviourManager.h"
 #include "bodies/limbs/ConnectedNode.h"
 #include "catalogue/MenuItemsConfig.h"
 #include "devices/weapons/Shot.h"
-#include "engine/inject/Container.h"
 #include "engine/physics/Joints.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "support/sandbox/SandboxTest.h"
 #include "world/behaviours/Markers.h"
 #include "world/physical/PhysicalBeh.h"
@@ -21,21 +17,9 @@
 namespace yard {
 namespace {
 
-/// The sandbox on the default map, with the limbs and their joint graph driven as in the game.
+/// A buddy on the default map.
 class BuddyTest : public SandboxTest {
-public:
-    void Configure(ContainerBuilder& builder) override {
-        SandboxTest::Configure(builder);
-        builder.RegisterLoopEntry<BodyPartBehaviourManager>();
-        builder.RegisterLoopEntry<ConnectedNodesController>();
-    }
-
 protected:
-    void SetUp() override {
-        RegisterBodiesTypes(TypeRegistry::Global());
-        SandboxTest::SetUp();
-    }
-
     /// As the catalogue spawns it: facing one way or the other, and known by its item.
     Character& SpawnBuddy(Vec2 position, bool mirrored = false) {
         SceneObject& root = Place("Prefabs/Characters/Buddy", position, 0, mirrored);

@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#include "bodies/BodiesTypes.h"
+#include "bodies/limbs/BodyPartBehaviourManager.h"
+#include "bodies/limbs/ConnectedNode.h"
+#include "bodies/volumes/Water.h"
 #include "devices/activation/ActivationTypes.h"
 #include "devices/activation/ContinuouslyUsing.h"
 #include "devices/melee/MeleeTypes.h"
@@ -42,6 +46,7 @@ void RegisterSandboxTypes(TypeRegistry& registry) {
     registry.Add<SandboxTestScope>();
     RegisterSoundTypes(registry);
     RegisterWorldTypes(registry);
+    RegisterBodiesTypes(registry);
     RegisterActivationTypes(registry);
     RegisterMeleeTypes(registry);
     RegisterWireTypes(registry);
@@ -71,7 +76,10 @@ void SandboxTest::Configure(ContainerBuilder& builder) {
 
     // In the order that the game runs them.
     builder.RegisterLoopEntry<LoopManager>();
+    builder.RegisterLoopEntry<BodyPartBehaviourManager>();
     builder.RegisterLoopEntry<PhysicalBehManager>();
+    builder.RegisterLoopEntry<WaterManager>();
+    builder.RegisterLoopEntry<ConnectedNodesController>();
     builder.RegisterLoopEntry<ContinuouslyUsing>();
 }
 
