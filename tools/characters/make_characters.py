@@ -130,7 +130,7 @@ def limb(name, skin):
         "distanceToBrain": hops, "connectedParts": [f"@{other}" for other in neighbours(name)],
         "health": 100, "regenerationSpeed": 1, "vitality": 1, "breakingThreshold": 10, "baseStrength": 5,
         "fakeUprightForce": upright, "doStumble": is_leg, "doBalanceJerk": name.startswith("LegUpper"),
-        "bloodDecal": "Decals/HumanBlood",
+        "bloodDecal": "Decals/HumanBlood", "limbStatus": "Prefabs/Characters/LimbStatus",
     }
     if name.startswith("LegFoot"):
         body["hematomaMinImpulse"] = 2.5
