@@ -1,5 +1,7 @@
 #include "bodies/BodiesTypes.h"
 
+#include "bodies/blood/BloodParticles.h"
+#include "bodies/blood/BloodSpalshParticles.h"
 #include "bodies/blood/LiquidFlowBehaviour.h"
 #include "bodies/character/Character.h"
 #include "bodies/character/FaceController.h"
@@ -17,9 +19,10 @@
 namespace yard {
 
 void RegisterBodiesTypes(TypeRegistry& registry) {
-    registry.Add<Character, BodyPartBehaviour, BodyPartStatusBehaviour, ConnectedNode, LiquidContainer,
-                 LiquidFlowBehaviour, BodyPartVisualBeh, DamageablePerson, DamageTexture, FaceController, BlindZone,
-                 BreakStuckedAnchoredJoint, Water>();
+    registry
+        .Add<Character, BodyPartBehaviour, BodyPartStatusBehaviour, ConnectedNode, LiquidContainer, LiquidFlowBehaviour,
+             BodyPartVisualBeh, DamageablePerson, DamageTexture, FaceController, BlindZone, BreakStuckedAnchoredJoint,
+             Water, BloodParticles, BloodSprayParticles, BloodTouchParticles, BloodSpalshParticles>();
 }
 
 } // namespace yard
