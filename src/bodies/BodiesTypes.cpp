@@ -2,6 +2,7 @@
 
 #include "bodies/blood/BloodParticles.h"
 #include "bodies/blood/BloodSpalshParticles.h"
+#include "bodies/blood/HeartMonitorBehaviour.h"
 #include "bodies/blood/LiquidFlowBehaviour.h"
 #include "bodies/character/Character.h"
 #include "bodies/character/FaceController.h"
@@ -10,6 +11,7 @@
 #include "bodies/limbs/BreakStuckedAnchoredJoint.h"
 #include "bodies/limbs/ConnectedNode.h"
 #include "bodies/liquids/LiquidContainer.h"
+#include "bodies/volumes/LavaBehaviour.h"
 #include "bodies/volumes/Water.h"
 #include "bodies/wounds/BodyPartVisualBeh.h"
 #include "bodies/wounds/DamageTexture.h"
@@ -19,10 +21,10 @@
 namespace yard {
 
 void RegisterBodiesTypes(TypeRegistry& registry) {
-    registry
-        .Add<Character, BodyPartBehaviour, BodyPartStatusBehaviour, ConnectedNode, LiquidContainer, LiquidFlowBehaviour,
-             BodyPartVisualBeh, DamageablePerson, DamageTexture, FaceController, BlindZone, BreakStuckedAnchoredJoint,
-             Water, BloodParticles, BloodSprayParticles, BloodTouchParticles, BloodSpalshParticles>();
+    registry.Add<Character, BodyPartBehaviour, BodyPartStatusBehaviour, ConnectedNode, LiquidContainer,
+                 LiquidFlowBehaviour, BodyPartVisualBeh, DamageablePerson, DamageTexture, FaceController, BlindZone,
+                 BreakStuckedAnchoredJoint, Water, BloodParticles, BloodSprayParticles, BloodTouchParticles,
+                 BloodSpalshParticles, HeartMonitorBehaviour, LavaBehaviour>();
 }
 
 } // namespace yard

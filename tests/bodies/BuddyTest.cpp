@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bodies/blood/HeartMonitorBehaviour.h"
 #include "bodies/blood/LiquidFlowBehaviour.h"
 #include "bodies/character/Character.h"
 #include "bodies/limbs/BodyPartBehaviour.h"
@@ -124,6 +125,49 @@ TEST_F(BuddyTest, ATornOffLimbBleedsAndDiesWhileTheBodyLives) {
     EXPECT_GE(arm.liquidFlowBehaviour->bleedingRate, 10);
     EXPECT_FALSE(arm.IsConsideredAlive());
     EXPECT_TRUE(buddy.IsAlive());
+}
+
+struct ImpactCase {
+    float impulse;
+    float damage;
+    float shock;
+};
+
+class BuddyImpactTest : public BuddyTest, public ::testing::WithParamInterface<ImpactCase> {};
+
+TEST_P(BuddyImpactTest, HurtsByTheSquareOfTheImpulseFromTwoOn) {
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    RunSeconds(2);
+    BodyPartBehaviour& pelvis =
+        Required(buddy.GetTransform().Find("Pelvis")).Owner().RequireComponent<BodyPartBehaviour>();
+    const float health = pelvis.health;
+    const float shock = buddy.shockLevel;
+
+    pelvis.ActOnImpact(GetParam().impulse, Vec2(pelvis.GetTransform().Position()));
+
+    EXPECT_NEAR(health - pelvis.health, GetParam().damage, 1e-3f);
+    EXPECT_NEAR(buddy.shockLevel - shock, GetParam().shock, 1e-5f);
+}
+
+// With vitality 1 the shock is 2 x impulse x 0.25 x 0.04 once the impulse counts.
+INSTANTIATE_TEST_SUITE_P(Impulses, BuddyImpactTest,
+                         ::testing::Values(ImpactCase{1.9f, 0, 0}, ImpactCase{2, 5.6f, 0.04f},
+                                           ImpactCase{3, 12.6f, 0.06f}));
+
+TEST_F(BuddyTest, AMonitorWiredToACalmBuddyCountsAboutSeventyAndNothingOnceItsChestIsGone) {
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    RunSeconds(3);
+    BodyPartBehaviour& chest =
+        Required(buddy.GetTransform().Find("Chest")).Owner().RequireComponent<BodyPartBehaviour>();
+    auto& monitor = SceneObject::Create("Monitor").AddComponent<HeartMonitorBehaviour>();
+    monitor.connectedBodyPart = &chest;
+    monitor.isConnected = true;
+
+    EXPECT_NEAR(monitor.GetBPM(), 70, 3);
+
+    Destroy(&buddy.Owner());
+    RunFrames(2);
+    EXPECT_EQ(monitor.GetBPM(), 0);
 }
 
 } // namespace
