@@ -13,6 +13,7 @@
 #include "bodies/liquids/LiquidContainer.h"
 #include "bodies/volumes/LavaBehaviour.h"
 #include "bodies/volumes/Water.h"
+#include "bodies/volumes/WaterEffects.h"
 #include "bodies/wounds/BodyPartVisualBeh.h"
 #include "bodies/wounds/DamageTexture.h"
 #include "bodies/wounds/DamageablePerson.h"
@@ -24,7 +25,8 @@ void RegisterBodiesTypes(TypeRegistry& registry) {
     registry.Add<Character, BodyPartBehaviour, BodyPartStatusBehaviour, ConnectedNode, LiquidContainer,
                  LiquidFlowBehaviour, BodyPartVisualBeh, DamageablePerson, DamageTexture, FaceController, BlindZone,
                  BreakStuckedAnchoredJoint, Water, BloodParticles, BloodSprayParticles, BloodTouchParticles,
-                 BloodSpalshParticles, HeartMonitorBehaviour, LavaBehaviour>();
+                 BloodSpalshParticles, HeartMonitorBehaviour, LavaBehaviour, WaterImpactBehaviour, WaterSoundBehaviour,
+                 UnderwaterExplosionBehaviour>();
 }
 
 } // namespace yard
