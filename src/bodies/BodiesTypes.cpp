@@ -11,6 +11,7 @@
 #include "bodies/limbs/BreakStuckedAnchoredJoint.h"
 #include "bodies/limbs/ConnectedNode.h"
 #include "bodies/liquids/LiquidContainer.h"
+#include "bodies/liquids/LiquidTankBehaviour.h"
 #include "bodies/volumes/LavaBehaviour.h"
 #include "bodies/volumes/Water.h"
 #include "bodies/volumes/WaterEffects.h"
@@ -26,7 +27,7 @@ void RegisterBodiesTypes(TypeRegistry& registry) {
                  LiquidFlowBehaviour, BodyPartVisualBeh, DamageablePerson, DamageTexture, FaceController, BlindZone,
                  BreakStuckedAnchoredJoint, Water, BloodParticles, BloodSprayParticles, BloodTouchParticles,
                  BloodSpalshParticles, HeartMonitorBehaviour, LavaBehaviour, WaterImpactBehaviour, WaterSoundBehaviour,
-                 UnderwaterExplosionBehaviour>();
+                 UnderwaterExplosionBehaviour, LiquidTankBehaviour>();
 }
 
 } // namespace yard

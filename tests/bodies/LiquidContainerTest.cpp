@@ -3,6 +3,8 @@
 #include "bodies/BodiesTypes.h"
 #include "bodies/liquids/Liquid.h"
 #include "bodies/liquids/LiquidContainer.h"
+#include "bodies/liquids/LiquidTankBehaviour.h"
+#include "devices/activation/UseSignal.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -123,6 +125,28 @@ TEST_F(LiquidContainerTest, ARegisteredIdKeepsItsFirstLiquid) {
     EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(::testing::HasSubstr("\"Blood\" is already registered")));
     EXPECT_EQ(Liquid::GetLiquid(LiquidType::Blood), &first);
     EXPECT_EQ(Liquid::LiquidsCount(), 4);
+}
+
+TEST_F(LiquidContainerTest, ATankGoesRoundItsModesAndDrainsOneUnitASecond) {
+    auto& tank = SceneObject::Create("tank").AddComponent<LiquidTankBehaviour>();
+    tank.AddLiquid(Blood(), 7);
+    tank.AddLiquid(Oil(), 7);
+    using Mode = LiquidTankBehaviour::TankMode;
+
+    std::vector<Mode> seen;
+    for (int use = 0; use < 4; ++use) {
+        tank.Use(UseSignal(true, UseSignal::kGreen));
+        seen.push_back(tank.mode);
+    }
+    EXPECT_EQ(seen, (std::vector{Mode::Drain, Mode::Push, Mode::Pull, Mode::Idle}));
+    tank.mode = Mode::Push;
+    tank.Use(UseSignal(true, UseSignal::kRed));
+    ASSERT_EQ(tank.mode, Mode::Drain);
+    EXPECT_EQ(tank.Pressure(), LiquidContainer::PressureDirection::Pull);
+
+    RunSeconds(2);
+    EXPECT_NEAR(tank.TotalLiquidAmount(), 12, 0.1f);
+    EXPECT_NEAR(tank.GetAmount(Blood()), tank.GetAmount(Oil()), 1e-4f);
 }
 
 } // namespace
