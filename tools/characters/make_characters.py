@@ -121,7 +121,7 @@ def neighbours(name):
     return ([parent] if parent else []) + children
 
 
-def limb(name, skin):
+def limb(name, skin, kind_of_body):
     parent, mass, size, centre, joint_y, limits, upright, kind, hops, sprite = LIMBS[name]
     is_leg = "Leg" in name
     children = [child for child, limb in LIMBS.items() if limb[0] == name]
@@ -134,6 +134,11 @@ def limb(name, skin):
     }
     if name.startswith("LegFoot"):
         body["hematomaMinImpulse"] = 2.5
+    if kind_of_body == "zombie":
+        body |= {"isZombie": True, "regenerationSpeed": 0.2}
+    if kind_of_body == "android":
+        body |= {"isAndroid": True, "bloodLiquidType": "Oil", "bloodDecal": "Decals/Oil", "vitality": 0.5,
+                 "breakingThreshold": 14}
     if name == "Head":
         body["vitalParts"] = [{"center": [0.01, 0.01], "size": [0.14, 0.14]}]
     if name == "Chest":
@@ -171,7 +176,7 @@ def limb(name, skin):
     return {"name": name, "layer": "Objects", "position": list(centre), "components": components}
 
 
-def character(name, skin):
+def character(name, skin, kind_of_body="human"):
     return {
         "//": "Made by tools/characters/make_characters.py.",
         "layer": "Objects",
@@ -191,14 +196,15 @@ def character(name, skin):
             "DamageablePerson": {"faceController": "@Head"},
             "ItemIdProvider": {},
         },
-        "children": [limb(limb_name, skin) for limb_name in LIMBS],
+        "children": [limb(limb_name, skin, kind_of_body) for limb_name in LIMBS],
     }
 
 
 def main():
     PREFABS.mkdir(parents=True, exist_ok=True)
-    for name, skin in (("Buddy", "Buddy"),):
-        text = json.dumps(character(name, skin), indent=1)
+    for name, skin, kind_of_body in (("Buddy", "Buddy", "human"), ("Zombie", "Zombie", "zombie"),
+                                     ("Android", "Android", "android")):
+        text = json.dumps(character(name, skin, kind_of_body), indent=1)
         (PREFABS / f"{name}.json").write_text(text + "\n")
 
 

@@ -253,3 +253,16 @@ void BodyPartVisualBeh::OnWillDraw() {
 }
 
 } // namespace yard
+
+namespace yard {
+
+std::size_t DamagePoint::Hash() const {
+    std::size_t hash = std::hash<float>()(x);
+    for (const std::size_t part :
+         {std::hash<float>()(y), std::hash<float>()(intensity), std::hash<int>()(static_cast<int>(type))}) {
+        hash ^= part + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    }
+    return hash;
+}
+
+} // namespace yard
