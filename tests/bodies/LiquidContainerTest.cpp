@@ -121,10 +121,11 @@ TEST_F(LiquidContainerTest, TransferLosesWhatTheTargetRefuses) {
 
 TEST_F(LiquidContainerTest, ARegisteredIdKeepsItsFirstLiquid) {
     Liquid& first = Blood();
+    const int count = Liquid::LiquidsCount();
     Liquid::Register(LiquidType::Blood, std::make_shared<SyrupLiquid>());
     EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(::testing::HasSubstr("\"Blood\" is already registered")));
     EXPECT_EQ(Liquid::GetLiquid(LiquidType::Blood), &first);
-    EXPECT_EQ(Liquid::LiquidsCount(), 4);
+    EXPECT_EQ(Liquid::LiquidsCount(), count);
 }
 
 TEST_F(LiquidContainerTest, ATankGoesRoundItsModesAndDrainsOneUnitASecond) {

@@ -8,6 +8,7 @@
 #include "bodies/limbs/BodyPartStatusBehaviour.h"
 #include "bodies/limbs/ConnectedNode.h"
 #include "bodies/liquids/Liquid.h"
+#include "bodies/liquids/Serums.h"
 #include "bodies/wounds/BodyPartVisualBeh.h"
 #include "devices/melee/GripBehaviour.h"
 #include "devices/weapons/Shot.h"
@@ -295,6 +296,7 @@ void BodyPartBehaviour::HealBlood() {
     blood->HealBleeding();
     blood->isPump = blood->wasInitiallyPumping;
     blood->bloodFlow = 1;
+    StopDissolving(*this);
     if (Liquid* acid = Liquid::GetLiquid(LiquidType::Acid)) blood->RemoveLiquid(*acid, blood->GetAmount(*acid));
     Liquid& own = GetOriginalBloodType();
     blood->AddLiquid(own, std::max(0.0f, 1 - blood->GetAmount(own)));

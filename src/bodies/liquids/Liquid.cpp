@@ -6,6 +6,7 @@
 #include "bodies/blood/LiquidFlowBehaviour.h"
 #include "bodies/character/Character.h"
 #include "bodies/limbs/BodyPartBehaviour.h"
+#include "bodies/liquids/Serums.h"
 #include "devices/explosives/Explosive.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -200,6 +201,7 @@ void RegisterBuiltInLiquids() {
     Liquid::Register(LiquidType::Blood, std::make_shared<Blood>());
     Liquid::Register(LiquidType::Oil, std::make_shared<Oil>());
     Liquid::Register(LiquidType::Nitro, std::make_shared<Nitroglycerine>());
+    RegisterSerums();
 }
 
 } // namespace yard
