@@ -21,14 +21,8 @@ namespace {
 /// A buddy on the default map.
 class BuddyTest : public SandboxTest {
 protected:
-    /// As the catalogue spawns it: facing one way or the other, and known by its item.
     Character& SpawnBuddy(Vec2 position, bool mirrored = false) {
-        SceneObject& root = Place("Prefabs/Characters/Buddy", position, 0, mirrored);
-        auto& buddy = root.RequireComponent<Character>();
-        buddy.isMirrored = mirrored;
-        const ItemData* item = Ports().GetMenuItemsConfig().GetConsumableData("Character/Buddy");
-        root.RequireComponent<ItemIdProvider>().SetItemId(Required(item));
-        return buddy;
+        return Place("Prefabs/Characters/Buddy", position, 0, mirrored).RequireComponent<Character>();
     }
 
     static float HeadHeight(const Character& buddy) { return buddy.head->GetTransform().Position().y; }

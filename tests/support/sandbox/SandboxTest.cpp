@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "bodies/BodiesTypes.h"
+#include "bodies/character/Character.h"
 #include "bodies/limbs/BodyPartBehaviourManager.h"
 #include "bodies/limbs/ConnectedNode.h"
 #include "bodies/volumes/Water.h"
@@ -21,6 +22,7 @@
 #include "sound/SoundManagerWrapper.h"
 #include "sound/SoundTypes.h"
 #include "world/WorldTypes.h"
+#include "world/behaviours/Markers.h"
 #include "world/loop/LoopManager.h"
 #include "world/loop/PhysicalBehManager.h"
 #include "world/ports/MapChangedData.h"
@@ -111,6 +113,14 @@ SceneObject& SandboxTest::Place(std::string_view templatePath, Vec2 position, fl
     if (mirrored) {
         object.GetTransform().SetLocalScale(object.GetTransform().LocalScale() * Vec3(-1, 1, 1));
         for (PhysicalBeh* physical : object.GetComponentsInChildren<PhysicalBeh>()) physical->isMirrored = true;
+    }
+    // As the catalogue does: a character knows its item, which pays for its death.
+    if (auto* character = object.GetComponent<Character>()) {
+        character->isMirrored = mirrored;
+        const std::string name(templatePath.substr(templatePath.rfind('/') + 1));
+        const ItemData* item =
+            _ports->GetMenuItemsConfig().GetConsumableData(ItemData::MakeId(ItemType::Character, name));
+        if (auto* provider = object.GetComponent<ItemIdProvider>(); provider && item) provider->SetItemId(*item);
     }
     return object;
 }
