@@ -12,6 +12,7 @@
 #include "bodies/limbs/ConnectedNode.h"
 #include "bodies/liquids/LiquidContainer.h"
 #include "bodies/liquids/LiquidTankBehaviour.h"
+#include "bodies/liquids/SyringeBehaviour.h"
 #include "bodies/volumes/LavaBehaviour.h"
 #include "bodies/volumes/Water.h"
 #include "bodies/volumes/WaterEffects.h"
@@ -27,7 +28,7 @@ void RegisterBodiesTypes(TypeRegistry& registry) {
                  LiquidFlowBehaviour, BodyPartVisualBeh, DamageablePerson, DamageTexture, FaceController, BlindZone,
                  BreakStuckedAnchoredJoint, Water, BloodParticles, BloodSprayParticles, BloodTouchParticles,
                  BloodSpalshParticles, HeartMonitorBehaviour, LavaBehaviour, WaterImpactBehaviour, WaterSoundBehaviour,
-                 UnderwaterExplosionBehaviour, LiquidTankBehaviour>();
+                 UnderwaterExplosionBehaviour, LiquidTankBehaviour, SyringeBehaviour, SyringeExplosionBehaviour>();
 }
 
 } // namespace yard
