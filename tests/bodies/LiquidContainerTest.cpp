@@ -4,6 +4,7 @@
 #include "bodies/liquids/Liquid.h"
 #include "bodies/liquids/LiquidContainer.h"
 #include "bodies/liquids/LiquidTankBehaviour.h"
+#include "bodies/liquids/SyringeBehaviour.h"
 #include "devices/activation/UseSignal.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -148,6 +149,34 @@ TEST_F(LiquidContainerTest, ATankGoesRoundItsModesAndDrainsOneUnitASecond) {
     RunSeconds(2);
     EXPECT_NEAR(tank.TotalLiquidAmount(), 12, 0.1f);
     EXPECT_NEAR(tank.GetAmount(Blood()), tank.GetAmount(Oil()), 1e-4f);
+}
+
+TEST_F(LiquidContainerTest, ASyringeFillsItselfSwitchesItsPressureAndBurstsOnlyWithSomethingInside) {
+    SceneObject& object = SceneObject::Create("syringe");
+    auto& syringe =
+        object.AddComponent<SyringeBehaviour>([](SyringeBehaviour& added) { added.liquid = LiquidType::Oil; });
+    RunFrames();
+    EXPECT_FLOAT_EQ(syringe.GetAmount(Oil()), SyringeBehaviour::kCapacity);
+
+    using Direction = LiquidContainer::PressureDirection;
+    const auto use = [&](UseSignal::Channel channel) {
+        syringe.Use(UseSignal(true, channel));
+        return syringe.Pressure();
+    };
+    EXPECT_EQ(use(UseSignal::kGreen), Direction::Pull);
+    EXPECT_EQ(use(UseSignal::kGreen), Direction::Push);
+    EXPECT_EQ(use(UseSignal::kBlue), Direction::Pull);
+    EXPECT_EQ(use(UseSignal::kRed), Direction::Push);
+    syringe.finite = false;
+    EXPECT_EQ(use(UseSignal::kBlue), Direction::Push);
+
+    syringe.ClearLiquid();
+    syringe.BreakSyringe();
+    RunFrames();
+    EXPECT_FALSE(object.IsPendingDestroy());
+    syringe.AddLiquid(Oil(), 0.1f);
+    syringe.BreakSyringe();
+    EXPECT_TRUE(object.IsPendingDestroy());
 }
 
 } // namespace
