@@ -104,20 +104,22 @@ TEST_F(BuddyTest, CollapsesWhenShotInTheHeadAndPaysOnlyForItsFirstDeath) {
     EXPECT_EQ(Count("values:buddy_destroyed"), 1);
 }
 
-TEST_F(BuddyTest, ATornOffLimbBleedsAndDiesWhileTheBodyLives) {
+TEST_F(BuddyTest, ATornOffLimbAndItsStumpBleedWhileTheBodyLives) {
     Character& buddy = SpawnBuddy({0, 0.4f});
     RunSeconds(2);
-    BodyPartBehaviour& arm = Required(buddy.head->Owner().GetTransform().Parent()->Find("ArmUpperRight"))
-                                 .Owner()
-                                 .RequireComponent<BodyPartBehaviour>();
-    arm.Slice();
-    RunSeconds(1);
+    const auto limb = [&](std::string_view name) -> BodyPartBehaviour& {
+        return Required(buddy.GetTransform().Find(name)).Owner().RequireComponent<BodyPartBehaviour>();
+    };
+    BodyPartBehaviour& arm = limb("ArmUpperRight");
+    arm.BreakJoint();
+    RunSeconds(0.5f);
 
     EXPECT_TRUE(arm.isDismembered);
     EXPECT_FALSE(arm.node->IsConnectedToRoot());
+    EXPECT_FALSE(arm.IsConsideredAlive());
     EXPECT_EQ(std::ranges::count(buddy.bodyParts, Ref<BodyPartBehaviour>(&arm)), 0);
     EXPECT_GE(arm.liquidFlowBehaviour->bleedingRate, 10);
-    EXPECT_FALSE(arm.IsConsideredAlive());
+    EXPECT_GE(limb("Chest").liquidFlowBehaviour->bleedingRate, 10);
     EXPECT_TRUE(buddy.IsAlive());
 }
 

@@ -191,8 +191,7 @@ def character(name, skin, kind_of_body="human"):
                 "legacyMaterial": "Materials/Characters/LegacyLimb",
                 "bloodExplosionTemplate": "Prefabs/Vfx/Blood/Explosion",
                 "bleedingParticleTemplate": "Prefabs/Vfx/Blood/Bleeding",
-                "bloodVfxTemplates": {"m_keys": ["Splash", "Fountain"],
-                                      "m_values": ["Prefabs/Vfx/Blood/Splash", "Prefabs/Vfx/Blood/Fountain"]},
+                "bloodVfxTemplates": {"Splash": "Prefabs/Vfx/Blood/Splash", "Fountain": "Prefabs/Vfx/Blood/Fountain"},
             },
             "HingeJointLimitAutofixBehaviour": {},
             "DamageablePerson": {
