@@ -166,5 +166,32 @@ TEST_F(BuddyTest, AMonitorWiredToACalmBuddyCountsAboutSeventyAndNothingOnceItsCh
     EXPECT_EQ(monitor.GetBPM(), 0);
 }
 
+TEST_F(BuddyTest, UnderWaterItsHeadRunsOutOfAirAndHurtsWhileACrateFloats) {
+    LoadMap("Pool");
+    Character& buddy = SpawnBuddy({9, -3.2f});
+    PhysicalBeh& crate = PlaceItem("Crate", {6, -1});
+    RunSeconds(1);
+    const float oxygen = buddy.oxygenLevel;
+    EXPECT_EQ(buddy.CurrentState(), Character::CharacterState::Idle);
+
+    RunSeconds(4);
+
+    EXPECT_TRUE(buddy.head->physicalBeh->isUnderWater);
+    EXPECT_NEAR(oxygen - buddy.oxygenLevel, 4.0f / 40, 0.01f);
+    EXPECT_EQ(buddy.CurrentState(), Character::CharacterState::Pain);
+    EXPECT_NEAR(crate.GetTransform().Position().y, -0.6f, 0.3f);
+}
+
+TEST_F(BuddyTest, LavaSwallowsHeatsAndIgnitesWhatFallsIn) {
+    LoadMap("LavaPit");
+    PhysicalBeh& crate = PlaceItem("Crate", {8, 1});
+    RunSeconds(3);
+
+    EXPECT_TRUE(crate.isInLava);
+    EXPECT_TRUE(crate.onFire);
+    EXPECT_GT(crate.temperature, 900);
+    EXPECT_LT(crate.GetTransform().Position().y, -1.5f);
+}
+
 } // namespace
 } // namespace yard
