@@ -257,16 +257,18 @@ void SentryTurretBehaviour::OnTriggerExit(Collider& other) {
 void SentryTurretBehaviour::Explode() {
     if (_exploded) return;
     _exploded = true;
+    // The brain sits on the turret's base; the whole turret, gun and all, gives way to the debris.
+    SceneObject& turret = ItemRoot(Owner());
     const Transform& transform = GetTransform();
     const Vec2 position(transform.Position());
     if (CameraShakeController::main) CameraShakeController::main->Shake(kExplosionShake, position, 1);
     Instantiate(Resources::LoadTemplate("Prefabs/Explosion"), position, 0);
     SceneObject& debris = Instantiate(Resources::LoadTemplate("Prefabs/SentryTurretDebris"), position,
-                                      transform.Angle(), transform.Parent());
-    debris.GetTransform().SetLocalScale(transform.LocalScale());
+                                      transform.Angle(), turret.GetTransform().Parent());
+    debris.GetTransform().SetLocalScale(turret.GetTransform().LocalScale());
     Destructible::ApplyAncestorProperties(_body.Get(), _phys.Get(), _body ? _body->Velocity() : Vec2(), debris);
-    Destructible::ReplaceUndoEntryWith(GetTransform(), debris);
-    Destroy(Owner());
+    Destructible::ReplaceUndoEntryWith(turret.GetTransform(), debris);
+    Destroy(turret);
 }
 
 } // namespace yard

@@ -4,6 +4,7 @@
 
 #include "devices/weapons/Shootingcontroller.h"
 #include "engine/physics/Joints.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
 
 namespace yard {
@@ -82,11 +83,12 @@ void SentryTurretGunBehaviour::OnStep() {
     }
 }
 
-// The hinge turns the gun against its parent; a mirrored turret turns it the other way.
+// The hinge turns the gun against the turret's body; a mirrored turret turns it the other way.
 void SentryTurretGunBehaviour::Aim() {
     const Vec2 towards = Vec2(sentryBehaviour->directTarget->Position()) - Vec2(GetTransform().Position());
+    const Ref<Rigidbody> mount = turretJoint->ConnectedBody();
     const Transform* parent = GetTransform().Parent();
-    const float parentAngle = parent ? parent->Angle() : 0;
+    const float parentAngle = mount ? mount->GetTransform().Angle() : parent ? parent->Angle() : 0;
     const float error = Wrapped(-(AngleOf(towards) - parentAngle) - turretJoint->JointAngle());
     const float speed = GetTransform().Root().LocalScale().x * error * kTurnGain;
     turretJoint->SetMotorSpeed(std::clamp(speed, -kAimingSpeed, kAimingSpeed));
