@@ -24,9 +24,12 @@ protected:
 
     /// A pistol, changed by the given Firearm fields, held level in the air at x.
     Firearm& Gun(float x = 0, bool mirrored = false, std::string_view firearmFields = "{}") {
-        WriteAsset("Prefabs/Items/TestGun.json", R"({"extends": "Prefabs/Items/Pistol", "components": {"Firearm": )" +
-                                                     std::string(firearmFields) + "}}");
-        PhysicalBeh& gun = PlaceItem("TestGun", {x, 0.5f}, 0, mirrored);
+        // Templates are read once, so each kind of gun needs a name of its own.
+        const std::string name = "TestGun" + std::to_string(_gunKinds++);
+        WriteAsset(
+            "Prefabs/Items/" + name + ".json",
+            R"({"extends": "Prefabs/Items/Pistol", "components": {"Firearm": )" + std::string(firearmFields) + "}}");
+        PhysicalBeh& gun = PlaceItem(name, {x, 0.5f}, 0, mirrored);
         gun.rigidbody->SetGravityScale(0);
         RunFrames();
         return gun.Owner().RequireComponent<Firearm>();
@@ -40,6 +43,9 @@ protected:
         return ShotRecorder::On(crate.Owner());
     }
     static void Use(Firearm& gun) { gun.Owner().Send(Messages::kUse, UseSignal::FromPlayer()); }
+
+private:
+    int _gunKinds = 0;
 };
 
 TEST_F(FirearmTest, APistolFiresOutOfItsMuzzleAndKicksBack) {

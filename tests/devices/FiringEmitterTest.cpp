@@ -19,6 +19,8 @@ protected:
         if (!connected) connected = &Spawn(R"({"components": {"ShotRecorder": {}}})").RequireComponent<ShotRecorder>();
         auto cartridge = std::make_shared<Cartridge>();
         cartridge->startSpeed = startSpeed;
+        // Straight through matter, so that the places are known
+        cartridge->penetrationRandomAngleMultiplier = 0;
         return _emitter.emplace(*connected, cartridge);
     }
     /// A crate standing on the floor, whose middle is at x and 0.356 high.
@@ -72,17 +74,21 @@ TEST_F(FiringEmitterTest, ABulletCrossingMatterSaysWhereItEntersAndLeaves) {
 
 TEST_F(FiringEmitterTest, AMuzzleInsideAnotherObjectHitsItButItsOwnObjectIsNeverHit) {
     ShotRecorder& gun = Target(-3);
-    ShotRecorder& wall = Target(2);
+    // Beyond the first stretch of flight, which skips whatever lies behind the muzzle's own object
+    ShotRecorder& wall = Target(9);
     FiringEmitter& emitter = MakeEmitter(&gun);
+    emitter.doTraversal = true;
+    emitter.maxRange = 8;
 
+    // It flies on through its own object as if it were not there.
     emitter.Emit({-3, 0.3f}, {1, 0});
+    ASSERT_TRUE(RunUntil([&] { return !wall.shots.empty(); }, 0.5f));
     EXPECT_THAT(gun.shots, SizeIs(0));
     EXPECT_THAT(gun.exits, SizeIs(0));
-    ASSERT_THAT(wall.shots, SizeIs(1));
 
-    emitter.Emit({2, 0.3f}, {1, 0});
+    emitter.Emit({9, 0.3f}, {1, 0});
     ASSERT_THAT(wall.shots, SizeIs(2));
-    EXPECT_THAT(wall.shots[1].point.x, FloatNear(2, 0.001f));
+    EXPECT_THAT(wall.shots[1].point.x, FloatNear(9, 0.001f));
     EXPECT_THAT(wall.shots[1].normal.x, FloatNear(-1, 0.001f));
 }
 

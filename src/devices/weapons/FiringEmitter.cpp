@@ -107,8 +107,11 @@ void FiringEmitter::Dispose() {
     bulletExitCallback = {};
     connectedBehaviour = nullptr;
     cartridge = nullptr;
+    // When the scene goes as a whole, the pool's tracers go with it.
     for (const Ref<SceneObject>& tracer : _tracers) {
-        if (tracer && tracer->ActiveSelf() && BulletsPool::instance) BulletsPool::instance->Return(tracer.Get());
+        const bool inUse = tracer && tracer->ActiveSelf() && !tracer->IsPendingDestroy();
+        if (inUse && BulletsPool::instance && !BulletsPool::instance->IsPendingDestroy())
+            BulletsPool::instance->Return(tracer.Get());
     }
     _tracers.clear();
 }
@@ -352,6 +355,7 @@ Ref<SceneObject> FiringEmitter::RequestTracer(Vec2 origin) {
 void FiringEmitter::ReturnTracer(Ref<SceneObject> tracer) {
     if (!tracer) return;
     _tracers.erase(tracer);
+    if (tracer->IsPendingDestroy()) return;
     if (BulletsPool::instance) {
         BulletsPool::instance->Return(tracer.Get());
     } else {
