@@ -10,15 +10,17 @@
 
 namespace yard {
 
-/// Notes the bullets that enter and leave its object.
+/// Notes the bullets that enter and leave its object, and the fragments that strike it.
 class ShotRecorder final : public Component {
 public:
     std::vector<Shot> shots;
     std::vector<Shot> exits;
+    std::vector<float> fragments;
 
     static void Describe(TypeBuilder<ShotRecorder>& type) {
         type.Method(Messages::kShot, &ShotRecorder::OnShot);
         type.Method(Messages::kExitShot, &ShotRecorder::ExitShot);
+        type.Method(Messages::kOnFragmentHit, &ShotRecorder::OnFragmentHit);
     }
     static ShotRecorder& On(SceneObject& object) {
         TypeRegistry::Global().Add<ShotRecorder>();
@@ -27,6 +29,7 @@ public:
 
     void OnShot(const Shot& shot) { shots.push_back(shot); }
     void ExitShot(const Shot& shot) { exits.push_back(shot); }
+    void OnFragmentHit(float force) { fragments.push_back(force); }
 };
 
 } // namespace yard
