@@ -77,6 +77,17 @@ TEST_F(ExplosiveTest, ShotsThatMayNotSetItOffLeaveItAlone) {
     EXPECT_FALSE(grenade->RequireComponent<Explosive>().Armed());
 }
 
+TEST_F(ExplosiveTest, ALandMineDroppedOnTheFloorWaitsForSomethingToStepOnIt) {
+    const Ref<SceneObject> mine = &PlaceItem("LandMine", {0, 3}).Owner();
+    RunSeconds(2);
+    ASSERT_TRUE(mine);
+    EXPECT_FALSE(mine->RequireComponent<Explosive>().Armed());
+
+    PlaceItem("Crate", {0, 1.5f});
+    RunSeconds(1);
+    EXPECT_FALSE(mine);
+}
+
 TEST_F(ExplosiveTest, APulsePushesWhatIsNearAway) {
     ShotRecorder& right = Crate(1);
     ShotRecorder& left = Crate(-1);
