@@ -189,7 +189,7 @@ void Firearm::Heat() {
 void Firearm::ShowMuzzleFlash() {
     if (muzzleFlashEffectOverride) {
         SceneObject& flash = Instantiate(*muzzleFlashEffectOverride, BarrelPosition(), GetTransform().Angle());
-        flash.GetTransform().SetAngle(AngleOf(Facing(barrelDirection)));
+        flash.GetTransform().SetAngle(AngleOf(BarrelDirection()));
         return;
     }
     if (!_muzzleFlash) return;
