@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "devices/ShotRecorder.h"
+#include "devices/HitRecorder.h"
 #include "devices/activation/UseSignal.h"
 #include "devices/explosives/ExplosionEnabler.h"
 #include "devices/weapons/Shot.h"
@@ -23,14 +23,14 @@ class ExplosiveTest : public SandboxTest {
 protected:
     void SetUp() override {
         SandboxTest::SetUp();
-        TypeRegistry::Global().Add<ShotRecorder>();
+        TypeRegistry::Global().Add<HitRecorder>();
     }
-    ShotRecorder& Crate(float x) {
+    HitRecorder& Crate(float x) {
         WriteAsset("Prefabs/Items/Target.json",
                    R"({"extends": "Prefabs/Items/Crate", "components": {"Destructible": null}})");
         PhysicalBeh& crate = PlaceItem("Target", {x, 0.356f});
         RunFrames();
-        return ShotRecorder::On(crate.Owner());
+        return HitRecorder::On(crate.Owner());
     }
 };
 
@@ -48,7 +48,7 @@ TEST_F(ExplosiveTest, AGrenadeGoesOffAsItsFuseSays) {
     };
     for (const Case& fuse : cases) {
         SCOPED_TRACE(fuse.how);
-        ShotRecorder& near = Crate(2);
+        HitRecorder& near = Crate(2);
         const Ref<SceneObject> grenade = &PlaceItem("Grenade", {0, 0.12f}).Owner();
         RunFrames();
 
@@ -92,9 +92,9 @@ TEST_F(ExplosiveTest, ALandMineDroppedOnTheFloorWaitsForSomethingToStepOnIt) {
 }
 
 TEST_F(ExplosiveTest, APulsePushesWhatIsNearAway) {
-    ShotRecorder& right = Crate(1);
-    ShotRecorder& left = Crate(-1);
-    ShotRecorder& far = Crate(8);
+    HitRecorder& right = Crate(1);
+    HitRecorder& left = Crate(-1);
+    HitRecorder& far = Crate(8);
     ExplosionEnabler::CreatePulseExplosion({0, 0.356f, 0}, 9, 3, false);
     EXPECT_GT(right.GetComponent<Rigidbody>()->Velocity().x, 1);
     EXPECT_LT(left.GetComponent<Rigidbody>()->Velocity().x, -1);

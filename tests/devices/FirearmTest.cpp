@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "devices/ShotRecorder.h"
+#include "devices/HitRecorder.h"
 #include "devices/activation/UseSignal.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
@@ -19,7 +19,7 @@ class FirearmTest : public SandboxTest {
 protected:
     void SetUp() override {
         SandboxTest::SetUp();
-        TypeRegistry::Global().Add<ShotRecorder>();
+        TypeRegistry::Global().Add<HitRecorder>();
     }
 
     /// A pistol, changed by the given Firearm fields, held level in the air at x.
@@ -35,12 +35,12 @@ protected:
         return gun.Owner().RequireComponent<Firearm>();
     }
     /// A crate that bullets do not break.
-    ShotRecorder& Target(float x) {
+    HitRecorder& Target(float x) {
         WriteAsset("Prefabs/Items/Target.json",
                    R"({"extends": "Prefabs/Items/Crate", "components": {"Destructible": null}})");
         PhysicalBeh& crate = PlaceItem("Target", {x, 0.356f});
         RunFrames();
-        return ShotRecorder::On(crate.Owner());
+        return HitRecorder::On(crate.Owner());
     }
     static void Use(Firearm& gun) { gun.Owner().Send(Messages::kUse, UseSignal::FromPlayer()); }
 
@@ -52,8 +52,8 @@ TEST_F(FirearmTest, APistolFiresOutOfItsMuzzleAndKicksBack) {
     for (const bool mirrored : {false, true}) {
         SCOPED_TRACE(mirrored ? "mirrored" : "as drawn");
         const float ahead = mirrored ? -1 : 1;
-        ShotRecorder& target = Target(3 * ahead);
-        ShotRecorder& behind = Target(-3 * ahead);
+        HitRecorder& target = Target(3 * ahead);
+        HitRecorder& behind = Target(-3 * ahead);
         Firearm& gun = Gun(0, mirrored);
         PhysicalBeh& physical = gun.Owner().RequireComponent<PhysicalBeh>();
         const float coldGun = physical.temperature;
@@ -70,7 +70,7 @@ TEST_F(FirearmTest, APistolFiresOutOfItsMuzzleAndKicksBack) {
         EXPECT_THAT(behind.shots, IsEmpty());
         EXPECT_GT(target.shots[0].damage, 30);
 
-        for (ShotRecorder* crate : {&target, &behind}) Destroy(crate->Owner());
+        for (HitRecorder* crate : {&target, &behind}) Destroy(crate->Owner());
         Destroy(gun.Owner());
         RunFrames();
     }
@@ -110,7 +110,7 @@ TEST_F(FirearmTest, UseFiresAtOnceAfterTheDelayOrNotAtAll) {
          {Case{"{}", 1, 1, 1}, Case{R"({"fireDelay": 0.3})", 0, 1, 1}, Case{R"({"ignoreUse": true})", 0, 0, 0},
           Case{R"({"bulletsPerShot": 0})", 1, 1, 0}, Case{R"({"bulletsPerShot": 3})", 1, 1, 3}}) {
         SCOPED_TRACE(gunKind.fields);
-        ShotRecorder& target = Target(3);
+        HitRecorder& target = Target(3);
         Firearm& gun = Gun(0, false, gunKind.fields);
         Use(gun);
         EXPECT_EQ(gun.ShotIndex(), gunKind.shotsAtOnce);

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "devices/ShotRecorder.h"
+#include "devices/HitRecorder.h"
 #include "support/sandbox/SandboxTest.h"
 #include "world/physical/PhysicalBeh.h"
 
@@ -16,7 +16,7 @@ class FiringEmitterTest : public SandboxTest {
 protected:
     /// The emitter runs its flights on an object of its own, a little above the floor.
     FiringEmitter& MakeEmitter(Component* connected = nullptr, float startSpeed = 100) {
-        if (!connected) connected = &Spawn(R"({"components": {"ShotRecorder": {}}})").RequireComponent<ShotRecorder>();
+        if (!connected) connected = &Spawn(R"({"components": {"HitRecorder": {}}})").RequireComponent<HitRecorder>();
         auto cartridge = std::make_shared<Cartridge>();
         cartridge->startSpeed = startSpeed;
         // Straight through matter, so that the places are known
@@ -24,14 +24,14 @@ protected:
         return _emitter.emplace(*connected, cartridge);
     }
     /// A crate standing on the floor, whose middle is at x and 0.356 high.
-    ShotRecorder& Target(float x, std::string_view name = "Crate") {
+    HitRecorder& Target(float x, std::string_view name = "Crate") {
         PhysicalBeh& item = PlaceItem(name, {x, 0.356f});
         RunFrames();
-        return ShotRecorder::On(item.Owner());
+        return HitRecorder::On(item.Owner());
     }
     void SetUp() override {
         SandboxTest::SetUp();
-        TypeRegistry::Global().Add<ShotRecorder>();
+        TypeRegistry::Global().Add<HitRecorder>();
     }
     void TearDown() override {
         if (_emitter) _emitter->Dispose();
@@ -51,7 +51,7 @@ TEST_F(FiringEmitterTest, ABulletCrossingMatterSaysWhereItEntersAndLeaves) {
     };
     for (const Case& matter : {Case{"Crate", 0.356f, true}, Case{"Wall", 6, false}}) {
         SCOPED_TRACE(matter.item);
-        ShotRecorder& target = Target(10, matter.item);
+        HitRecorder& target = Target(10, matter.item);
         // A bullet so fast that only the number of steps can stop it
         MakeEmitter(nullptr, 1e5f).Emit({10 - matter.halfWidth - 1, 0.3f}, {1, 0});
 
@@ -73,9 +73,9 @@ TEST_F(FiringEmitterTest, ABulletCrossingMatterSaysWhereItEntersAndLeaves) {
 }
 
 TEST_F(FiringEmitterTest, AMuzzleInsideAnotherObjectHitsItButItsOwnObjectIsNeverHit) {
-    ShotRecorder& gun = Target(-3);
+    HitRecorder& gun = Target(-3);
     // Beyond the first stretch of flight, which skips whatever lies behind the muzzle's own object
-    ShotRecorder& wall = Target(9);
+    HitRecorder& wall = Target(9);
     FiringEmitter& emitter = MakeEmitter(&gun);
     emitter.doTraversal = true;
     emitter.maxRange = 8;
@@ -93,7 +93,7 @@ TEST_F(FiringEmitterTest, AMuzzleInsideAnotherObjectHitsItButItsOwnObjectIsNever
 }
 
 TEST_F(FiringEmitterTest, InTracerModeABulletTakesTimeToGetThereAndGivesItsTracerBack) {
-    ShotRecorder& target = Target(20);
+    HitRecorder& target = Target(20);
     FiringEmitter& emitter = MakeEmitter();
     emitter.doTraversal = true;
     emitter.maxRange = 8;

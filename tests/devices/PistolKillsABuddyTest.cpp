@@ -5,7 +5,7 @@
 #include "bodies/limbs/BodyPartBehaviour.h"
 #include "bodies/limbs/BodyPartBehaviourManager.h"
 #include "bodies/limbs/ConnectedNode.h"
-#include "devices/ShotRecorder.h"
+#include "devices/HitRecorder.h"
 #include "devices/activation/UseSignal.h"
 #include "devices/weapons/Firearm.h"
 #include "engine/physics/Rigidbody.h"
@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         RegisterBodiesTypes(TypeRegistry::Global());
         SandboxTest::SetUp();
-        TypeRegistry::Global().Add<ShotRecorder>();
+        TypeRegistry::Global().Add<HitRecorder>();
     }
 };
 
@@ -47,7 +47,7 @@ TEST_F(PistolKillsABuddyTest, ShotsThroughTheHeadEndItsLife) {
         PhysicalBeh& pistol = PlaceItem("Pistol", head + Vec2(2.2f * side, -0.06f), 0, mirrored);
         pistol.rigidbody->SetGravityScale(0);
         RunFrames();
-        ShotRecorder& wounds = ShotRecorder::On(buddy.head->Owner());
+        HitRecorder& wounds = HitRecorder::On(buddy.head->Owner());
         auto& gun = pistol.Owner().RequireComponent<Firearm>();
 
         for (int trigger = 0; trigger < 12 && buddy.CurrentState() != Character::CharacterState::Dead; ++trigger) {
