@@ -62,6 +62,8 @@ void Firearm::Describe(TypeBuilder<Firearm>& type) {
     type.Field("casingTemplate", &Firearm::casingTemplate);
     type.Field("ejectShells", &Firearm::ejectShells);
     type.Field("useRicochetEffect", &Firearm::useRicochetEffect);
+    // Travels with the barrel's direction, so that a copy of a flipped gun is not flipped once more.
+    type.Field("barrelFlipped", &Firearm::_mirrored);
     type.Property("ShotIndex", &Firearm::ShotIndex);
     type.Method(Messages::kUse, &Firearm::Use);
     type.Method("ShootContinuous", &Firearm::ShootContinuous);
