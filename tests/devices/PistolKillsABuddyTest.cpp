@@ -3,8 +3,6 @@
 #include "bodies/BodiesTypes.h"
 #include "bodies/character/Character.h"
 #include "bodies/limbs/BodyPartBehaviour.h"
-#include "bodies/limbs/BodyPartBehaviourManager.h"
-#include "bodies/limbs/ConnectedNode.h"
 #include "devices/HitRecorder.h"
 #include "devices/activation/UseSignal.h"
 #include "devices/weapons/Firearm.h"
@@ -18,13 +16,6 @@ namespace {
 using ::testing::SizeIs;
 
 class PistolKillsABuddyTest : public SandboxTest {
-public:
-    void Configure(ContainerBuilder& builder) override {
-        SandboxTest::Configure(builder);
-        builder.RegisterLoopEntry<BodyPartBehaviourManager>();
-        builder.RegisterLoopEntry<ConnectedNodesController>();
-    }
-
 protected:
     void SetUp() override {
         RegisterBodiesTypes(TypeRegistry::Global());
