@@ -14,6 +14,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
+#include "interaction/InteractionTypes.h"
+#include "interaction/tools/ToolManager.h"
+#include "interaction/touch/TouchInputManager.h"
 #include "sound/SoundManagerWrapper.h"
 #include "sound/SoundTypes.h"
 #include "world/WorldTypes.h"
@@ -45,6 +48,7 @@ void RegisterSandboxTypes(TypeRegistry& registry) {
     RegisterActivationTypes(registry);
     RegisterMeleeTypes(registry);
     RegisterWireTypes(registry);
+    RegisterInteractionTypes(registry);
 }
 
 const char* ScreenshotFolder() {
@@ -73,6 +77,8 @@ void SandboxTest::Configure(ContainerBuilder& builder) {
     builder.RegisterLoopEntry<LoopManager>();
     builder.RegisterLoopEntry<PhysicalBehManager>();
     builder.RegisterLoopEntry<ContinuouslyUsing>();
+    builder.RegisterLoopEntry<ToolManager>();
+    builder.RegisterLoopEntry<TouchInputManager>();
 }
 
 void SandboxTest::SetUp() {
