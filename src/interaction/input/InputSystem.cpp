@@ -29,6 +29,16 @@ const InputAction* Find(std::string_view name) {
     return nullptr;
 }
 
+/// Keys are read by their names or their numbers.
+InputAction ReadAction(const Json& entry) {
+    InputAction action;
+    if (entry.contains("Key")) FromJson(entry.at("Key"), action.key);
+    if (entry.contains("SecondaryKey")) FromJson(entry.at("SecondaryKey"), action.secondaryKey);
+    if (entry.contains("HoldRequired")) ReadJson(entry.at("HoldRequired"), action.holdRequired);
+    if (entry.contains("Universe")) ReadJson(entry.at("Universe"), action.universe);
+    return action;
+}
+
 } // namespace
 
 ActionMap& Actions() {
@@ -40,8 +50,9 @@ void Load() {
         const auto scheme = Resources::Load<TextAsset>(kFilePath);
         Json json;
         ParseJson(json, Required(scheme).text, kFilePath);
+        if (!json.is_object()) throw std::invalid_argument("expected an object of actions");
         ActionMap loaded;
-        ReadJson(json, loaded);
+        for (const auto& [name, entry] : json.items()) loaded.insert_or_assign(name, ReadAction(entry));
         for (auto& [name, action] : loaded) Current().actions.insert_or_assign(name, action);
     } catch (const std::exception& error) {
         Log::Error("Control scheme file not found. {}", error.what());

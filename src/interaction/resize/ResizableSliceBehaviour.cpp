@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
 namespace yard {

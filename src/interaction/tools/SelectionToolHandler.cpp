@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/SceneObject.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
 

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputFeed.h"
+#include "engine/physics/Joints.h"
+#include "interaction/InteractionTest.h"
+#include "interaction/tools/MoveTool.h"
+#include "interaction/tools/ToolManager.h"
+#include "world/ports/ISceneElements.h"
+
+namespace yard {
+namespace {
+
+/// A device without touch: the mouse drives the tool manager and the keys turn and delete.
+class MouseAndKeysTest : public InteractionTest {
+protected:
+    void SetUp() override {
+        Input::SetMode(InputMode::Mouse);
+        InteractionTest::SetUp();
+    }
+    void TearDown() override { Input::SetMode(InputMode::Touch); }
+
+    void MouseTo(Vec2 world) {
+        InputFeed::MouseMove(ScreenOf(world));
+        RunFrames();
+    }
+    void Key(KeyCode key, bool down) {
+        if (down)
+            InputFeed::KeyDown(key);
+        else
+            InputFeed::KeyUp(key);
+        RunFrames();
+    }
+};
+
+TEST_F(MouseAndKeysTest, TheMouseDragsWithTheMoveToolAndKeysTurn) {
+    ASSERT_EQ(Resolve<ToolManager>().CurrentTool()->Type(), ToolType::MoveTool);
+    PhysicalBeh& crate = RestingCrate({0, 0.4f});
+    MouseTo(PositionOf(crate));
+    Key(KeyCode::MouseLeft, true);
+    for (int frame = 1; frame <= 20; ++frame) MouseTo(Vec2(0, 0.4f + 0.1f * static_cast<float>(frame)));
+    RunSeconds(0.5f);
+    EXPECT_NEAR(PositionOf(crate).y, 2.4f, 0.2f);
+
+    const float before = crate.GetTransform().Angle();
+    Key(KeyCode::Q, true);
+    RunSeconds(0.5f);
+    Key(KeyCode::Q, false);
+    RunSeconds(0.3f);
+    const float turned = DeltaAngle(before, crate.GetTransform().Angle());
+    EXPECT_GT(turned, 10) << "\"left\" turns it counter-clockwise";
+    RunSeconds(0.5f);
+    EXPECT_NEAR(DeltaAngle(before, crate.GetTransform().Angle()), turned, 3) << "and then it holds that angle";
+    Key(KeyCode::MouseLeft, false);
+}
+
+// "delete" takes the held item, never the container that all spawned items share.
+TEST_F(MouseAndKeysTest, DeleteRemovesOnlyTheHeldItem) {
+    PhysicalBeh& left = RestingCrate({-1.5f, 0.4f});
+    PhysicalBeh& middle = RestingCrate({0, 0.4f});
+    PhysicalBeh& right = RestingCrate({1.5f, 0.4f});
+    const Ref<SceneObject> removed = &middle.Owner();
+    MouseTo(PositionOf(middle));
+    Key(KeyCode::MouseLeft, true);
+    Key(KeyCode::Delete, true);
+    Key(KeyCode::Delete, false);
+    Key(KeyCode::MouseLeft, false);
+    RunFrames();
+
+    EXPECT_EQ(removed, nullptr);
+    EXPECT_TRUE(left.IsActiveAndEnabled());
+    EXPECT_TRUE(right.IsActiveAndEnabled());
+    EXPECT_EQ(Resolve<ISceneElements>().GetElement("Objects").GetTransform().ChildCount(), 2);
+}
+
+} // namespace
+} // namespace yard
