@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "devices/activation/ActivationEmmiter.h"
 #include "engine/physics/Rigidbody.h"
 #include "interaction/InteractionTest.h"
 #include "interaction/camera/CameraController.h"
@@ -105,6 +106,27 @@ TEST_F(MainRoadTest, TapsAndLongHoldsOnEmptySpaceWorkTheSelection) {
     EXPECT_EQ(Selection().SelectedObjects().size(), 2u);
     EXPECT_TRUE(Selection().IsSelected(&right));
     EXPECT_EQ(PositionOf(MainCamera()), camera) << "a box selection does not pan";
+}
+
+TEST_F(MainRoadTest, TwoQuickTapsSwitchADeviceOnceWithoutDraggingIt) {
+    PhysicalBeh& device = RestingCrate({0, 0.4f});
+    auto& emitter = device.Owner().AddComponent<ActivationEmmiter>();
+    RunFrames();
+    const Vec2 at = ScreenOf(PositionOf(device));
+
+    TapAt(at);
+    EXPECT_FALSE(emitter.Activated()) << "one tap grabs and lets go";
+    TapAt(at);
+    EXPECT_TRUE(emitter.Activated());
+
+    // Once the time has run out, a tap is a tap again.
+    HoldFor(0.5f);
+    PressFinger(at);
+    MoveFinger(at + Vec2(0, 150));
+    HoldFor(0.3f);
+    EXPECT_TRUE(emitter.Activated());
+    EXPECT_GT(PositionOf(device).y, 0.8f) << "and this press drags it";
+    LiftFinger();
 }
 
 } // namespace

@@ -36,10 +36,12 @@ protected:
         InteractionTest::SetUp();
         TouchInputManager::instance->RemoveTouchable(*World::main->cameraController);
         TouchInputManager::instance->AddTouchable(recorder);
+        sky = ScreenOf(Vec2(0, 4));
     }
 
     Recorder recorder;
-    Vec2 sky = ScreenOf(Vec2(0, 4));
+    /// Empty space.
+    Vec2 sky;
 };
 
 TEST_F(TouchRoutingTest, ARestingFingerHoldsAndLongHoldsEveryHalfSecond) {

@@ -23,6 +23,8 @@ namespace {
 
 /// The followed transform's z, less this, is where the camera heads.
 constexpr float kFollowDepth = 10;
+/// The share of the camera's size by which a notch of the wheel zooms.
+constexpr float kWheelNotchZoom = 0.1f;
 
 } // namespace
 
@@ -50,8 +52,15 @@ void CameraController::Construct(IPopups& popups, ToolManager& toolManager, Touc
 
 void CameraController::OnCreate() {
     _camera = GetComponent<Camera>();
-    if (const Camera* camera = _camera) _startZoom = camera->orthographicSize;
     _startLookPosition = GetTransform().LocalPosition();
+    Camera* camera = _camera;
+    if (!camera) return;
+    _startZoom = camera->orthographicSize;
+    camera->rendered += {this, [this] { postRender(); }};
+    // A notch of the mouse's wheel, which reaches the camera as a short pinch, zooms by a tenth.
+    Input::Hooks().wheelNotchPixels = [camera = _camera] {
+        return camera ? kWheelNotchZoom * camera->orthographicSize * kPinchPixelsPerUnit : 0.0f;
+    };
 }
 
 void CameraController::OnStart() {
@@ -65,6 +74,8 @@ void CameraController::OnDestroy() {
         _touchInputManager->RemoveTouchable(*this);
     }
     _mapChanged = {};
+    if (Camera* camera = _camera) camera->rendered.RemoveOwner(this);
+    Input::Hooks().wheelNotchPixels = nullptr;
 }
 
 float CameraController::CameraScreenModifier() const {
