@@ -5,6 +5,7 @@
 #include "devices/wires/WireTypes.h"
 #include "engine/EngineTypes.h"
 #include "framework/Framework.h"
+#include "interaction/InteractionTypes.h"
 #include "platform/Platform.h"
 #include "shell/ShellTypes.h"
 #include "sound/SoundTypes.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterActivationTypes(registry);
     RegisterMeleeTypes(registry);
     RegisterWireTypes(registry);
+    RegisterInteractionTypes(registry);
     RegisterShellTypes(registry);
 }
 
