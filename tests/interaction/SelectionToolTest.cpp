@@ -45,11 +45,12 @@ TEST_F(SelectionToolTest, AWireAndObjectsAreNeverSelectedTogether) {
 }
 
 TEST_F(SelectionToolTest, ADestroyedObjectLeavesTheSelection) {
-    PhysicalBeh& crate = RestingCrate({0, 0.4f});
-    PhysicalBeh& other = RestingCrate({2, 0.4f});
-    const std::vector<Ref<PhysicalBeh>> both{&crate, &other};
+    // Anvils, which unlike crates leave the rest of the selection alone when they go.
+    PhysicalBeh& anvil = RestingItem("Anvil", {0, 0.4f});
+    PhysicalBeh& other = RestingItem("Anvil", {2, 0.4f});
+    const std::vector<Ref<PhysicalBeh>> both{&anvil, &other};
     Selection().Select(both);
-    Destroy(crate.Owner());
+    Destroy(anvil.Owner());
     RunFrames();
     EXPECT_EQ(Selection().SelectedObjects(), std::vector<Ref<PhysicalBeh>>{&other});
 }

@@ -16,8 +16,8 @@ TEST_F(ToolManagerTest, ToolsAreChosenByIdAndKeptOnTheGameTool) {
     ToolBase* move = tools.CurrentTool();
     EXPECT_EQ(move->Type(), ToolType::MoveTouchTool);
 
-    tools.SetToolByType(ToolType::ToughWireTool);
-    EXPECT_EQ(tools.CurrentTool()->Type(), ToolType::ToughWireTool);
+    tools.SetToolByType(ToolType::Nail);
+    EXPECT_EQ(tools.CurrentTool()->Type(), ToolType::Nail);
     tools.SetToolByType(ToolType::MoveTouchTool);
     EXPECT_EQ(tools.CurrentTool(), move) << "the same component comes back, with its state";
     EXPECT_EQ(Resolve<ISceneElements>().GetElement("GameTool").GetComponents<MoveTouchTool>().size(), 1u);

@@ -111,11 +111,14 @@ TEST_F(TouchRoutingTest, AGestureThatWasNeverEndedLeavesNothingToTheNext) {
 
 TEST_F(TouchRoutingTest, AGestureBegunOnAnObjectGoesToTheToolManager) {
     PhysicalBeh& crate = RestingCrate({0, 0.4f});
+    const float floor = PositionOf(crate).y;
     PressFinger(ScreenOf(PositionOf(crate)));
     MoveFinger(ScreenOf(PositionOf(crate) + Vec2(0, 1)));
+    HoldFor(0.5f);
+    EXPECT_GT(PositionOf(crate).y, floor + 0.8f);
+    EXPECT_TRUE(Selection().IsSelected(&crate));
     LiftFinger();
     EXPECT_TRUE(recorder.calls.empty());
-    EXPECT_TRUE(Selection().IsSelected(&crate));
 }
 
 } // namespace

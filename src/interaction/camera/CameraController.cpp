@@ -51,6 +51,8 @@ void CameraController::Construct(IPopups& popups, ToolManager& toolManager, Touc
 }
 
 void CameraController::OnCreate() {
+    // The world may have looked for the camera's controller before it was made.
+    if (World::main && !World::main->cameraController) World::main->cameraController = this;
     _camera = GetComponent<Camera>();
     _startLookPosition = GetTransform().LocalPosition();
     Camera* camera = _camera;

@@ -109,7 +109,12 @@ void ToolManager::SetTool(int index) {
 
     // Tools stay on "GameTool" once added, and keep their state between choices.
     SceneObject& gameTool = _sceneElements.GetElement("GameTool");
-    Component* component = gameTool.GetComponent(*toolClass);
+    Component* component = nullptr;
+    for (const auto& existing : gameTool.Components()) {
+        // The class itself: a tool derived from it is another tool.
+        if (&existing->GetType() == toolClass && !existing->IsPendingDestroy()) component = existing.get();
+        if (component) break;
+    }
     if (!component) component = &gameTool.AddComponent(*toolClass);
     _currentTool = static_cast<ToolBase*>(toolClass->Cast(component, TypeOf<ToolBase>()));
     if (!_currentTool) {

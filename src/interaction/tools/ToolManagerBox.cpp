@@ -53,9 +53,10 @@ void ToolManager::EndBoxSelection() {
 
     const bool adding = InputSystem::Held("fast");
     if (!adding) _selectionTool.ClearSelection();
-    if (!World::main || !World::main->camera) return;
+    const Camera* camera = World::main && World::main->camera ? World::main->camera.Get() : Camera::Main();
+    if (!World::main || !camera) return;
 
-    const Vec2 from = World::main->camera->ScreenToWorldPoint(start);
+    const Vec2 from = camera->ScreenToWorldPoint(start);
     const Vec2 to = World::main->mousePosition;
     const Box area = Box::FromCenterSize((from + to) / 2.0f, Vec2(std::abs(to.x - from.x), std::abs(to.y - from.y)));
     std::vector<Ref<PhysicalBeh>> covered;
