@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioListener.h"
 #include "interaction/InteractionTest.h"
+#include "interaction/camera/CameraManager.h"
 #include "interaction/camera/CameraShakeController.h"
 #include "interaction/preferences/PreferencesManager.h"
 
@@ -62,6 +64,25 @@ TEST_F(CameraShakeTest, WithTheShakeTurnedOffTheViewStaysStill) {
         EXPECT_EQ(rig.LocalPosition(), before);
         EXPECT_EQ(Shaker().GetTransform().LocalAngle(), 0);
     }
+}
+
+using CameraZoomAudioTest = InteractionTest;
+
+TEST_F(CameraZoomAudioTest, ZoomingOutMakesTheWorldQuieterAndRoomier) {
+    Camera& camera = MainCamera();
+    const AudioReverb& reverb = camera.RequireComponent<AudioReverb>();
+    camera.orthographicSize = 1;
+    RunFrames();
+    EXPECT_FLOAT_EQ(CameraManager::NormalisedDistance(), 0);
+    EXPECT_FLOAT_EQ(AudioListener::Volume(), 1) << "full volume zoomed in";
+    const float dryNear = reverb.dryLevel;
+
+    camera.orthographicSize = 60;
+    RunFrames();
+    EXPECT_FLOAT_EQ(CameraManager::NormalisedDistance(), 1);
+    EXPECT_LT(AudioListener::Volume(), 0.5f);
+    EXPECT_LT(reverb.room, -1000);
+    EXPECT_GT(reverb.dryLevel, dryNear) << "more of it is reverberation";
 }
 
 } // namespace

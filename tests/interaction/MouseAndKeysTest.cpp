@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "devices/activation/ActivationEmmiter.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/Joints.h"
@@ -71,6 +72,32 @@ TEST_F(MouseAndKeysTest, DeleteRemovesOnlyTheHeldItem) {
     EXPECT_TRUE(left.IsActiveAndEnabled());
     EXPECT_TRUE(right.IsActiveAndEnabled());
     EXPECT_EQ(Resolve<ISceneElements>().GetElement("Objects").GetTransform().ChildCount(), 2);
+}
+
+TEST_F(MouseAndKeysTest, ActivateDirectUsesTheHeldObjectOnce) {
+    PhysicalBeh& device = RestingCrate({0, 0.4f});
+    auto& emitter = device.Owner().AddComponent<ActivationEmmiter>();
+    MouseTo(PositionOf(device));
+    Key(KeyCode::MouseLeft, true);
+    Key(KeyCode::F, true);
+    RunFrames(5);
+    Key(KeyCode::F, false);
+    Key(KeyCode::MouseLeft, false);
+    EXPECT_TRUE(emitter.Activated());
+}
+
+TEST_F(MouseAndKeysTest, ANotchOfTheWheelZoomsInByATenthAboutTheCursor) {
+    Camera& camera = MainCamera();
+    const Vec2 cursor = ScreenOf(PositionOf(camera) + Vec2(2, 1));
+    InputFeed::MouseMove(cursor);
+    RunFrames();
+    const float size = camera.orthographicSize;
+    const Vec2 underCursor = WorldOf(cursor);
+
+    InputFeed::Wheel(1);
+    RunFrames(2);
+    EXPECT_NEAR(camera.orthographicSize, 0.9f * size, 1e-3f);
+    EXPECT_LT(Distance(WorldOf(cursor), underCursor), 0.01f);
 }
 
 } // namespace
