@@ -74,6 +74,24 @@ TEST_F(MouseAndKeysTest, DeleteRemovesOnlyTheHeldItem) {
     EXPECT_EQ(Resolve<ISceneElements>().GetElement("Objects").GetTransform().ChildCount(), 2);
 }
 
+// A still press becomes a box selection only where it began on nothing: one on an object goes on holding it.
+TEST_F(MouseAndKeysTest, AStillPressDrawsABoxOnlyOnEmptySpace) {
+    ToolManager& tools = Resolve<ToolManager>();
+    PhysicalBeh& crate = RestingCrate({0, 0.4f});
+    struct Case {
+        Vec2 at;
+        bool boxes;
+    };
+    for (const Case& test : {Case{PositionOf(crate), false}, Case{{0, 4}, true}}) {
+        MouseTo(test.at);
+        Key(KeyCode::MouseLeft, true);
+        RunSeconds(0.6f);
+        EXPECT_EQ(tools.IsSelecting(), test.boxes);
+        EXPECT_EQ(Selection().IsSelected(&crate), !test.boxes);
+        Key(KeyCode::MouseLeft, false);
+    }
+}
+
 TEST_F(MouseAndKeysTest, ActivateDirectUsesTheHeldObjectOnce) {
     PhysicalBeh& device = RestingCrate({0, 0.4f});
     auto& emitter = device.Owner().AddComponent<ActivationEmmiter>();
