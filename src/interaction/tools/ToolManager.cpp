@@ -112,11 +112,12 @@ void ToolManager::SetTool(int index) {
     Component* component = nullptr;
     for (const auto& existing : gameTool.Components()) {
         // The class itself: a tool derived from it is another tool.
-        if (&existing->GetType() == toolClass && !existing->IsPendingDestroy()) component = existing.get();
-        if (component) break;
+        if (&existing->GetType() != toolClass || existing->IsPendingDestroy()) continue;
+        component = existing.get();
+        break;
     }
     if (!component) component = &gameTool.AddComponent(*toolClass);
-    _currentTool = static_cast<ToolBase*>(toolClass->Cast(component, TypeOf<ToolBase>()));
+    _currentTool = dynamic_cast<ToolBase*>(component);
     if (!_currentTool) {
         Log::Error("Attempt to set invalid tool: {}", name);
         return;
