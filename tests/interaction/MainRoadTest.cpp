@@ -59,6 +59,21 @@ TEST_F(MainRoadTest, ASecondFingerCirclingTurnsTheHeldCrate) {
     LiftFinger(0);
 }
 
+TEST_F(MainRoadTest, WhilePausedTwoFingersTurnTheCrateThemselves) {
+    PhysicalBeh& crate = RestingCrate({0, 0.4f});
+    Ports().TogglePause();
+    const Vec2 pivot = ScreenOf(PositionOf(crate));
+    const float before = crate.GetTransform().Angle();
+    PressFinger(pivot, 0);
+    constexpr float kRadius = 150;
+    PressFinger(pivot + Vec2(kRadius, 0), 1);
+    for (int step = 1; step <= 30; ++step) MoveFinger(pivot + kRadius * DirectionOf(3.0f * step), 1);
+    EXPECT_NEAR(DeltaAngle(before, crate.GetTransform().Angle()), 90, 1) << "at once, without the motor";
+    EXPECT_LT(Distance(PositionOf(crate), WorldOf(pivot)), 0.05f) << "about the first finger";
+    LiftFinger(1);
+    LiftFinger(0);
+}
+
 TEST_F(MainRoadTest, OneFingerPansAndTwoPinchWithinTheMap) {
     Camera& camera = MainCamera();
     const Vec2 start = PositionOf(camera);

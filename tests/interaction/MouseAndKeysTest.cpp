@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "devices/activation/ActivationEmmiter.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/Joints.h"
 #include "interaction/InteractionTest.h"
 #include "interaction/tools/MoveTool.h"
+#include "interaction/tools/MoveToolBase.h"
 #include "interaction/tools/ToolManager.h"
 #include "world/ports/ISceneElements.h"
 
@@ -90,6 +93,27 @@ TEST_F(MouseAndKeysTest, AStillPressDrawsABoxOnlyOnEmptySpace) {
         EXPECT_EQ(Selection().IsSelected(&crate), !test.boxes);
         Key(KeyCode::MouseLeft, false);
     }
+}
+
+TEST_F(MouseAndKeysTest, WhilePausedSnappingPutsTheHeldCrateOnTheGridAndTurnsItInNotches) {
+    PhysicalBeh& crate = RestingCrate({0.1f, 0.4f});
+    Ports().TogglePause();
+    crate.GetTransform().SetPositionAndAngle({0.1f, 1.37f}, 7);
+    MouseTo(PositionOf(crate));
+    Key(KeyCode::MouseLeft, true);
+    Key(KeyCode::LeftControl, true);
+    RunFrames(2);
+    EXPECT_NEAR(DeltaAngle(0, crate.GetTransform().Angle()), 0, 0.01f);
+    EXPECT_LT(Distance(MoveToolBase::SnapToGrid(PositionOf(crate)), PositionOf(crate)), 1e-3f);
+
+    Key(KeyCode::Q, true);
+    RunSeconds(0.8f);
+    Key(KeyCode::Q, false);
+    const float turned = DeltaAngle(0, crate.GetTransform().Angle());
+    EXPECT_GE(turned, 15);
+    EXPECT_NEAR(std::remainder(turned, 15.0f), 0, 0.01f) << turned;
+    Key(KeyCode::LeftControl, false);
+    Key(KeyCode::MouseLeft, false);
 }
 
 TEST_F(MouseAndKeysTest, ActivateDirectUsesTheHeldObjectOnce) {
