@@ -112,6 +112,9 @@ void ColorSelection::OnFrame() {
     float& value = _hsv.z;
     if (saturationValueImage && saturationValueImage->material) {
         saturationValueImage->material->SetFloat("_Hue", hue);
+    } else if (saturationValueImage) {
+        // Without the hue shader the box is a plain picture under the fades, tinted to the pure hue.
+        saturationValueImage->color = Color::FromHsv(hue, 1, 1);
     }
 
     if (saturationValueBox && saturationValueBoxDrag) {
