@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "interaction/legacy_ui/EditingTypes.h"
 #include "interaction/legacy_ui/NotificationControllerBehaviour.h"
 #include "interaction/preferences/PreferencesManager.h"
 #include "support/EngineTest.h"
@@ -66,6 +68,20 @@ TEST_F(Notifications, TheLogIsEchoedInItsColourOnlyWhenAskedFor) {
     EXPECT_EQ(controller.ShownTexts(),
               (std::vector<std::string>{"<color=\"orange\">second</color>", "<color=\"yellow\">third</color>"}));
     TakeErrors();
+}
+
+TEST_F(Notifications, TheShippedControllerStacksItsTemplate) {
+    RegisterEditingTypes(TypeRegistry::Global());
+    SceneObject& canvas = Spawn(R"({"extends": "Prefabs/Widgets/Canvas",
+        "children": [{"name": "Notifications", "extends": "Prefabs/Legacy/NotificationController"}]})");
+    RunFrames();
+    NotificationControllerBehaviour::Show("<b>PIN</b> removed");
+    RunFrames();
+    const auto& controller = Required(canvas.GetComponentInChildren<NotificationControllerBehaviour>());
+    EXPECT_EQ(controller.notificationLifetime, 3);
+    EXPECT_EQ(controller.maximumAllowedNotifications, 16u);
+    EXPECT_EQ(controller.ShownTexts(), std::vector<std::string>{"<b>PIN</b> removed"});
+    EXPECT_EQ(controller.GetTransform().ChildCount(), 1);
 }
 
 } // namespace
