@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/helpers/Errors.h"
+#include "interaction/EditingFakes.h"
 #include "interaction/custom_objects/CustomObjectsStorage.h"
 #include "interaction/custom_objects/SaveCustomObjectsService.h"
 #include "support/EngineTest.h"
@@ -22,56 +23,6 @@ namespace yard {
 namespace {
 
 namespace fs = std::filesystem;
-
-class FolderFiles final : public IFiles {
-public:
-    void SaveData(const fs::path& folder, std::string_view name, std::string_view data) override {
-        if (failWrites) throw files::Error("the disk is full");
-        files::Write(folder / name, data);
-    }
-    std::string LoadStringData(const fs::path& folder, std::string_view name) override {
-        return files::Read(folder / name);
-    }
-    bool failWrites = false;
-};
-
-class RecordingPreviews final : public IPreviews {
-public:
-    explicit RecordingPreviews(fs::path dataFolder) : _dataFolder(std::move(dataFolder)) {}
-
-    std::shared_ptr<Texture> TakeScreenshot(Rect area, float offset, Vec2i resolution) override {
-        shots.push_back({area, offset, resolution});
-        layersSeen.clear();
-        for (const Ref<SceneObject>& object : watched) layersSeen.push_back(object->Layer());
-        return std::make_shared<Texture>(resolution.x, resolution.y);
-    }
-    void SaveScreenshot(const Texture& texture, std::string_view name, std::string_view folder) override {
-        files::Write(_dataFolder / folder / (std::string(name) + ".png"), std::to_string(texture.Width()));
-    }
-    std::shared_ptr<Texture> LoadScreenshot(std::string_view, std::string_view) override { return Texture::White(); }
-
-    struct Shot {
-        Rect area;
-        float offset;
-        Vec2i resolution;
-    };
-    std::vector<Shot> shots;
-    std::vector<Ref<SceneObject>> watched;
-    std::vector<int> layersSeen;
-
-private:
-    fs::path _dataFolder;
-};
-
-class CountingAnalytics final : public ISandboxAnalytics {
-public:
-    void SendBuddyDestroyed() override {}
-    void SendGameValuesChanged(std::string_view, ResourceType, int, int) override {}
-    void SendGameToolInstantiated(std::string_view) override {}
-    void SendContextCommandCalled(std::string_view) override {}
-    void SendCustomObjectSaved(int objects, int tools) override { saved.emplace_back(objects, tools); }
-    std::vector<std::pair<int, int>> saved;
-};
 
 class CustomObjects : public EngineTest {
 protected:
