@@ -2,17 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/io/Files.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
+#include "interaction/legacy_ui/EditingTypes.h"
 #include "interaction/legacy_ui/EventComponents.h"
 #include "interaction/legacy_ui/GameVersion.h"
 #include "interaction/legacy_ui/ItemPersistence.h"
 #include "interaction/legacy_ui/LocalStatManager.h"
 #include "interaction/legacy_ui/Serialisation.h"
+#include "interaction/legacy_ui/UISoundBehaviour.h"
 #include "support/EngineTest.h"
 
 namespace yard {
@@ -159,6 +164,25 @@ TEST_F(LegacyRecords, SpawnedObjectsGiveEachPartAnIdentity) {
         return true;
     });
     EXPECT_EQ(identities.size(), 3u);
+}
+
+TEST_F(LegacyRecords, EveryButtonButTheSilentOnesGetsTheClickSound) {
+    RegisterEditingTypes(TypeRegistry::Global());
+    SceneObject& canvas = Spawn(R"({"extends": "Prefabs/Widgets/Canvas", "children": [
+        {"name": "Loud", "extends": "Prefabs/Widgets/Button"},
+        {"name": "Quiet", "tag": "NoSoundButton", "extends": "Prefabs/Widgets/Button"}]})");
+    SceneObject& sound = Spawn(R"({"extends": "Prefabs/Legacy/UISound"})");
+    RunFrames();
+    UISoundBehaviour::Refresh(); // again: still one sound per click
+    Button& loud = Required(canvas.GetTransform().Find("Loud")).Owner().RequireComponent<Button>();
+    Button& quiet = Required(canvas.GetTransform().Find("Quiet")).Owner().RequireComponent<Button>();
+    EXPECT_TRUE(quiet.clicked.Empty());
+    EXPECT_FALSE(loud.clicked.Empty());
+
+    const AudioSource& source = sound.RequireComponent<AudioSource>();
+    EXPECT_FALSE(source.IsPlaying());
+    loud.Click();
+    EXPECT_TRUE(source.IsPlaying());
 }
 
 } // namespace
