@@ -241,15 +241,16 @@ bool SaveCustomObjectsService::TrySaveEngineObjects(Objects objects, Objects wir
     const Vec2 size = bounds.Max() - bounds.Min();
     const float side = std::max({size.x, size.y, kMinScaleSize});
     const Rect square = Rect::FromMinMax(center - Vec2(side / 2), center + Vec2(side / 2));
-    const std::shared_ptr<Texture> preview =
+    std::shared_ptr<Texture> preview =
         _previews.TakeScreenshot(square, kCaptureMargin * side, {kPreviewPixels, kPreviewPixels});
+    if (!preview) preview = Texture::White();
 
     std::error_code ignored;
     if (fs::exists(_folder / (name + std::string(kRecordExtension)), ignored)) {
         return false;
     }
     capture.Restore();
-    if (!WriteFiles(record, Required(preview))) return false;
+    if (!WriteFiles(record, *preview)) return false;
 
     _bus.Publish(CustomObjectData{preview, record});
     _analytics.SendCustomObjectSaved(static_cast<int>(objects.size()), static_cast<int>(wires.size()));
