@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/io/Files.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -183,6 +184,38 @@ TEST_F(LegacyRecords, EveryButtonButTheSilentOnesGetsTheClickSound) {
     EXPECT_FALSE(source.IsPlaying());
     loud.Click();
     EXPECT_TRUE(source.IsPlaying());
+}
+
+TEST_F(LegacyRecords, ImpactsRaiseTheActionsByChanceThresholdAndCollider) {
+    struct Case {
+        float chance;
+        float threshold;
+        bool ownColliderOnly;
+        bool otherColliderOnly;
+        bool raises;
+    };
+    Spawn(R"({"components": {"BoxCollider": {"size": [40, 1]}}})");
+    float x = -15;
+    for (const Case& each :
+         {Case{1, 0, false, false, true}, Case{0, 0, false, false, false}, Case{1, 1e6f, false, false, false},
+          Case{1, 0, true, false, true}, Case{1, 0, false, true, false}}) {
+        SceneObject& box = Spawn(fmt::format(R"({{"position": [{}, 3], "components": {{"Rigidbody": {{}},
+            "BoxCollider": {{"size": [1, 1]}}, "BoxCollider#2": {{"size": [0.2, 0.2], "offset": [0, 3]}}}}}})",
+                                             x));
+        x += 6;
+        const auto colliders = box.GetComponents<Collider>();
+        int raised = 0;
+        auto& action = box.AddComponent<OnCollideAction>([&](OnCollideAction& added) {
+            added.dispatchChance = each.chance;
+            added.impactForceThreshold = each.threshold;
+            if (each.ownColliderOnly) added.collider = colliders[0];
+            if (each.otherColliderOnly) added.collider = colliders[1];
+        });
+        action.actions.listeners += [&] { ++raised; };
+        RunSeconds(1.5f);
+        EXPECT_EQ(raised > 0, each.raises)
+            << each.chance << " " << each.threshold << " " << each.ownColliderOnly << each.otherColliderOnly;
+    }
 }
 
 } // namespace
