@@ -7,6 +7,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "framework/helpers/Errors.h"
 #include "interaction/legacy_ui/ColorSelection.h"
@@ -17,6 +19,7 @@
 #include "interaction/preferences/PreferencesManager.h"
 #include "interaction/preferences/SettingsScreen.h"
 #include "support/EngineTest.h"
+#include "support/Fingers.h"
 
 namespace yard {
 
@@ -107,6 +110,19 @@ TEST_F(LegacyInterface, SlidersSnapToTheirStepAndShowTheirLabel) {
     Buttons(Row("Decals"))[0]->button->Click();
     EXPECT_EQ(Physics::VelocityIterations(), 9);
     EXPECT_EQ(Physics::PositionIterations(), 9);
+}
+
+TEST_F(LegacyInterface, LettingGoOfASliderAppliesTheVideoSettings) {
+    SceneObject& row = Row("Physics iteration count");
+    Slider& slider = SliderOf(row);
+    Scenes::FindComponent<SettingsTabsController>()->scrollArea->ScrollToTop();
+    RunFrames();
+    const Rect track = RectTransform::Of(slider.Owner()).ScreenRect();
+    DragFinger(track.Center(), {track.Max().x - 1, track.Center().y});
+    LiftFinger();
+    RunFrames();
+    EXPECT_EQ(PreferencesManager::Current().physicsIterations, 128);
+    EXPECT_EQ(Physics::VelocityIterations(), 128);
 }
 
 TEST_F(LegacyInterface, DialogBoxesCountWhileOpenAndCloseByTheirButtons) {
