@@ -2,6 +2,10 @@
 
 #include "engine/inject/Container.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "ui/catalogue/CategoryTab.h"
+#include "ui/catalogue/CustomObjectItemSlot.h"
+#include "ui/catalogue/InGameLeftPanel.h"
+#include "ui/catalogue/ItemSlots.h"
 #include "ui/framework/UiElementsConfig.h"
 #include "ui/loader/LoaderScreen.h"
 #include "ui/popups/ContextMenuPopup.h"
@@ -25,12 +29,15 @@ void RegisterTransients(ContainerBuilder& builder) {
 
 void RegisterUiElements(ContainerBuilder& builder) {
     RegisterTransients<CurrencyPanel, ShootingBarPanel, TooltipElement>(builder);
+    RegisterTransients<InGameLeftPanel, CategoryTab, SimpleObjectItemSlot, ConsumableItemSlot, CustomObjectItemSlot>(
+        builder);
 }
 
 void RegisterUiTypes(TypeRegistry& registry) {
     registry.Add<UiElementsConfig, LoaderScreen, ContextMenuPopupView>();
     registry.Add<AutoCanvasScaler, SafeAreaCorrector, ScrollSnap, SpriteSwap>();
     registry.Add<CurrencyPanelView, ShootingBarPanelView, TooltipElementView>();
+    registry.Add<InGameLeftPanelView, CategoryTabView, ItemSlotView>();
 }
 
 } // namespace yard
