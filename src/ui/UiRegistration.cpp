@@ -10,6 +10,8 @@
 #include "ui/loader/LoaderScreen.h"
 #include "ui/popups/ContextMenuPopup.h"
 #include "ui/screen/CurrencyPanel.h"
+#include "ui/screen/MainScreen.h"
+#include "ui/screen/MainScreenPanels.h"
 #include "ui/screen/ShootingBarPanel.h"
 #include "ui/screen/TooltipElement.h"
 #include "ui/widgets/ScreenFitters.h"
@@ -31,6 +33,7 @@ void RegisterUiElements(ContainerBuilder& builder) {
     RegisterTransients<CurrencyPanel, ShootingBarPanel, TooltipElement>(builder);
     RegisterTransients<InGameLeftPanel, CategoryTab, SimpleObjectItemSlot, ConsumableItemSlot, CustomObjectItemSlot>(
         builder);
+    RegisterTransients<MainScreen, MainMenuPanel, ExtraRightPanel, InGameRightPanel>(builder);
 }
 
 void RegisterUiTypes(TypeRegistry& registry) {
@@ -38,6 +41,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.Add<AutoCanvasScaler, SafeAreaCorrector, ScrollSnap, SpriteSwap>();
     registry.Add<CurrencyPanelView, ShootingBarPanelView, TooltipElementView>();
     registry.Add<InGameLeftPanelView, CategoryTabView, ItemSlotView>();
+    registry.Add<MainScreenView, MainMenuPanelView, ExtraRightPanelView, InGameRightPanelView, ToolItemSlot>();
 }
 
 } // namespace yard
