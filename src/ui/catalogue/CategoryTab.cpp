@@ -15,16 +15,16 @@ namespace {
 /// The video that a tab offers to a player who has not watched it.
 VideoTutorialType TutorialOf(ItemType type, const VideoTutorialService& videos) {
     switch (type) {
-    case ItemType::Character: return VideoTutorialType::MovingObjects;
-    case ItemType::ColdWeapon: return VideoTutorialType::EquipWeapon;
-    case ItemType::LightWeapon:
-    case ItemType::HeavyWeapon:
-        return videos.IsTutorialComplete(VideoTutorialType::Shooting) ? VideoTutorialType::EquipWeapon
-                                                                      : VideoTutorialType::Shooting;
-    case ItemType::Explosive: return VideoTutorialType::GrenadeActivating;
-    case ItemType::Mechanism: return VideoTutorialType::ContextMenu;
-    case ItemType::Favorite: return VideoTutorialType::SavingObjects;
-    default: return VideoTutorialType::None;
+        case ItemType::Character: return VideoTutorialType::MovingObjects;
+        case ItemType::ColdWeapon: return VideoTutorialType::EquipWeapon;
+        case ItemType::LightWeapon:
+        case ItemType::HeavyWeapon:
+            return videos.IsTutorialComplete(VideoTutorialType::Shooting) ? VideoTutorialType::EquipWeapon
+                                                                          : VideoTutorialType::Shooting;
+        case ItemType::Explosive: return VideoTutorialType::GrenadeActivating;
+        case ItemType::Mechanism: return VideoTutorialType::ContextMenu;
+        case ItemType::Favorite: return VideoTutorialType::SavingObjects;
+        default: return VideoTutorialType::None;
     }
 }
 

@@ -26,12 +26,12 @@ namespace {
 /// The tools that join two points; a pin needs one.
 bool LaysWire(ToolType type) {
     switch (type) {
-    case ToolType::ToughBindingWireTool:
-    case ToolType::ActivatableWireTool:
-    case ToolType::ToughWireTool:
-    case ToolType::ElasticWireTool:
-    case ToolType::PowerElectroWireTool: return true;
-    default: return false;
+        case ToolType::ToughBindingWireTool:
+        case ToolType::ActivatableWireTool:
+        case ToolType::ToughWireTool:
+        case ToolType::ElasticWireTool:
+        case ToolType::PowerElectroWireTool: return true;
+        default: return false;
     }
 }
 

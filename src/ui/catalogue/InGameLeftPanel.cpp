@@ -10,15 +10,15 @@
 #include "engine/widgets/WidgetTweens.h"
 #include "interaction/custom_objects/SaveCustomObjectsService.h"
 #include "interaction/custom_objects/SavedObjects.h"
-#include "shell/configs/ConfigsStorage.h"
-#include "shell/services/LockUiElementsService.h"
 #include "interaction/tools/SelectionTool.h"
 #include "interaction/undo/UndoControllerBehaviour.h"
 #include "shell/Messages.h"
 #include "shell/ads/KelpAbTestData.h"
 #include "shell/ads/KelpAbTestService.h"
 #include "shell/ads/KelpAdvertisingManager.h"
+#include "shell/configs/ConfigsStorage.h"
 #include "shell/maps/LevelService.h"
+#include "shell/services/LockUiElementsService.h"
 #include "shell/services/PopupService.h"
 #include "shell/services/ShootingManager.h"
 #include "shell/services/SpawnService.h"
@@ -67,9 +67,17 @@ InGameLeftPanel::InGameLeftPanel(SpawnService& spawnService, const ConfigsStorag
                                  VideoTutorialService& videoTutorials, const ShootingManager& shootingManager,
                                  LoopManager& loop, const KelpAbTestService& abTests,
                                  KelpAdvertisingManager& advertising, LockUiElementsService& lockService)
-    : _spawnService(spawnService), _configs(configs), _popupService(popupService), _levelService(levelService),
-      _customObjects(customObjects), _videoTutorials(videoTutorials), _shootingManager(shootingManager), _loop(loop),
-      _abTests(abTests), _advertising(advertising), _lockService(lockService) {
+    : _spawnService(spawnService),
+      _configs(configs),
+      _popupService(popupService),
+      _levelService(levelService),
+      _customObjects(customObjects),
+      _videoTutorials(videoTutorials),
+      _shootingManager(shootingManager),
+      _loop(loop),
+      _abTests(abTests),
+      _advertising(advertising),
+      _lockService(lockService) {
     Keep(bus.Subscribe<CustomObjectData>({this, &InGameLeftPanel::OnCustomObjectSaved}));
     Keep(bus.Subscribe<RemoveCustomObjectData>({this, &InGameLeftPanel::OnCustomObjectRemoved}));
     Keep(bus.Subscribe<HoverItemSlotData>({this, &InGameLeftPanel::OnHoverItemSlot}));
@@ -168,11 +176,12 @@ void InGameLeftPanel::MoveLeftPanel() {
     const bool collapsing = !_isClosed;
     const float duration = view.rollUpDuration;
     const float targetX = collapsing ? x - width - kLeftPanelOffsetX : x + width + kLeftPanelOffsetX;
-    _collapseSequence = tweens::Sequence()
-                            .Append(tweens::LocalMoveX(root.GetTransform(), targetX, duration))
-                            .Join(tweens::SizeDeltaX(*view.expander, collapsing ? kCollapsedExpanderWidth : 0, duration))
-                            .Join(tweens::SizeDeltaX(*view.tabsBlock, collapsing ? 0 : _tabsBlockWidth, duration))
-                            .Tagged(this);
+    _collapseSequence =
+        tweens::Sequence()
+            .Append(tweens::LocalMoveX(root.GetTransform(), targetX, duration))
+            .Join(tweens::SizeDeltaX(*view.expander, collapsing ? kCollapsedExpanderWidth : 0, duration))
+            .Join(tweens::SizeDeltaX(*view.tabsBlock, collapsing ? 0 : _tabsBlockWidth, duration))
+            .Tagged(this);
     _isClosed = !_isClosed;
 }
 

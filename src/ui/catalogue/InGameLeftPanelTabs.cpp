@@ -55,12 +55,14 @@ void InGameLeftPanel::CreateItems() {
 ItemSlotBase& InGameLeftPanel::CreateItemSlot(const ItemData& item) {
     const SceneObject* original = nullptr;
     switch (item.itemRarity) {
-    case ItemRarityType::Common:
-    case ItemRarityType::Free: original = _commonSlot.Get(); break;
-    case ItemRarityType::Rare: original = _rareSlot.Get(); break;
-    case ItemRarityType::Legendary: original = _legendarySlot.Get(); break;
-    case ItemRarityType::Premium: original = _vipSlot.Get(); break;
-    default: throw ArgumentOutOfRangeError("itemRarity", fmt::format("{} has no rarity that it can be shown with", item.id));
+        case ItemRarityType::Common:
+        case ItemRarityType::Free: original = _commonSlot.Get(); break;
+        case ItemRarityType::Rare: original = _rareSlot.Get(); break;
+        case ItemRarityType::Legendary: original = _legendarySlot.Get(); break;
+        case ItemRarityType::Premium: original = _vipSlot.Get(); break;
+        default:
+            throw ArgumentOutOfRangeError("itemRarity",
+                                          fmt::format("{} has no rarity that it can be shown with", item.id));
     }
     Transform& parent = *View().itemsRoot;
     if (item.isConsumable) {
@@ -203,7 +205,8 @@ bool InGameLeftPanel::UnlockTabs(FunctionRef<bool(ItemType)> isChosen) {
         if (!isChosen(type) || !overlay) continue;
         const Ref<CategoryTab>* tab = _tabs.Find(type);
         if (!tab || !*tab) continue;
-        result = _lockService.UnlockUiElement((*tab)->View().image.Get(), (*tab)->View().tabButton.Get(), overlay.Get());
+        result =
+            _lockService.UnlockUiElement((*tab)->View().image.Get(), (*tab)->View().tabButton.Get(), overlay.Get());
         if (result) unlocked.push_back(type);
     }
     for (const ItemType type : unlocked) _lockObjects.at(type) = nullptr;

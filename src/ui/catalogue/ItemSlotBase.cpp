@@ -129,9 +129,8 @@ void ItemSlotBase::InitializeInternal() {
                 SetLockIcon(false);
             } else {
                 const auto& days = _configs->GetDailyConfig().dailySlots;
-                _isInDaily = std::ranges::any_of(days, [&](const DailyConfig::DailyData& day) {
-                    return day.itemIdData.GetId() == item.id;
-                });
+                _isInDaily = std::ranges::any_of(
+                    days, [&](const DailyConfig::DailyData& day) { return day.itemIdData.GetId() == item.id; });
                 if (_isInDaily) {
                     view.daily->SetActive(true);
                     SetLockIcon(false);
@@ -202,7 +201,8 @@ void ItemSlotBase::LockSlotItem() {
 void ItemSlotBase::BuyItem() {
     if (!_itemData) return;
     const ItemData& item = *_itemData;
-    Ui().ShowWindow<BuyItemWindow>(UiWindowType::BuyItemWindow, [&item](BuyItemWindow& window) { window.SetData(item); });
+    Ui().ShowWindow<BuyItemWindow>(UiWindowType::BuyItemWindow,
+                                   [&item](BuyItemWindow& window) { window.SetData(item); });
     AnalyticsManager().SendBuyWindowOpened(item.gameName);
 }
 

@@ -165,7 +165,8 @@ private:
 /// A character with a number of lives. An empty one shows its recovery timer and offers the refill window.
 class ConsumableItemSlot final : public ItemSlotBase {
 public:
-    ConsumableItemSlot(ConsumablesController& consumables, LoopManager& loop) : _consumables(consumables), _loop(loop) {}
+    ConsumableItemSlot(ConsumablesController& consumables, LoopManager& loop)
+        : _consumables(consumables), _loop(loop) {}
     static void Describe(TypeBuilder<ConsumableItemSlot>& type);
     void SetData(const ItemData& item, const ItemData::NewConsumableData& data) {
         SetItem(item);

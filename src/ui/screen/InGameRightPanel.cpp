@@ -1,6 +1,6 @@
 #include "engine/input/Input.h"
-#include "engine/render/Sprite.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Button.h"
@@ -144,8 +144,7 @@ void InGameRightPanel::SlowMotionButton_OnClick() {
     const InGameRightPanelView& view = View();
     _isSlowMoMode = !_isSlowMoMode;
     if (_rewindImage) {
-        _rewindImage->sprite =
-            _isSlowMoMode ? view.rewindButtonSpriteDownSprite : view.rewindButtonSpriteDefaultSprite;
+        _rewindImage->sprite = _isSlowMoMode ? view.rewindButtonSpriteDownSprite : view.rewindButtonSpriteDefaultSprite;
     }
     if (_pauseImage) _pauseImage->sprite = view.pauseButtonSpriteDefaultSprite;
     _isPauseMode = false;
@@ -178,8 +177,7 @@ void InGameRightPanel::CameraButton_OnClick() {
         }
     }
     if (_cameraImage) {
-        _cameraImage->sprite =
-            _isCameraFollowMode ? View().cameraButtonDawnSprite : View().cameraButtonDefaultSprite;
+        _cameraImage->sprite = _isCameraFollowMode ? View().cameraButtonDawnSprite : View().cameraButtonDefaultSprite;
     }
 }
 

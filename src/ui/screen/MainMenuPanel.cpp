@@ -1,3 +1,4 @@
+#include "engine/assets/Resources.h"
 #include "engine/inject/MessageBus.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -6,7 +7,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/WidgetTweens.h"
-#include "engine/assets/Resources.h"
 #include "shell/Messages.h"
 #include "shell/economy/DailyProgressController.h"
 #include "shell/maps/MapManager.h"
