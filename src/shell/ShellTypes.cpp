@@ -8,6 +8,7 @@
 #include "shell/steps/ComplexStep.h"
 #include "shell/tutorial/InterfaceSteps.h"
 #include "shell/tutorial/SandboxSteps.h"
+#include "ui/UiRegistration.h"
 
 namespace yard {
 
@@ -19,6 +20,7 @@ void RegisterShellTypes(TypeRegistry& registry) {
     registry.Add<BlockingPanelCategoriesStep, DailyIconShowStep, HideShowClearFoldOutStep, HideShowContextButtonStep,
                  MirrorItemPanelStep, SelectTabCategoryStep, HoverItemSlotStep, ShowHidePanelsStep, ShowTooltipStep,
                  HideTooltipStep, ShowRewardWindowStep, RewardStep, VideoTutorialStep, WaitingStep>();
+    RegisterUiTypes(registry);
 }
 
 } // namespace yard

@@ -17,6 +17,7 @@
 #include "ui/widgets/ScreenFitters.h"
 #include "ui/widgets/ScrollSnap.h"
 #include "ui/widgets/SpriteSwap.h"
+#include "ui/windows/WindowRegistration.h"
 
 namespace yard {
 
@@ -34,6 +35,7 @@ void RegisterUiElements(ContainerBuilder& builder) {
     RegisterTransients<InGameLeftPanel, CategoryTab, SimpleObjectItemSlot, ConsumableItemSlot, CustomObjectItemSlot>(
         builder);
     RegisterTransients<MainScreen, MainMenuPanel, ExtraRightPanel, InGameRightPanel>(builder);
+    RegisterWindowElements(builder);
 }
 
 void RegisterUiTypes(TypeRegistry& registry) {
@@ -42,6 +44,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.Add<CurrencyPanelView, ShootingBarPanelView, TooltipElementView>();
     registry.Add<InGameLeftPanelView, CategoryTabView, ItemSlotView>();
     registry.Add<MainScreenView, MainMenuPanelView, ExtraRightPanelView, InGameRightPanelView, ToolItemSlot>();
+    RegisterWindowTypes(registry);
 }
 
 } // namespace yard

@@ -44,10 +44,10 @@ void ShowRewardedAdvert(KelpAdvertisingManager& advertising, UiManager& ui, Cust
         // The window that asked may have closed while the advert played.
         if (!watched) return;
         switch (result) {
-        case AdActionResultType::Success:
-        case AdActionResultType::Skip: watched(); break;
-        case AdActionResultType::NoInternet: ui.ShowWindow<NoInternetWindow>(UiWindowType::NoInternetWindow); break;
-        default: Log::Info("Interstitial Video shown with result {}", EnumName(result)); break;
+            case AdActionResultType::Success:
+            case AdActionResultType::Skip: watched(); break;
+            case AdActionResultType::NoInternet: ui.ShowWindow<NoInternetWindow>(UiWindowType::NoInternetWindow); break;
+            default: Log::Info("Interstitial Video shown with result {}", EnumName(result)); break;
         }
     });
 }

@@ -34,7 +34,7 @@ void BuyItemWindow::InitializeInternal() {
     LoadTemplates();
     const ItemData& item = Required(_data);
     _slot = Ui().CreateUiElement<BuyItemSlot>(SlotTemplate(), View().GetTransform(),
-                                               [&item](BuyItemSlot& slot) { slot.SetData(item); });
+                                              [&item](BuyItemSlot& slot) { slot.SetData(item); });
     _slot->onItemBought += {this, [this] { Ui().CloseWindow(UiWindowType::BuyItemWindow); }};
     WindowElement::InitializeInternal();
 }
@@ -47,10 +47,10 @@ void BuyItemWindow::LoadTemplates() {
 
 const SceneObject& BuyItemWindow::SlotTemplate() const {
     switch (_data->itemRarity) {
-    case ItemRarityType::Common: return *_commonSlotTemplate;
-    case ItemRarityType::Rare: return *_rareSlotTemplate;
-    case ItemRarityType::Legendary: return *_legendarySlotTemplate;
-    default: throw ArgumentOutOfRangeError("itemRarity", fmt::format("{} cannot be bought", _data->id));
+        case ItemRarityType::Common: return *_commonSlotTemplate;
+        case ItemRarityType::Rare: return *_rareSlotTemplate;
+        case ItemRarityType::Legendary: return *_legendarySlotTemplate;
+        default: throw ArgumentOutOfRangeError("itemRarity", fmt::format("{} cannot be bought", _data->id));
     }
 }
 
@@ -122,21 +122,22 @@ void BuyItemSlot::ShowPrices() {
     bool hasAdvertPrice = false;
     for (const ItemData::PriceData& price : _data->prices) {
         switch (price.priceType) {
-        case PriceType::None: break;
-        case PriceType::Coins:
-            view.coinsButton->Owner().SetActive(true);
-            view.coinsButtonText->text = std::to_string(price.amount);
-            break;
-        case PriceType::Gems:
-            view.gemsButton->Owner().SetActive(true);
-            view.gemsButtonText->text = std::to_string(price.amount);
-            break;
-        case PriceType::Ad:
-            view.advertisingButton->Owner().SetActive(true);
-            hasAdvertPrice = true;
-            break;
-        case PriceType::Tickets: view.ticketsButton->Owner().SetActive(true); break;
-        default: throw ArgumentOutOfRangeError("priceType", fmt::format("{} has a price of no known kind", _data->id));
+            case PriceType::None: break;
+            case PriceType::Coins:
+                view.coinsButton->Owner().SetActive(true);
+                view.coinsButtonText->text = std::to_string(price.amount);
+                break;
+            case PriceType::Gems:
+                view.gemsButton->Owner().SetActive(true);
+                view.gemsButtonText->text = std::to_string(price.amount);
+                break;
+            case PriceType::Ad:
+                view.advertisingButton->Owner().SetActive(true);
+                hasAdvertPrice = true;
+                break;
+            case PriceType::Tickets: view.ticketsButton->Owner().SetActive(true); break;
+            default:
+                throw ArgumentOutOfRangeError("priceType", fmt::format("{} has a price of no known kind", _data->id));
         }
     }
     if (hasAdvertPrice) {

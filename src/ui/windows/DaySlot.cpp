@@ -53,7 +53,8 @@ void DaySlot::InitializeInternal() {
     picture.SetLocalAngle(_data.rotationAngle);
     picture.SetLocalScale(Vec3(_data.scaleFactor, _data.scaleFactor, 1));
     view.dayName->text = _data.name;
-    if (view.imageText && (_data.type == DailyConfig::DailySlotType::Coins || _data.type == DailyConfig::DailySlotType::Gems)) {
+    if (view.imageText &&
+        (_data.type == DailyConfig::DailySlotType::Coins || _data.type == DailyConfig::DailySlotType::Gems)) {
         view.imageText->text = std::to_string(_data.amount);
     }
     SetTextColor(_isAvailable);
@@ -82,14 +83,15 @@ void DaySlot::Claim() {
 
 void DaySlot::GetPrice() {
     switch (_data.type) {
-    case DailyConfig::DailySlotType::None: break;
-    case DailyConfig::DailySlotType::Coins: GrantCurrency(ResourceType::Coins); break;
-    case DailyConfig::DailySlotType::Gems: GrantCurrency(ResourceType::Gems); break;
-    case DailyConfig::DailySlotType::LootBox: OpenLootBox(); break;
-    case DailyConfig::DailySlotType::Character:
-    case DailyConfig::DailySlotType::Weapon:
-    case DailyConfig::DailySlotType::Item: GrantItem(); break;
-    default: throw ArgumentOutOfRangeError("type", fmt::format("The day {} has a reward of no known kind", _data.name));
+        case DailyConfig::DailySlotType::None: break;
+        case DailyConfig::DailySlotType::Coins: GrantCurrency(ResourceType::Coins); break;
+        case DailyConfig::DailySlotType::Gems: GrantCurrency(ResourceType::Gems); break;
+        case DailyConfig::DailySlotType::LootBox: OpenLootBox(); break;
+        case DailyConfig::DailySlotType::Character:
+        case DailyConfig::DailySlotType::Weapon:
+        case DailyConfig::DailySlotType::Item: GrantItem(); break;
+        default:
+            throw ArgumentOutOfRangeError("type", fmt::format("The day {} has a reward of no known kind", _data.name));
     }
 }
 
@@ -102,7 +104,8 @@ void DaySlot::GrantItem() {
     const DailyConfig::ItemIdData& id = _data.itemIdData;
     for (const ItemsGroupData& tab : _configs.GetMenuItemsConfig().tabs) {
         if (tab.itemType != id.category) continue;
-        const bool found = std::ranges::any_of(tab.items, [&](const auto& item) { return item && item->gameName == id.name; });
+        const bool found =
+            std::ranges::any_of(tab.items, [&](const auto& item) { return item && item->gameName == id.name; });
         if (!found) return; // a day whose item the catalogue no longer has is claimed for nothing
         _unlocks.Unlock(id.GetId());
         AnalyticsManager().SendObjectRewarded(id.name, _unlocks.UnlockedItemsCount(), RewardType::Daily);
@@ -114,7 +117,8 @@ void DaySlot::OpenLootBox() {
     const DailyConfig::LootBoxData chances = _data.lootBoxData;
     Ui().ShowWindow<LootBoxWindow>(
         UiWindowType::LootBoxWindow,
-        [chances](LootBoxWindow& window) { window.SetData(chances.itemsChances, chances.resourcesChances); }, {}, false);
+        [chances](LootBoxWindow& window) { window.SetData(chances.itemsChances, chances.resourcesChances); }, {},
+        false);
 }
 
 void DaySlot::Lock() {
@@ -193,7 +197,8 @@ void DaySlot::SetClaimedDayColor() {
 
 void DaySlot::ScaleParticles(Vec2 factor) {
     const DailySlotView& view = View();
-    for (CanvasParticles* effect : {view.availableEffect.Get(), view.notYetAvailable.Get(), view.claimedConfetti.Get()}) {
+    for (CanvasParticles* effect :
+         {view.availableEffect.Get(), view.notYetAvailable.Get(), view.claimedConfetti.Get()}) {
         if (effect) effect->scale *= factor;
     }
 }

@@ -33,7 +33,11 @@ void RecoverBuddyWindowView::Describe(TypeBuilder<RecoverBuddyWindowView>& type)
 RecoverConsumablesWindow::RecoverConsumablesWindow(LoopManager& loop, ModelStorage& modelStorage,
                                                    ConsumablesController& consumables, ResourcesController& resources,
                                                    MessageBus& bus, KelpAdvertisingManager& advertising)
-    : _loop(loop), _modelStorage(modelStorage), _consumables(consumables), _resources(resources), _bus(bus),
+    : _loop(loop),
+      _modelStorage(modelStorage),
+      _consumables(consumables),
+      _resources(resources),
+      _bus(bus),
       _advertising(advertising) {}
 
 void RecoverConsumablesWindow::Describe(TypeBuilder<RecoverConsumablesWindow>& type) {

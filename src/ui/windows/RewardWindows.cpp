@@ -34,7 +34,9 @@ bool IsDailyReward(const DailyConfig& daily, const std::string& id) {
 
 LootBoxWindow::LootBoxWindow(ResourcesController& resources, UnlockItemsController& unlocks,
                              const ConfigsStorage& configs)
-    : _resources(resources), _unlocks(unlocks), _configs(configs),
+    : _resources(resources),
+      _unlocks(unlocks),
+      _configs(configs),
       _random(static_cast<std::uint64_t>(Clock::UnixMilliseconds())) {}
 
 void LootBoxWindow::Describe(TypeBuilder<LootBoxWindow>& type) {
@@ -165,20 +167,20 @@ void RewardWindow::ShowAmount() {
     RewardWindowView& view = View();
     const std::string amount = std::to_string(_reward.amount);
     switch (_reward.type) {
-    case ResourceType::None: break;
-    case ResourceType::Coins:
-        view.coinsReward->SetActive(true);
-        view.coinsText->text = amount;
-        break;
-    case ResourceType::Gems:
-        view.gemsReward->SetActive(true);
-        view.gemsText->text = amount;
-        break;
-    case ResourceType::Tickets:
-        view.ticketsReward->SetActive(true);
-        view.ticketsText->text = amount;
-        break;
-    default: throw ArgumentOutOfRangeError("type", "A reward must be coins, gems or tickets");
+        case ResourceType::None: break;
+        case ResourceType::Coins:
+            view.coinsReward->SetActive(true);
+            view.coinsText->text = amount;
+            break;
+        case ResourceType::Gems:
+            view.gemsReward->SetActive(true);
+            view.gemsText->text = amount;
+            break;
+        case ResourceType::Tickets:
+            view.ticketsReward->SetActive(true);
+            view.ticketsText->text = amount;
+            break;
+        default: throw ArgumentOutOfRangeError("type", "A reward must be coins, gems or tickets");
     }
 }
 
