@@ -34,8 +34,8 @@ AdvertPrice::Payment AdvertPrice::PayWithTickets(int watched, int balance) const
     const int remaining = AdvertsLeft(watched);
     const int need = TicketsLeft(watched);
     if (balance >= need) return {need, remaining};
-    const int have = std::max(balance, 0);
-    return {have, remaining - _adsByTicket * (need - have)};
+    if (balance <= 0) return {};
+    return {balance, remaining - _adsByTicket * (need - balance)};
 }
 
 void ShowRewardedAdvert(KelpAdvertisingManager& advertising, UiManager& ui, CustomAdPlacementType placement,

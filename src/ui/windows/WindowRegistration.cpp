@@ -34,8 +34,8 @@ void RegisterTransients(ContainerBuilder& builder) {
 void RegisterWindowElements(ContainerBuilder& builder) {
     RegisterTransients<BuyItemWindow, BuyItemSlot, RecoverConsumablesWindow, SettingsWindow, MapsWindow>(builder);
     RegisterTransients<DailyWindow, DaySlot, DailyProgressSegment, LootBoxWindow, GiftWindow, RewardWindow>(builder);
-    RegisterTransients<SaveObjectWindow, DeleteObjectWindow, CannotSaveWindow, CannotSaveFileWindow,
-                       NoInternetWindow>(builder);
+    RegisterTransients<SaveObjectWindow, DeleteObjectWindow, CannotSaveWindow, CannotSaveFileWindow, NoInternetWindow>(
+        builder);
     RegisterTransients<VideoTutorialWindow, VideoTutorialHistoryWindow, VideoTutorialPlayer, VideoTutorialTick>(
         builder);
 }
