@@ -12,6 +12,7 @@
 #include "ui/screen/CurrencyPanel.h"
 #include "ui/screen/MainScreen.h"
 #include "ui/screen/MainScreenPanels.h"
+#include "ui/screen/ShootDown.h"
 #include "ui/screen/ShootingBarPanel.h"
 #include "ui/screen/TooltipElement.h"
 #include "ui/widgets/ScreenFitters.h"
@@ -43,7 +44,8 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.Add<AutoCanvasScaler, SafeAreaCorrector, ScrollSnap, SpriteSwap>();
     registry.Add<CurrencyPanelView, ShootingBarPanelView, TooltipElementView>();
     registry.Add<InGameLeftPanelView, CategoryTabView, ItemSlotView>();
-    registry.Add<MainScreenView, MainMenuPanelView, ExtraRightPanelView, InGameRightPanelView, ToolItemSlot>();
+    registry
+        .Add<MainScreenView, MainMenuPanelView, ExtraRightPanelView, InGameRightPanelView, ToolItemSlot, ShootDown>();
     RegisterWindowTypes(registry);
 }
 

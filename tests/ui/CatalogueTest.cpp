@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
-#include "engine/physics/Rigidbody.h"
 #include "interaction/undo/UndoControllerBehaviour.h"
 #include "shell/economy/ResourcesController.h"
 #include "shell/scene/SceneHierarchy.h"
@@ -70,7 +70,8 @@ TEST_F(CatalogueTest, AnUprightDragScrollsForTheWholeGesture) {
 
 TEST_F(CatalogueTest, BalancesReadWithRoomForTheirIconAndGroupedThousands) {
     const CurrencyPanelView& view = Required(Scenes::FindComponent<CurrencyPanelView>());
-    Get<ResourcesController>().ChangeResource(ResourceType::Coins, 2500 - Get<ResourcesController>().GetAmount(ResourceType::Coins));
+    Get<ResourcesController>().ChangeResource(ResourceType::Coins,
+                                              2500 - Get<ResourcesController>().GetAmount(ResourceType::Coins));
     EXPECT_EQ(view.coinsCount->text, "     2 500");
 
     ResourcesController& wallet = Get<ResourcesController>();
