@@ -18,6 +18,7 @@
 #include "ui/widgets/ScreenFitters.h"
 #include "ui/widgets/ScrollSnap.h"
 #include "ui/widgets/SpriteSwap.h"
+#include "ui/widgets/UIActivateHandler.h"
 #include "ui/windows/WindowRegistration.h"
 
 namespace yard {
@@ -41,7 +42,7 @@ void RegisterUiElements(ContainerBuilder& builder) {
 
 void RegisterUiTypes(TypeRegistry& registry) {
     registry.Add<UiElementsConfig, LoaderScreen, ContextMenuPopupView>();
-    registry.Add<AutoCanvasScaler, SafeAreaCorrector, ScrollSnap, SpriteSwap>();
+    registry.Add<AutoCanvasScaler, SafeAreaCorrector, ScrollSnap, SpriteSwap, UIActivateHandler, RightPanel>();
     registry.Add<CurrencyPanelView, ShootingBarPanelView, TooltipElementView>();
     registry.Add<InGameLeftPanelView, CategoryTabView, ItemSlotView>();
     registry
