@@ -14,8 +14,8 @@ TEST(ActivationGaugeTest, FindsWhereOnACurveAHeightLies) {
         const Curve& curve;
         float y, time;
     };
-    for (const Case& c : {Case{rising, -30, 0.5f}, Case{falling, -30, 0.5f}, Case{rising, 55, 0.75f}, Case{Curve::Linear(2, 0, 4, 100), 25, 2.5f},
-                          Case{rising, 140, 0}, Case{rising, 500, 0}}) {
+    for (const Case& c : {Case{rising, -30, 0.5f}, Case{falling, -30, 0.5f}, Case{rising, 55, 0.75f},
+                          Case{Curve::Linear(2, 0, 4, 100), 25, 2.5f}, Case{rising, 140, 0}, Case{rising, 500, 0}}) {
         EXPECT_NEAR(UIActivateHandler::TimeAt(c.curve, c.y), c.time, 1e-4f) << c.y;
     }
 }

@@ -56,7 +56,8 @@ float UIActivateHandler::TimeAt(const Curve& curve, float y) {
         const CurveKey& after = keys[k];
         // The same share of the piece's time as of its height, whichever way the piece goes.
         const bool encloses = (before.value < y && y < after.value) || (after.value < y && y < before.value);
-        if (encloses) return before.time + (after.time - before.time) * (y - before.value) / (after.value - before.value);
+        if (encloses)
+            return before.time + (after.time - before.time) * (y - before.value) / (after.value - before.value);
     }
     return 0;
 }
