@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "shell/configs/PopupsData.h"
+#include "shell/legacy/GameStateControllers.h"
 #include "shell/services/HoverObjectsManager.h"
 #include "shell/startup/EntryPoint.h"
 #include "shell/startup/LifetimeScopes.h"
@@ -20,6 +21,8 @@ void RegisterShellTypes(TypeRegistry& registry) {
     registry.Add<BlockingPanelCategoriesStep, DailyIconShowStep, HideShowClearFoldOutStep, HideShowContextButtonStep,
                  MirrorItemPanelStep, SelectTabCategoryStep, HoverItemSlotStep, ShowHidePanelsStep, ShowTooltipStep,
                  HideTooltipStep, ShowRewardWindowStep, RewardStep, VideoTutorialStep, WaitingStep>();
+    registry.Add<GameStateConfig, ManagersConfig, PerfmonConfig, GameStateController, GameStateLoaderController,
+                 CustomInit>();
     RegisterUiTypes(registry);
 }
 
