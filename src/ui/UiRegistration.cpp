@@ -7,6 +7,7 @@
 #include "ui/catalogue/InGameLeftPanel.h"
 #include "ui/catalogue/ItemSlots.h"
 #include "ui/framework/UiElementsConfig.h"
+#include "ui/legacy/JexUi.h"
 #include "ui/loader/LoaderScreen.h"
 #include "ui/popups/ContextMenuPopup.h"
 #include "ui/screen/CurrencyPanel.h"
@@ -48,6 +49,8 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry
         .Add<MainScreenView, MainMenuPanelView, ExtraRightPanelView, InGameRightPanelView, ToolItemSlot, ShootDown>();
     RegisterWindowTypes(registry);
+    registry.Add<jex::UiOwner, jex::UiManager, jex::UiScreen, jex::UiPopup, jex::UiRateGamePopup, jex::UiCurtain,
+                 jex::UiCurtainFade, jex::DownloadingScreen, jex::UiTest>();
 }
 
 } // namespace yard

@@ -77,8 +77,8 @@ std::shared_ptr<ConfigRecord> ConfigRecord::Load(const TypeInfo& type, std::stri
     ConfigStorage& storage = ConfigStorage::Instance();
     std::shared_ptr<ConfigRecord> stored = storage.GetConfig(type);
     if (!forceReload && stored) return stored;
-    const auto loaded = std::dynamic_pointer_cast<ConfigRecord>(
-        Resources::Find(type, std::string(kRecordsFolder) + std::string(name)));
+    const auto loaded =
+        std::dynamic_pointer_cast<ConfigRecord>(Resources::Find(type, std::string(kRecordsFolder) + std::string(name)));
     IConfigStorageWriter* writer = storage.GetWriter();
     if (!writer) {
         Log::Error("Cannot load config (type: {}) because config storage is locked!", type.name);

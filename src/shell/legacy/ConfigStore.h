@@ -17,7 +17,15 @@ class SceneObject;
 void ReadConfigItem(const Json& json, const TypeInfo& type, void* object);
 
 /// The states of the older scene-per-state controller.
-enum class GameStateId { Launch = 0, Main = 1, MinigameSelectionMenu = 2, StartMenu = 3, MiniGame = 4, Downloading = 5, Match3 = 6 };
+enum class GameStateId {
+    Launch = 0,
+    Main = 1,
+    MinigameSelectionMenu = 2,
+    StartMenu = 3,
+    MiniGame = 4,
+    Downloading = 5,
+    Match3 = 6
+};
 enum class GameStateStatus { NotInitialized = 0, Loading = 1, Unloading = 2, Loaded = 3, UnLoaded = 4, Active = 5 };
 void Describe(EnumBuilder<GameStateId>& type);
 void Describe(EnumBuilder<GameStateStatus>& type);

@@ -70,7 +70,7 @@ public:
     /// Null until it is ready.
     std::shared_ptr<T> Resource() const {
         return IsReady() && _loader.Status() == TaskStatus::Succeeded ? std::static_pointer_cast<T>(_loader.Get())
-                                                                       : nullptr;
+                                                                      : nullptr;
     }
     void Release() {
         if (_state->released) return;
