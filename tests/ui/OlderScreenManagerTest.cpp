@@ -21,11 +21,14 @@ protected:
                        "children": [{"name": "Content"}]})");
         WriteAsset("Prefabs/Old/Match3.json",
                    R"({"components": {"RectTransform": {}, "UiScreen": {"Type": "Match3", "CurtainType": "None"}}})");
-        WriteAsset("Prefabs/Old/Rate.json",
-                   R"({"components": {"RectTransform": {}, "UiRateGamePopup": {"PopupType": "RateGame", "Priority": 5}}})");
-        WriteAsset("Prefabs/Old/RateRed.json",
-                   R"({"components": {"RectTransform": {}, "UiRateGamePopup": {"PopupType": "RateGameRed", "Priority": 1}}})");
-        SceneObject& root = Spawn(R"({"components": {"Canvas": {}, "RectTransform": {}, "UiOwner": {"UiParents": {"Fullscreen": "@",
+        WriteAsset(
+            "Prefabs/Old/Rate.json",
+            R"({"components": {"RectTransform": {}, "UiRateGamePopup": {"PopupType": "RateGame", "Priority": 5}}})");
+        WriteAsset(
+            "Prefabs/Old/RateRed.json",
+            R"({"components": {"RectTransform": {}, "UiRateGamePopup": {"PopupType": "RateGameRed", "Priority": 1}}})");
+        SceneObject& root =
+            Spawn(R"({"components": {"Canvas": {}, "RectTransform": {}, "UiOwner": {"UiParents": {"Fullscreen": "@",
             "HalfScreenCentered": "@"}}, "UiManager": {"UiOwner": "@"}}})");
         manager = root.GetComponent<jex::UiManager>();
         bool loaded = false;
@@ -45,7 +48,8 @@ TEST_F(OlderScreenManagerTest, PopupsShowOneAtATimeByPriority) {
     EXPECT_EQ(manager->CurrentPopup()->Type(), UiPopupType::RateGameRed);
     RunFrames(3);
     manager->CurrentPopup()->ClosePopup();
-    ASSERT_TRUE(RunUntil([&] { return manager->CurrentPopup() && manager->CurrentPopup()->Type() == UiPopupType::RateGame; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return manager->CurrentPopup() && manager->CurrentPopup()->Type() == UiPopupType::RateGame; }));
 }
 
 TEST_F(OlderScreenManagerTest, ScreensSwitchAndGoBack) {
@@ -59,7 +63,8 @@ TEST_F(OlderScreenManagerTest, ScreensSwitchAndGoBack) {
     RunFrames(5);
     EXPECT_EQ(manager->CurrentScreen()->Type(), UiScreenType::Match3);
     EXPECT_TRUE(story->IsActiveNow()) << "without a curtain the old screen stays";
-    EXPECT_THAT(manager->History().DebugGetScreenHistory(), testing::ElementsAre(UiScreenType::Story, UiScreenType::Match3));
+    EXPECT_THAT(manager->History().DebugGetScreenHistory(),
+                testing::ElementsAre(UiScreenType::Story, UiScreenType::Match3));
 
     EXPECT_TRUE(manager->ReturnToPreviousScreen());
     RunFrames(5);

@@ -62,9 +62,9 @@ void UiOwner::Describe(TypeBuilder<UiOwner>& type) {
 
 RectTransform* UiOwner::GetParent(UiParentType type) const {
     switch (type) {
-    case UiParentType::HalfScreenCentered: return uiParents.halfScreenCentered.Get();
-    case UiParentType::FullScreen: return uiParents.fullscreen.Get();
-    default: Log::Error("Unhandled UI parent type: {}", static_cast<int>(type)); return uiParents.fullscreen.Get();
+        case UiParentType::HalfScreenCentered: return uiParents.halfScreenCentered.Get();
+        case UiParentType::FullScreen: return uiParents.fullscreen.Get();
+        default: Log::Error("Unhandled UI parent type: {}", static_cast<int>(type)); return uiParents.fullscreen.Get();
     }
 }
 
@@ -131,7 +131,8 @@ void UiScreen::ReturnToPreviousScreen() {
 UiCurtainType UiScreen::GetCurtainType(ui::UiScreenType newScreen) {
     if (!_curtainCache) {
         _curtainCache.emplace();
-        for (const CurtainPerScreen& entry : extendedCurtainSettings) (*_curtainCache)[entry.screenToShow] = entry.curtainToUse;
+        for (const CurtainPerScreen& entry : extendedCurtainSettings)
+            (*_curtainCache)[entry.screenToShow] = entry.curtainToUse;
     }
     const auto found = _curtainCache->find(newScreen);
     return found == _curtainCache->end() ? curtainType : found->second;
@@ -296,8 +297,8 @@ Routine UiManager::InitUiElements(Templates screens, Templates popups, Templates
 
 void UiManager::OpenScreen(ui::UiScreenType type, Action opened, std::function<bool()> isReady, Action prepare,
                            bool canReturnWithBackButton) {
-    StartRoutine(OpenScreenRoutine(type, std::move(opened), std::move(isReady), std::move(prepare),
-                                   canReturnWithBackButton));
+    StartRoutine(
+        OpenScreenRoutine(type, std::move(opened), std::move(isReady), std::move(prepare), canReturnWithBackButton));
 }
 
 void UiManager::OpenScreen(IUiScreenSwitchHandler& handler, ui::UiScreenType type, bool canReturnWithBackButton) {

@@ -21,7 +21,15 @@ class RectTransform;
 namespace jex {
 
 namespace ui {
-enum class UiScreenType { Story = 0, Match3 = 1, MinigameSelection = 2, Minigame = 3, DebugStartMenu = 200, DebugMain = 201, Unknown = 255 };
+enum class UiScreenType {
+    Story = 0,
+    Match3 = 1,
+    MinigameSelection = 2,
+    Minigame = 3,
+    DebugStartMenu = 200,
+    DebugMain = 201,
+    Unknown = 255
+};
 enum class UiPopupType { RateGame = 0, RateGameRed = 1, RateGameGreen = 2, RateGameBlue = 3, Unknown = 255 };
 void Describe(EnumBuilder<UiScreenType>& type);
 void Describe(EnumBuilder<UiPopupType>& type);
