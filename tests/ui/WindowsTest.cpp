@@ -73,7 +73,8 @@ TEST_F(WindowsTest, DailyWindowStaysWithinItsDays) {
         const int today = std::min(passed, days - 1);
         const auto& slots = window->DaySlots();
         for (int day = 0; day < days; ++day) {
-            EXPECT_EQ(slots[static_cast<std::size_t>(day)]->IsAvailable(), day <= today) << passed << " " << day;
+            const DaySlot& slot = *slots[static_cast<std::size_t>(day)];
+            EXPECT_EQ(slot.IsAvailable() || slot.IsClaimed(), day <= today) << passed << " " << day;
         }
         Ui().CloseWindow(UiWindowType::DailyWindow);
         Play("wait 0.6");
