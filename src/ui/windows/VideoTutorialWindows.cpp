@@ -72,7 +72,7 @@ void VideoTutorialWindow::InitializeInternal() {
 
 void VideoTutorialWindow::ShowTutorial(VideoTutorialType type) {
     const auto tutorial = _tutorials.find(type);
-    if (tutorial == _tutorials.end() || !tutorial->second->videoClip) {
+    if (tutorial == _tutorials.end()) {
         throw KeyNotFoundError(fmt::format("Can't find tutorial with videoTutorialTypeType = {}", EnumName(type)));
     }
     _currentType = type;
@@ -90,7 +90,12 @@ void VideoTutorialWindow::PlayTutorialClip(const std::shared_ptr<VideoClip>& cli
     view.videoImage->color.a = 0;
     tweens::Fade(*view.videoImage, 1, view.fadeDuration).Tagged(this);
     HideSkipButton();
-    view.PlayLooping(clip);
+    // Without its recording the window still offers the way out.
+    if (clip) {
+        view.PlayLooping(clip);
+    } else {
+        view.videoPlayer->Stop();
+    }
     ShowSkipButton();
 }
 
