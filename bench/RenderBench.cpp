@@ -39,8 +39,8 @@ private:
 void Crowd(benchmark::State& state) {
     constexpr int kColumns = 100;
     Stage stage;
-    const auto glow = std::make_shared<Material>(std::make_shared<Shader>(
-        "property float _Glow;\nvec4 Shade() { return SampleMain() + vec4(_Glow, 0, 0, 0); }"));
+    const auto glow = std::make_shared<Material>(
+        std::make_shared<Shader>("property float _Glow;\nvec4 Shade() { return SampleMain() + vec4(_Glow, 0, 0, 0); }"));
     for (int i = 0; i < state.range(); ++i) {
         SpriteRenderer& crate = stage.Add("Sprites/Items/Crate");
         crate.GetTransform().SetPositionAndAngle(Vec2(i % kColumns - 50, i / kColumns - 25) * 0.17f, i);

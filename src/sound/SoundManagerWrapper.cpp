@@ -26,9 +26,7 @@ std::string_view NameOf(const std::shared_ptr<AudioGroup>& group) {
 
 } // namespace
 
-void Describe(EnumBuilder<SoundGroupType>& type) {
-    type.Names({"None", "Ambient", "UI", "Game"});
-}
+void Describe(EnumBuilder<SoundGroupType>& type) { type.Names({"None", "Ambient", "UI", "Game"}); }
 
 SoundManagerWrapper::SoundManagerWrapper() : _soundsConfig(HierarchicalSoundsConfig::SharedInstance()) {}
 

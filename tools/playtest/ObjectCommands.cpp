@@ -24,8 +24,7 @@ struct FieldPath {
     /// On the object, or else on the first of its descendants that has one.
     Component& GetComponent(const Playtest& playtest) const {
         Component* found = nullptr;
-        playtest.GetObject(object).Walk(true,
-                                        [&](SceneObject& at) { return !(found = FindComponentByKey(at, steps[0])); });
+        playtest.GetObject(object).Walk(true, [&](SceneObject& at) { return !(found = FindComponentByKey(at, steps[0])); });
         if (!found) throw std::invalid_argument(fmt::format("{} has no {}", object, steps[0]));
         return *found;
     }
@@ -75,13 +74,12 @@ Json ParseValue(const std::string& text) {
 }
 
 bool IsNear(const Json& actual, const Json& expected, double tolerance) {
-    if (actual.is_number() && expected.is_number())
-        return std::abs(actual.get<double>() - expected.get<double>()) <= tolerance;
+    if (actual.is_number() && expected.is_number()) return std::abs(actual.get<double>() - expected.get<double>()) <= tolerance;
     if (!actual.is_array() || !expected.is_array()) return actual == expected;
     // A vector's z may be left out.
     const std::size_t count = actual.size() == 3 && expected.size() == 2 && actual[2].is_number() ? 2 : actual.size();
-    return std::equal(actual.begin(), actual.begin() + static_cast<std::ptrdiff_t>(count), expected.begin(),
-                      expected.end(), [tolerance](const Json& a, const Json& b) { return IsNear(a, b, tolerance); });
+    return std::equal(actual.begin(), actual.begin() + static_cast<std::ptrdiff_t>(count), expected.begin(), expected.end(),
+                      [tolerance](const Json& a, const Json& b) { return IsNear(a, b, tolerance); });
 }
 
 /// "[< | <= | > | >= | != | ==] VALUE [within TOLERANCE]"
@@ -118,8 +116,7 @@ void Set(Playtest& playtest, Arguments& arguments) {
     const FieldPath path(arguments);
     if (path.steps.size() > 2) throw std::invalid_argument("only a whole field can be set");
     const Json json = ParseValue(arguments.Rest());
-    if (path.steps[0] == "Object" && path.steps[1] == "Active")
-        return playtest.GetObject(path.object).SetActive(json.get<bool>());
+    if (path.steps[0] == "Object" && path.steps[1] == "Active") return playtest.GetObject(path.object).SetActive(json.get<bool>());
     Component& component = path.GetComponent(playtest);
     if (path.steps[1] == "Enabled") return component.SetEnabled(json.get<bool>());
     const MemberInfo& member = path.GetMember(component);
@@ -135,42 +132,37 @@ void InstantiateTemplate(Playtest& playtest, Arguments& arguments) {
 }
 
 void PrintTree(Playtest& playtest, const SceneObject& object, int depth, int deepest) {
-    std::string line = std::string(static_cast<std::size_t>(depth) * 2, ' ') + object.Name() +
-                       (object.ActiveSelf() ? ":" : " (inactive):");
+    std::string line = std::string(static_cast<std::size_t>(depth) * 2, ' ') + object.Name() + (object.ActiveSelf() ? ":" : " (inactive):");
     for (std::size_t i = 1; i < object.Components().size(); ++i) line += " " + object.Components()[i]->GetType().name;
     playtest.Print(line);
     if (depth == deepest) return;
-    for (const Transform* child : object.GetTransform().Children())
-        PrintTree(playtest, child->Owner(), depth + 1, deepest);
+    for (const Transform* child : object.GetTransform().Children()) PrintTree(playtest, child->Owner(), depth + 1, deepest);
 }
 
 } // namespace
 
 void AddObjectCommands(PlaytestCommands& commands) {
-    commands.insert(
-        commands.end(),
-        {
-            {"get", "OBJECT Component.Field[.x|.INDEX|.count]",
-             "Prints a value as JSON. There are also Object.Exists, Object.Active and Component.Enabled.",
-             [](Playtest& p, Arguments& a) { p.Print(ReadField(p, FieldPath(a)).dump()); }},
-            {"set", "OBJECT Component.Field VALUE", "Sets it.", Set},
-            {"expect", "OBJECT Component.Field [<|<=|>|>=|!=] VALUE [within TOLERANCE]", "Fails unless it is so.",
-             [](Playtest& p, Arguments& a) { ExpectWithin(p, a, 0); }},
-            {"await", "SECONDS OBJECT Component.Field ...", "Like expect, but runs frames for up to that long.",
-             [](Playtest& p, Arguments& a) { ExpectWithin(p, a, a.Number()); }},
-            {"instantiate", "TEMPLATE X Y [as NAME]", "Copies any template into the world.", InstantiateTemplate},
-            {"name", "OBJECT NAME", "Gives an object a name for the script.",
-             [](Playtest& p, Arguments& a) {
-                 SceneObject& object = p.GetObject(a.Word());
-                 p.SetName(a.Word(), object);
-             }},
-            {"destroy", "OBJECT", "Destroys it.", [](Playtest& p, Arguments& a) { Destroy(p.GetObject(a.Word())); }},
-            {"tree", "OBJECT [DEPTH]", "Prints its descendants and their components.",
-             [](Playtest& p, Arguments& a) {
-                 const SceneObject& object = p.GetObject(a.Word());
-                 PrintTree(p, object, 0, RoundToInt(a.NumberOr(-1)));
-             }},
-        });
+    commands.insert(commands.end(), {
+        {"get", "OBJECT Component.Field[.x|.INDEX|.count]", "Prints a value as JSON. There are also Object.Exists, Object.Active and Component.Enabled.",
+         [](Playtest& p, Arguments& a) { p.Print(ReadField(p, FieldPath(a)).dump()); }},
+        {"set", "OBJECT Component.Field VALUE", "Sets it.", Set},
+        {"expect", "OBJECT Component.Field [<|<=|>|>=|!=] VALUE [within TOLERANCE]", "Fails unless it is so.",
+         [](Playtest& p, Arguments& a) { ExpectWithin(p, a, 0); }},
+        {"await", "SECONDS OBJECT Component.Field ...", "Like expect, but runs frames for up to that long.",
+         [](Playtest& p, Arguments& a) { ExpectWithin(p, a, a.Number()); }},
+        {"instantiate", "TEMPLATE X Y [as NAME]", "Copies any template into the world.", InstantiateTemplate},
+        {"name", "OBJECT NAME", "Gives an object a name for the script.",
+         [](Playtest& p, Arguments& a) {
+             SceneObject& object = p.GetObject(a.Word());
+             p.SetName(a.Word(), object);
+         }},
+        {"destroy", "OBJECT", "Destroys it.", [](Playtest& p, Arguments& a) { Destroy(p.GetObject(a.Word())); }},
+        {"tree", "OBJECT [DEPTH]", "Prints its descendants and their components.",
+         [](Playtest& p, Arguments& a) {
+             const SceneObject& object = p.GetObject(a.Word());
+             PrintTree(p, object, 0, RoundToInt(a.NumberOr(-1)));
+         }},
+    });
 }
 
 } // namespace yard

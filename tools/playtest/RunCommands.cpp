@@ -25,8 +25,7 @@ void Stats(Playtest& playtest, Arguments&) {
         {"draw_calls", Graphics::DrawCalls()},
         {"state_hash", fmt::format("{:016x}", Physics::StateHash())},
         {"frame", Time::FrameCount()},
-    }
-                       .dump());
+    }.dump());
 }
 
 void Resize(Playtest&, Arguments& arguments) {
@@ -49,29 +48,22 @@ void SetNetwork(Playtest&, Arguments& arguments) {
 } // namespace
 
 void AddRunCommands(PlaytestCommands& commands) {
-    commands.insert(
-        commands.end(),
-        {
-            {"scene", "NAME", "Loads a scene file beside whatever is there.",
-             [](Playtest&, Arguments& a) { Scenes::Load(a.Word(), SceneLoadMode::Additive); }},
-            {"quit", "", "Quits in order; the next command starts afresh on the same data folder.",
-             [](Playtest& p, Arguments&) { p.Quit(); }},
-            {"wait", "SECONDS", "Runs 60 frames a second.",
-             [](Playtest& p, Arguments& a) { p.RunSeconds(a.Number()); }},
-            {"frames", "COUNT", "Runs that many frames.",
-             [](Playtest& p, Arguments& a) { p.RunFrames(RoundToInt(a.Number())); }},
-            {"shot", "FILE.png", "Saves a screenshot.", Shot},
-            {"stats", "", "Prints objects, draw_calls and state_hash as JSON.", Stats},
-            {"resize", "WxH", "Changes the size of the screen.", Resize},
-            {"focus", "on|off", "Gives or takes the focus.",
-             [](Playtest&, Arguments& a) { Engine::Current().SetFocused(a.Switch()); }},
-            {"visible", "on|off", "Restores or minimises.",
-             [](Playtest&, Arguments& a) { Engine::Current().SetVisible(a.Switch()); }},
-            {"network", "on|off", "Sets whether the device is online.", SetNetwork},
-            {"clock", "DATE | add SECONDS", "Sets the wall clock, which starts at 2026-03-05T12:00:00Z.", SetClock},
-            {"allow", "TEXT", "Lets errors that contain the text pass.",
-             [](Playtest& p, Arguments& a) { p.AllowErrors(a.Word()); }},
-        });
+    commands.insert(commands.end(), {
+        {"scene", "NAME", "Loads a scene file beside whatever is there.",
+         [](Playtest&, Arguments& a) { Scenes::Load(a.Word(), SceneLoadMode::Additive); }},
+        {"quit", "", "Quits in order; the next command starts afresh on the same data folder.",
+         [](Playtest& p, Arguments&) { p.Quit(); }},
+        {"wait", "SECONDS", "Runs 60 frames a second.", [](Playtest& p, Arguments& a) { p.RunSeconds(a.Number()); }},
+        {"frames", "COUNT", "Runs that many frames.", [](Playtest& p, Arguments& a) { p.RunFrames(RoundToInt(a.Number())); }},
+        {"shot", "FILE.png", "Saves a screenshot.", Shot},
+        {"stats", "", "Prints objects, draw_calls and state_hash as JSON.", Stats},
+        {"resize", "WxH", "Changes the size of the screen.", Resize},
+        {"focus", "on|off", "Gives or takes the focus.", [](Playtest&, Arguments& a) { Engine::Current().SetFocused(a.Switch()); }},
+        {"visible", "on|off", "Restores or minimises.", [](Playtest&, Arguments& a) { Engine::Current().SetVisible(a.Switch()); }},
+        {"network", "on|off", "Sets whether the device is online.", SetNetwork},
+        {"clock", "DATE | add SECONDS", "Sets the wall clock, which starts at 2026-03-05T12:00:00Z.", SetClock},
+        {"allow", "TEXT", "Lets errors that contain the text pass.", [](Playtest& p, Arguments& a) { p.AllowErrors(a.Word()); }},
+    });
 }
 
 } // namespace yard

@@ -73,13 +73,9 @@ Pool& ThePool() {
 
 } // namespace
 
-bool MainThread::IsCurrent() {
-    return std::this_thread::get_id() == mainThread;
-}
+bool MainThread::IsCurrent() { return std::this_thread::get_id() == mainThread; }
 
-void MainThread::Claim() {
-    mainThread = std::this_thread::get_id();
-}
+void MainThread::Claim() { mainThread = std::this_thread::get_id(); }
 
 void MainThread::Post(std::function<void()> call) {
     const std::lock_guard lock(MainMailbox().mutex);
@@ -90,9 +86,7 @@ void MainThread::RunPosted() {
     for (const auto& call : MainMailbox().Take()) Guarded(call);
 }
 
-void MainThread::DropPosted() {
-    MainMailbox().Take();
-}
+void MainThread::DropPosted() { MainMailbox().Take(); }
 
 void Workers::Start(std::function<void()> work, std::function<void(std::exception_ptr)> done) {
     ThePool().Add([work = std::move(work), done = std::move(done)]() mutable {
@@ -110,8 +104,6 @@ void Workers::Start(std::function<void()> work, std::function<void(std::exceptio
     });
 }
 
-void Workers::Drain() {
-    ThePool().Drain();
-}
+void Workers::Drain() { ThePool().Drain(); }
 
 } // namespace yard

@@ -2,8 +2,6 @@
 
 namespace yard {
 
-std::string_view ProgramVersion() {
-    return TUMBLEYARD_VERSION;
-}
+std::string_view ProgramVersion() { return TUMBLEYARD_VERSION; }
 
 } // namespace yard
