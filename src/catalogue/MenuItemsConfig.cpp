@@ -35,8 +35,6 @@ const ItemData* MenuItemsConfig::GetItemData(std::string_view itemId) const {
     return nullptr;
 }
 
-const ItemData* MenuItemsConfig::GetConsumableData(std::string_view itemId) const {
-    return FindById(consumables, itemId);
-}
+const ItemData* MenuItemsConfig::GetConsumableData(std::string_view itemId) const { return FindById(consumables, itemId); }
 
 } // namespace yard

@@ -5,9 +5,7 @@
 
 namespace yard {
 
-void Describe(EnumBuilder<MapValueType>& type) {
-    type.Names({"None", "Free", "Coins", "Gems", "Ads"});
-}
+void Describe(EnumBuilder<MapValueType>& type) { type.Names({"None", "Free", "Coins", "Gems", "Ads"}); }
 
 void MapsConfig::MapOffer::Describe(TypeBuilder<MapOffer>& type) {
     type.Field("MapName", &MapOffer::mapName);

@@ -6,9 +6,7 @@
 
 namespace yard {
 
-void ResourcesController::Describe(TypeBuilder<ResourcesController>& type) {
-    type.Constructor<MessageBus&>();
-}
+void ResourcesController::Describe(TypeBuilder<ResourcesController>& type) { type.Constructor<MessageBus&>(); }
 
 int& ResourcesController::Balance(ResourceType type) const {
     switch (type) {

@@ -10,9 +10,7 @@
 
 namespace yard {
 
-void ModelControllersManager::Describe(TypeBuilder<ModelControllersManager>& type) {
-    type.Constructor<Container&>();
-}
+void ModelControllersManager::Describe(TypeBuilder<ModelControllersManager>& type) { type.Constructor<Container&>(); }
 
 void ModelControllersManager::Initialize() {
     Player& player = _container.Resolve<ModelStorage>().GetPlayer();
