@@ -6,10 +6,13 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/RectTransform.h"
 #include "support/EngineTest.h"
 #include "ui/UiRegistration.h"
+#include "ui/framework/UiElementsConfig.h"
 
 namespace yard {
 
@@ -38,6 +41,19 @@ TEST_F(InterfaceTemplatesTest, EveryInterfaceTemplateLoads) {
         if (path == "Prefabs/Ui/Root") continue; // it carries a component of the sandbox
         SCOPED_TRACE(path);
         EXPECT_NO_THROW(Resources::LoadTemplate(path));
+    }
+}
+
+// Each window has a canvas of its own; all but the invisible loot box fade.
+TEST_F(InterfaceTemplatesTest, EveryConfiguredWindowHasItsCanvas) {
+    const auto config = Resources::Load<UiElementsConfig>("Configs/UiConfigs/UiElementsConfig");
+    EXPECT_EQ(config->windowConfigs.size(), 15u);
+    for (const UiElementsConfig::WindowConfig& window : config->windowConfigs) {
+        SCOPED_TRACE(EnumName(window.uiType));
+        ASSERT_TRUE(window.elementTemplate);
+        EXPECT_TRUE(window.elementTemplate->GetComponent<Canvas>());
+        EXPECT_EQ(window.elementTemplate->GetComponent<CanvasGroup>() != nullptr,
+                  window.uiType != UiWindowType::LootBoxWindow);
     }
 }
 
