@@ -3,12 +3,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "interaction/undo/UndoControllerBehaviour.h"
 #include "shell/economy/ResourcesController.h"
 #include "shell/scene/SceneHierarchy.h"
 #include "support/Fingers.h"
 #include "support/game/GameTest.h"
+#include "ui/catalogue/CategoryTab.h"
 #include "ui/catalogue/InGameLeftPanel.h"
 #include "ui/catalogue/ItemSlots.h"
 #include "ui/framework/UiManager.h"
@@ -66,6 +68,22 @@ TEST_F(CatalogueTest, AnUprightDragScrollsForTheWholeGesture) {
     MoveFinger(slot + Vec2(400, 40)); // turning sideways later keeps scrolling
     LiftFinger();
     EXPECT_TRUE(Spawned().empty());
+}
+
+// A tab that a tutorial unlocked is never locked again, and unlocking passes over tabs already unlocked.
+TEST_F(CatalogueTest, TabsLockedByATutorialUnlockForGood) {
+    InGameLeftPanel& catalogue = Catalogue();
+    const auto interactable = [&](ItemType type) {
+        return Required(catalogue.FindTab(type)).View().tabButton->Interactable();
+    };
+    EXPECT_TRUE(catalogue.Lock({ItemType::LightWeapon, ItemType::Explosive}));
+    EXPECT_FALSE(interactable(ItemType::LightWeapon));
+    EXPECT_TRUE(catalogue.Unlock({ItemType::LightWeapon}));
+    Play("frames 1");
+    EXPECT_TRUE(catalogue.UnlockAll()); // the first overlay is gone; the second tab is still to do
+    EXPECT_TRUE(interactable(ItemType::LightWeapon) && interactable(ItemType::Explosive));
+    EXPECT_TRUE(catalogue.Lock({ItemType::LightWeapon}));
+    EXPECT_TRUE(interactable(ItemType::LightWeapon));
 }
 
 TEST_F(CatalogueTest, BalancesReadWithRoomForTheirIconAndGroupedThousands) {
