@@ -125,13 +125,18 @@ void ConsumableItemSlot::UpdateTimer() {
     if (sprites.empty()) return;
     const model::Consumable* record = _consumables.GetConsumable(Item()->id);
     if (!record) return;
-    const auto frames = static_cast<double>(sprites.size());
-    const double recoverySeconds = std::max(static_cast<double>(_consumableData.recoveryTime) * 60.0, 1.0);
     const auto elapsed = static_cast<double>(TimeUtil::GetUnixTime() - record->timeStamp);
-    const double frame = std::clamp(elapsed / recoverySeconds * frames, 0.0, frames - 1);
-    const auto index = static_cast<std::size_t>(std::nearbyint(frame)); // halves go to the even frame
+    const std::size_t index = TimerFrame(elapsed, _consumableData.recoveryTime, sprites.size());
     Image& timer = *View().timer;
     if (timer.sprite != sprites[index]) timer.sprite = sprites[index];
+}
+
+std::size_t ConsumableItemSlot::TimerFrame(double elapsedSeconds, float recoveryMinutes, std::size_t frames) {
+    if (frames == 0) return 0;
+    const auto count = static_cast<double>(frames);
+    const double recoverySeconds = std::max(static_cast<double>(recoveryMinutes) * 60.0, 1.0);
+    const double frame = std::clamp(elapsedSeconds / recoverySeconds * count, 0.0, count - 1);
+    return static_cast<std::size_t>(std::nearbyint(frame));
 }
 
 SceneObject* ConsumableItemSlot::CreateObjectInternal() {

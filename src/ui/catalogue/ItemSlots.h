@@ -175,6 +175,8 @@ public:
 
     bool IsEmpty() const { return _isEmpty; }
     void OnEndDrag(const PointerEvent& event) override;
+    /// The timer's frame after `elapsedSeconds` of a refill that takes `recoveryMinutes`; halves go to the even frame.
+    static std::size_t TimerFrame(double elapsedSeconds, float recoveryMinutes, std::size_t frames);
 
 private:
     void InitializeInternal() override;
