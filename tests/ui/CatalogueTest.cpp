@@ -39,6 +39,20 @@ protected:
     }
 };
 
+// Play puts the sandbox's panels in place of the menu.
+TEST_F(CatalogueTest, PlayShowsTheSandboxPanels) {
+    const UiManager& ui = Get<UiManager>();
+    for (const auto& [panel, shown] : {std::pair{UiPanelType::MainMenu, false},
+                                       {UiPanelType::InGameLeft, true},
+                                       {UiPanelType::InGameRight, true},
+                                       {UiPanelType::Currency, true},
+                                       {UiPanelType::Shooting, true},
+                                       {UiPanelType::Extra, true}}) {
+        EXPECT_EQ(Required(ui.GetUiPanel(panel)).IsShowed(), shown) << EnumName(panel);
+    }
+    EXPECT_EQ(ui.GetUiPanel(UiPanelType::None), nullptr);
+}
+
 // The road from the catalogue into the sandbox: a sideways drag carries the object, frozen and see-through, and
 // lets it go at the end; undo takes it away again.
 TEST_F(CatalogueTest, ASidewaysDragCarriesTheObjectAndReleasesIt) {
