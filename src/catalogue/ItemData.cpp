@@ -47,7 +47,9 @@ void ItemData::Describe(TypeBuilder<ItemData>& type) {
     type.Field("Hint", &ItemData::hint);
 }
 
-std::string ItemData::MakeId(ItemType type, std::string_view name) { return EnumName(type).append("/").append(name); }
+std::string ItemData::MakeId(ItemType type, std::string_view name) {
+    return EnumName(type).append("/").append(name);
+}
 
 void ItemData::OnLoaded() {
     if (id.empty()) id = MakeId(itemType, gameName);

@@ -35,6 +35,8 @@ const ItemData* MenuItemsConfig::GetItemData(std::string_view itemId) const {
     return nullptr;
 }
 
-const ItemData* MenuItemsConfig::GetConsumableData(std::string_view itemId) const { return FindById(consumables, itemId); }
+const ItemData* MenuItemsConfig::GetConsumableData(std::string_view itemId) const {
+    return FindById(consumables, itemId);
+}
 
 } // namespace yard

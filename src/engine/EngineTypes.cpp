@@ -8,9 +8,9 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Animator.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
-#include "engine/tween/Animator.h"
 #include "engine/widgets/WidgetTypes.h"
 
 namespace yard {

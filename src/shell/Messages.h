@@ -7,7 +7,13 @@
 namespace yard {
 
 /// The keys of the shell's keyed events, each published with an EmptyData.
-enum class EventType { None = 0, ApplicationFocusOn = 1, ApplicationFocusOff = 2, ApplicationQuit = 3, DailyIconShow = 7 };
+enum class EventType {
+    None = 0,
+    ApplicationFocusOn = 1,
+    ApplicationFocusOff = 2,
+    ApplicationQuit = 3,
+    DailyIconShow = 7
+};
 
 struct EmptyData {};
 

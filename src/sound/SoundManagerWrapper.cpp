@@ -26,7 +26,9 @@ std::string_view NameOf(const std::shared_ptr<AudioGroup>& group) {
 
 } // namespace
 
-void Describe(EnumBuilder<SoundGroupType>& type) { type.Names({"None", "Ambient", "UI", "Game"}); }
+void Describe(EnumBuilder<SoundGroupType>& type) {
+    type.Names({"None", "Ambient", "UI", "Game"});
+}
 
 SoundManagerWrapper::SoundManagerWrapper() : _soundsConfig(HierarchicalSoundsConfig::SharedInstance()) {}
 

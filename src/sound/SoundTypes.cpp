@@ -15,7 +15,8 @@ namespace yard {
 void RegisterSoundTypes(TypeRegistry& registry) {
     registry.Add<SoundConfig, SoundConfigTemplate, SoundConfigsHolder, InterchangeableSoundConfigsHolder,
                  HierarchicalSoundsConfig, AudioSourceWrapper, SoundDecorator>();
-    registry.Add<SoundsManager, SoundsSettings, SoundSettings, SingleSoundObject, StreamingSoundObject, NativeSoundObject, StreamingAudioBuffer, WuxSoundsSettings, Obsolete::SoundManager>();
+    registry.Add<SoundsManager, SoundsSettings, SoundSettings, SingleSoundObject, StreamingSoundObject,
+                 NativeSoundObject, StreamingAudioBuffer, WuxSoundsSettings, Obsolete::SoundManager>();
 }
 
 } // namespace yard

@@ -33,11 +33,17 @@ struct Cache {
     std::map<std::string, Template, std::less<>> templates;
 };
 
-Cache& TheCache() { return PerRun<Cache>(); }
+Cache& TheCache() {
+    return PerRun<Cache>();
+}
 
-std::string LastPiece(std::string_view path) { return std::string(path.substr(path.find_last_of("/#") + 1)); }
+std::string LastPiece(std::string_view path) {
+    return std::string(path.substr(path.find_last_of("/#") + 1));
+}
 
-bool IsOfType(const Asset& asset, const TypeInfo& type) { return DynamicTypeOf(asset).Is(type); }
+bool IsOfType(const Asset& asset, const TypeInfo& type) {
+    return DynamicTypeOf(asset).Is(type);
+}
 
 std::string ReadWhole(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
@@ -78,7 +84,9 @@ std::vector<std::pair<std::string, Json>> ReadExtendsChain(std::string path) {
 
 } // namespace
 
-void Asset::Describe(TypeBuilder<Asset>& type) { type.Attribute(SharedOnCopy{}); }
+void Asset::Describe(TypeBuilder<Asset>& type) {
+    type.Attribute(SharedOnCopy{});
+}
 
 void TextAsset::Describe(TypeBuilder<TextAsset>& type) {
     type.Base<Asset>();

@@ -108,7 +108,8 @@ SceneObject& TemplateReader::Build(std::string name) {
     return *_root;
 }
 
-SceneObject& TemplateReader::NewNode(const Json& json, std::string name, Transform* parent, const std::string& pointer) {
+SceneObject& TemplateReader::NewNode(const Json& json, std::string name, Transform* parent,
+                                     const std::string& pointer) {
     Lifecycle& lifecycle = Lifecycle::Get();
     if (!json.contains("extends")) return lifecycle.NewObject(std::move(name), parent, nullptr);
 
@@ -162,7 +163,8 @@ void TemplateReader::ReadChildren(const Json& json, SceneObject& object, const s
             const std::string name = childJson.value("name", "");
             const auto existing = std::ranges::find(inherited, name, &Transform::ObjectName);
             const bool changesExisting = existing != inherited.end() && !childJson.contains("extends");
-            ReadNode(childJson, changesExisting ? (*existing)->Owner() : NewNode(childJson, name, &parent, place), place);
+            ReadNode(childJson, changesExisting ? (*existing)->Owner() : NewNode(childJson, name, &parent, place),
+                     place);
         });
     }
 }

@@ -9,7 +9,9 @@ struct CancellationToken::State {
     std::vector<Action> callbacks;
 };
 
-bool CancellationToken::IsCancelled() const { return _state && _state->cancelled; }
+bool CancellationToken::IsCancelled() const {
+    return _state && _state->cancelled;
+}
 
 void CancellationToken::ThrowIfCancelled() const {
     if (IsCancelled()) throw CancelledError();
@@ -24,7 +26,9 @@ Subscription CancellationToken::OnCancel(Action callback) const {
     });
 }
 
-CancellationSource::CancellationSource() { _token._state = std::make_shared<CancellationToken::State>(); }
+CancellationSource::CancellationSource() {
+    _token._state = std::make_shared<CancellationToken::State>();
+}
 
 void CancellationSource::Cancel() const {
     const auto state = _token._state;

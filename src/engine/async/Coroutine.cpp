@@ -64,7 +64,9 @@ void Outcome::ThrowIfUnsuccessful() const {
     if (_status == TaskStatus::Running) throw std::logic_error("The task has not finished");
 }
 
-Fiber::Fiber() : _slot(Fibers().size()) { Fibers().push_back(this); }
+Fiber::Fiber() : _slot(Fibers().size()) {
+    Fibers().push_back(this);
+}
 
 Fiber::~Fiber() {
     Retire();

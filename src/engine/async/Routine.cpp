@@ -2,7 +2,9 @@
 
 namespace yard {
 
-bool RoutineHandle::IsRunning() const { return _state && !_state->IsOver(); }
+bool RoutineHandle::IsRunning() const {
+    return _state && !_state->IsOver();
+}
 
 void RoutineHandle::Stop() const {
     if (_state) _state->stopped = true;

@@ -16,13 +16,20 @@ struct Wait::Sleepers {
     static std::vector<Sleeper>& Of(Queue queue) { return PerRun<Sleepers>().queues[static_cast<std::size_t>(queue)]; }
 };
 
-Wait::Wait(Queue queue, CancellationToken token) : _queue(queue), _token(std::move(token)), _frame(Time::FrameCount()) {}
+Wait::Wait(Queue queue, CancellationToken token)
+    : _queue(queue), _token(std::move(token)), _frame(Time::FrameCount()) {}
 
-Wait Wait::NextFrame(CancellationToken token) { return {Queue::Frame, std::move(token)}; }
+Wait Wait::NextFrame(CancellationToken token) {
+    return {Queue::Frame, std::move(token)};
+}
 
-Wait Wait::NextStep(CancellationToken token) { return {Queue::Step, std::move(token)}; }
+Wait Wait::NextStep(CancellationToken token) {
+    return {Queue::Step, std::move(token)};
+}
 
-Wait Wait::EndOfFrame(CancellationToken token) { return {Queue::EndOfFrame, std::move(token)}; }
+Wait Wait::EndOfFrame(CancellationToken token) {
+    return {Queue::EndOfFrame, std::move(token)};
+}
 
 Wait Wait::Seconds(float scaledSeconds, CancellationToken token) {
     Wait wait = NextFrame(std::move(token));

@@ -73,9 +73,13 @@ Pool& ThePool() {
 
 } // namespace
 
-bool MainThread::IsCurrent() { return std::this_thread::get_id() == mainThread; }
+bool MainThread::IsCurrent() {
+    return std::this_thread::get_id() == mainThread;
+}
 
-void MainThread::Claim() { mainThread = std::this_thread::get_id(); }
+void MainThread::Claim() {
+    mainThread = std::this_thread::get_id();
+}
 
 void MainThread::Post(std::function<void()> call) {
     const std::lock_guard lock(MainMailbox().mutex);
@@ -86,7 +90,9 @@ void MainThread::RunPosted() {
     for (const auto& call : MainMailbox().Take()) Guarded(call);
 }
 
-void MainThread::DropPosted() { MainMailbox().Take(); }
+void MainThread::DropPosted() {
+    MainMailbox().Take();
+}
 
 void Workers::Start(std::function<void()> work, std::function<void(std::exception_ptr)> done) {
     ThePool().Add([work = std::move(work), done = std::move(done)]() mutable {
@@ -104,6 +110,8 @@ void Workers::Start(std::function<void()> work, std::function<void(std::exceptio
     });
 }
 
-void Workers::Drain() { ThePool().Drain(); }
+void Workers::Drain() {
+    ThePool().Drain();
+}
 
 } // namespace yard

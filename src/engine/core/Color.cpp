@@ -57,6 +57,8 @@ void FromJson(const Json& json, Color& value) {
     value = *color;
 }
 
-void ToJson(Json& json, const Color& value) { json = {value.r, value.g, value.b, value.a}; }
+void ToJson(Json& json, const Color& value) {
+    json = {value.r, value.g, value.b, value.a};
+}
 
 } // namespace yard

@@ -36,10 +36,18 @@ Affine Affine::Inverse() const {
     return inverse;
 }
 
-void FromJson(const Json& json, Vec2& value) { ReadVector(json, value, 2); }
-void FromJson(const Json& json, Vec3& value) { ReadVector(json, value, 2); }
-void FromJson(const Json& json, Vec4& value) { ReadVector(json, value, 4); }
-void FromJson(const Json& json, Vec2i& value) { ReadVector(json, value, 2); }
+void FromJson(const Json& json, Vec2& value) {
+    ReadVector(json, value, 2);
+}
+void FromJson(const Json& json, Vec3& value) {
+    ReadVector(json, value, 2);
+}
+void FromJson(const Json& json, Vec4& value) {
+    ReadVector(json, value, 4);
+}
+void FromJson(const Json& json, Vec2i& value) {
+    ReadVector(json, value, 2);
+}
 
 void FromJson(const Json& json, Rect& value) {
     Vec4 numbers;
@@ -54,11 +62,21 @@ void FromJson(const Json& json, Box& value) {
     value = Box::FromCenterSize(center, size);
 }
 
-void ToJson(Json& json, const Vec2& value) { json = {value.x, value.y}; }
-void ToJson(Json& json, const Vec3& value) { json = {value.x, value.y, value.z}; }
-void ToJson(Json& json, const Vec4& value) { json = {value.x, value.y, value.z, value.w}; }
-void ToJson(Json& json, const Vec2i& value) { json = {value.x, value.y}; }
-void ToJson(Json& json, const Rect& value) { json = {value.x, value.y, value.width, value.height}; }
+void ToJson(Json& json, const Vec2& value) {
+    json = {value.x, value.y};
+}
+void ToJson(Json& json, const Vec3& value) {
+    json = {value.x, value.y, value.z};
+}
+void ToJson(Json& json, const Vec4& value) {
+    json = {value.x, value.y, value.z, value.w};
+}
+void ToJson(Json& json, const Vec2i& value) {
+    json = {value.x, value.y};
+}
+void ToJson(Json& json, const Rect& value) {
+    json = {value.x, value.y, value.width, value.height};
+}
 
 void ToJson(Json& json, const Box& value) {
     json = Json::object();

@@ -68,11 +68,17 @@ void Log::Write(LogLevel level, std::string_view message, std::string_view conte
     state.notifying = false;
 }
 
-void Log::SetFilter(LogLevel lowest) { State().filter = lowest; }
+void Log::SetFilter(LogLevel lowest) {
+    State().filter = lowest;
+}
 
-LogLevel Log::Filter() { return State().filter; }
+LogLevel Log::Filter() {
+    return State().filter;
+}
 
-void Log::SetPrinting(bool printing) { State().printing = printing; }
+void Log::SetPrinting(bool printing) {
+    State().printing = printing;
+}
 
 Subscription Log::Listen(Listener listener) {
     auto shared = std::make_shared<Listener>(std::move(listener));

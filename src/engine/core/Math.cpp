@@ -20,9 +20,13 @@ Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDistance) {
     return distance <= maxDistance || distance == 0 ? target : current + (target - current) * (maxDistance / distance);
 }
 
-float Repeat(float value, float length) { return Clamp(value - std::floor(value / length) * length, 0, length); }
+float Repeat(float value, float length) {
+    return Clamp(value - std::floor(value / length) * length, 0, length);
+}
 
-float PingPong(float value, float length) { return length - std::abs(Repeat(value, 2 * length) - length); }
+float PingPong(float value, float length) {
+    return length - std::abs(Repeat(value, 2 * length) - length);
+}
 
 bool Approximately(float a, float b) {
     return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 8 * kEpsilon);
@@ -39,7 +43,9 @@ float DeltaAngle(float from, float to) {
     return delta > 180 ? delta - 360 : delta;
 }
 
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
+float LerpAngle(float from, float to, float t) {
+    return from + DeltaAngle(from, to) * Clamp01(t);
+}
 
 Vec2 Normalized(Vec2 v) {
     const float length = Length(v);
@@ -51,9 +57,13 @@ Vec2 ClampLength(Vec2 v, float maxLength) {
     return length > maxLength && length > 0 ? v * (maxLength / length) : v;
 }
 
-Vec2 DirectionOf(float degrees) { return {std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)}; }
+Vec2 DirectionOf(float degrees) {
+    return {std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)};
+}
 
-float AngleOf(Vec2 direction) { return std::atan2(direction.y, direction.x) * kRadToDeg; }
+float AngleOf(Vec2 direction) {
+    return std::atan2(direction.y, direction.x) * kRadToDeg;
+}
 
 Vec2 Rotated(Vec2 v, float degrees) {
     const Vec2 axis = DirectionOf(degrees);

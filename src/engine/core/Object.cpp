@@ -64,7 +64,9 @@ std::array<std::uintptr_t, 2> DelegateKey::Unique() {
     return {0, ++count};
 }
 
-void detail::AtEndOfRun(void (*release)()) { EndOfRunCalls().push_back(release); }
+void detail::AtEndOfRun(void (*release)()) {
+    EndOfRunCalls().push_back(release);
+}
 
 void detail::EndRun() {
     // A destructor may bring another instance to life; it is then next in turn.

@@ -21,7 +21,9 @@ int RandomStream::RangeInt(int low, int high) {
     return static_cast<int>(low + static_cast<std::int64_t>(Bits() % span));
 }
 
-Vec2 RandomStream::Direction() { return DirectionOf(Range(0, 360)); }
+Vec2 RandomStream::Direction() {
+    return DirectionOf(Range(0, 360));
+}
 
 Vec2 RandomStream::InsideUnitCircle() {
     const float radius = std::sqrt(Value());

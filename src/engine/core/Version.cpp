@@ -2,6 +2,8 @@
 
 namespace yard {
 
-std::string_view ProgramVersion() { return TUMBLEYARD_VERSION; }
+std::string_view ProgramVersion() {
+    return TUMBLEYARD_VERSION;
+}
 
 } // namespace yard

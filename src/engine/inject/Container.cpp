@@ -52,7 +52,8 @@ void Container::Start() {
     for (const auto& callback : std::exchange(_builder._callbacks, {})) callback(*this);
     for (const Registration& registration : _builder._registrations) {
         if (!registration.toLoopEntry) continue;
-        _loopEntries.push_back(static_cast<ILoopEntry*>(Resolve({this, &registration, registration.toLoopEntry}).get()));
+        _loopEntries.push_back(
+            static_cast<ILoopEntry*>(Resolve({this, &registration, registration.toLoopEntry}).get()));
     }
     for (ILoopEntry* entry : _loopEntries) Guarded([entry] { entry->Initialize(); });
     if (!_loopEntries.empty()) JoinLoop();
@@ -100,7 +101,9 @@ Container::Binding Container::FindBinding(const TypeInfo& type) const {
     return _parent ? _parent->FindBinding(type) : Binding();
 }
 
-bool Container::CanResolve(const TypeInfo& type) const { return FindBinding(type).registration != nullptr; }
+bool Container::CanResolve(const TypeInfo& type) const {
+    return FindBinding(type).registration != nullptr;
+}
 
 std::shared_ptr<void> Container::Resolve(const TypeInfo& type) {
     const Binding binding = FindBinding(type);
@@ -157,7 +160,8 @@ std::vector<Argument> Container::ResolveAll(const std::vector<Parameter>& parame
         if (!parameter.isList) {
             argument.one = Resolve(parameter.type());
         } else if (const Container* owner = FindBinding(parameter.type()).owner) {
-            for (const Binding& binding : owner->_bindings.at(&parameter.type())) argument.many.push_back(Resolve(binding));
+            for (const Binding& binding : owner->_bindings.at(&parameter.type()))
+                argument.many.push_back(Resolve(binding));
         }
     }
     return arguments;

@@ -17,7 +17,9 @@ LifetimeScope::LifetimeScope() = default;
 
 LifetimeScope::~LifetimeScope() = default;
 
-void LifetimeScope::Describe(TypeBuilder<LifetimeScope>& type) { type.ExecutionOrder(kExecutionOrder); }
+void LifetimeScope::Describe(TypeBuilder<LifetimeScope>& type) {
+    type.ExecutionOrder(kExecutionOrder);
+}
 
 Subscription LifetimeScope::AdoptNewScopes() {
     const Ref<LifetimeScope> former = std::exchange(PerRun<Adoption>().parent, this);

@@ -71,13 +71,21 @@ void PhysicsWorld::Delist(std::vector<T*>& list, T& item) {
     list.pop_back();
 }
 
-void PhysicsWorld::Add(Rigidbody& body) { Enlist(_bodies, body); }
+void PhysicsWorld::Add(Rigidbody& body) {
+    Enlist(_bodies, body);
+}
 
-void PhysicsWorld::Remove(Rigidbody& body) { Delist(_bodies, body); }
+void PhysicsWorld::Remove(Rigidbody& body) {
+    Delist(_bodies, body);
+}
 
-void PhysicsWorld::Add(Joint& joint) { Enlist(_joints, joint); }
+void PhysicsWorld::Add(Joint& joint) {
+    Enlist(_joints, joint);
+}
 
-void PhysicsWorld::Remove(Joint& joint) { Delist(_joints, joint); }
+void PhysicsWorld::Remove(Joint& joint) {
+    Delist(_joints, joint);
+}
 
 void PhysicsWorld::ApplyChanges() {
     // Each stage adds only to the queues of later stages, and only the last one asks for a Sync itself.

@@ -152,7 +152,7 @@ private:
     Affine _scaling;           ///< From the object's local space to the solver's frame, which only turns and moves.
     Vec2 _velocityBeforeStep;  ///< Before creation: the velocity to start with.
     float _spinBeforeStep = 0; ///< Radians a second.
-    Vec2 _center; ///< Of mass, in the solver's frame.
+    Vec2 _center;              ///< Of mass, in the solver's frame.
     float _inertiaPerMass = 1;
 
     std::shared_ptr<PhysicsMaterial> _material;

@@ -93,7 +93,8 @@ void Rigidbody::BeginStep() {
 void Rigidbody::UndoDivergedStep() {
     const Pose pose = SolverPose();
     const bool sound = IsWithinReach(pose.position) && std::abs(pose.angle) <= kMaxMagnitude &&
-                       IsFinite(FromSolver(_handle->GetLinearVelocity())) && std::isfinite(_handle->GetAngularVelocity());
+                       IsFinite(FromSolver(_handle->GetLinearVelocity())) &&
+                       std::isfinite(_handle->GetAngularVelocity());
     if (sound) return;
 
     // Its contacts and joints are made anew, or they would start the next step from the spoilt impulses.

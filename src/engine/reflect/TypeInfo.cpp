@@ -67,7 +67,9 @@ std::shared_ptr<void> TypeInfo::CreateShared() const {
     return {create(), destroy};
 }
 
-const MemberInfo* TypeInfo::FindMember(std::string_view memberName) const { return FindByName(members, memberName); }
+const MemberInfo* TypeInfo::FindMember(std::string_view memberName) const {
+    return FindByName(members, memberName);
+}
 
 const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
     const auto found = std::ranges::find(methods, methodName, &MethodInfo::name);

@@ -21,7 +21,8 @@ Descriptions& TheDescriptions() {
 }
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = 0; (at = text.find(from, at)) != text.npos; at += to.size()) text.replace(at, from.size(), to);
+    for (std::size_t at = 0; (at = text.find(from, at)) != text.npos; at += to.size())
+        text.replace(at, from.size(), to);
 }
 
 /// "... [with T = yard::legacy::Menu]" gives "legacy.Menu".
@@ -29,7 +30,8 @@ std::string NameFromSignature(std::string_view signature) {
     constexpr std::string_view kMarker = "T = ";
     signature.remove_prefix(signature.find(kMarker) + kMarker.size());
     std::string name(signature.substr(0, std::min(signature.find(';'), signature.rfind(']'))));
-    for (const std::string_view noise : {"yard::", "{anonymous}::", "(anonymous namespace)::"}) ReplaceAll(name, noise, "");
+    for (const std::string_view noise : {"yard::", "{anonymous}::", "(anonymous namespace)::"})
+        ReplaceAll(name, noise, "");
     ReplaceAll(name, "::", ".");
     return name;
 }
@@ -70,9 +72,12 @@ MemberInfo& detail::AddMember(TypeInfo& type, std::string_view name, const Value
     return member;
 }
 
-MethodInfo& detail::AddMethod(TypeInfo& type, std::string_view name) { return AddNamed(type.methods, name); }
+MethodInfo& detail::AddMethod(TypeInfo& type, std::string_view name) {
+    return AddNamed(type.methods, name);
+}
 
-const TypeInfo& detail::BuildType(const std::type_info& native, std::string_view signature, void (*describe)(TypeInfo&)) {
+const TypeInfo& detail::BuildType(const std::type_info& native, std::string_view signature,
+                                  void (*describe)(TypeInfo&)) {
     TypeInfo type;
     type.native = &native;
     SetTypeName(type, NameFromSignature(signature));
@@ -96,7 +101,8 @@ void TypeRegistry::Add(const TypeInfo& type) {
         return;
     }
     _types.push_back(&type);
-    if (const auto [shortEntry, isFirst] = _byShortName.emplace(type.name, &type); !isFirst) shortEntry->second = nullptr;
+    if (const auto [shortEntry, isFirst] = _byShortName.emplace(type.name, &type); !isFirst)
+        shortEntry->second = nullptr;
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {

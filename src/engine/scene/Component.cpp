@@ -7,13 +7,17 @@ namespace yard {
 
 Component::~Component() = default;
 
-const std::string& Component::ObjectName() const { return _owner->Name(); }
+const std::string& Component::ObjectName() const {
+    return _owner->Name();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (std::exchange(_enabled, enabled) != enabled && _created && !_ended) Lifecycle::Get().Reconcile(*this);
 }
 
-bool Component::IsPendingDestroy() const { return _doomed || _owner->IsPendingDestroy(); }
+bool Component::IsPendingDestroy() const {
+    return _doomed || _owner->IsPendingDestroy();
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!_owner->ActiveInHierarchy() || _ended) return {};
@@ -25,6 +29,8 @@ void Component::StopAllRoutines() {
     if (const auto stopped = std::move(_routinesStopped)) *stopped = true;
 }
 
-void Component::Unhook(Hook hook) { Lifecycle::RecordUnhandled(*this, hook); }
+void Component::Unhook(Hook hook) {
+    Lifecycle::RecordUnhandled(*this, hook);
+}
 
 } // namespace yard

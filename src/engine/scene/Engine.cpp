@@ -53,7 +53,9 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::IsRunning() { return current && current->_running; }
+bool Engine::IsRunning() {
+    return current && current->_running;
+}
 
 std::filesystem::path Engine::ShippedFolder(std::string_view name) {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / name;

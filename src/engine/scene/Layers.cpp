@@ -28,7 +28,9 @@ int Layers::Find(std::string_view name) {
     return name.empty() || found == names.end() ? -1 : static_cast<int>(found - names.begin());
 }
 
-const std::string& Layers::NameOf(int layer) { return PerRun<LayerNames>().names.at(static_cast<std::size_t>(layer)); }
+const std::string& Layers::NameOf(int layer) {
+    return PerRun<LayerNames>().names.at(static_cast<std::size_t>(layer));
+}
 
 int Layers::Read(const Json& json) {
     const int layer = json.is_string() ? Find(json.get_ref<const std::string&>()) : json.get<int>();

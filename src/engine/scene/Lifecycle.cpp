@@ -9,7 +9,9 @@ namespace yard {
 
 namespace {
 
-int OrderOf(const Component* component) { return component->GetType().executionOrder; }
+int OrderOf(const Component* component) {
+    return component->GetType().executionOrder;
+}
 
 /// The hooks that each class is known to leave alone, by type index. It holds for the life of the process.
 std::uint32_t& UnhandledHooks(const TypeInfo& type) {
@@ -38,19 +40,26 @@ Component* Construct(const TypeInfo& type) {
 
 } // namespace
 
-Lifecycle& Lifecycle::Get() { return PerRun<Lifecycle>(); }
+Lifecycle& Lifecycle::Get() {
+    return PerRun<Lifecycle>();
+}
 
 Lifecycle::Lifecycle() {
     NewScene("KeptAcrossLoads");
     activeScene = NewScene("");
 }
 
-Lifecycle::~Lifecycle() { DestroyEverything(); }
+Lifecycle::~Lifecycle() {
+    DestroyEverything();
+}
 
-Scene& Lifecycle::NewScene(std::string name) { return *_scenes.emplace_back(std::make_unique<Scene>(std::move(name))); }
+Scene& Lifecycle::NewScene(std::string name) {
+    return *_scenes.emplace_back(std::make_unique<Scene>(std::move(name)));
+}
 
 void Lifecycle::LogFailure(const Component& component) {
-    Log::Exception(std::current_exception(), fmt::format("{} of {}", component.GetType().name, component.Owner().Path()));
+    Log::Exception(std::current_exception(),
+                   fmt::format("{} of {}", component.GetType().name, component.Owner().Path()));
 }
 
 SceneObject& Lifecycle::NewObject(std::string name, Transform* parent, Scene* scene) {
@@ -109,7 +118,8 @@ SceneObject& Lifecycle::Clone(const SceneObject& original, Transform* parent, Sc
     };
     for (const auto& [from, to] : pairs) {
         if (typeid(*from) == typeid(SceneObject)) continue;
-        CopyMembers(static_cast<Component*>(from)->GetType(), dynamic_cast<void*>(to), dynamic_cast<void*>(from), remap);
+        CopyMembers(static_cast<Component*>(from)->GetType(), dynamic_cast<void*>(to), dynamic_cast<void*>(from),
+                    remap);
     }
     return copy;
 }
@@ -184,8 +194,8 @@ void Lifecycle::ReconcileAll(std::vector<Component*>& components) {
 
 void Lifecycle::Reconcile(Component& component) {
     Create(component);
-    const bool shouldLive = component._created && component._enabled && !component._ended &&
-                            component._owner->_activeInHierarchy;
+    const bool shouldLive =
+        component._created && component._enabled && !component._ended && component._owner->_activeInHierarchy;
     if (shouldLive != component._live) shouldLive ? Enable(component) : Disable(component);
 }
 

@@ -86,7 +86,8 @@ private:
     };
 
     static void LogFailure(const Component& component);
-    void CloneStructure(const SceneObject& original, SceneObject& copy, std::vector<std::pair<Object*, Object*>>& pairs);
+    void CloneStructure(const SceneObject& original, SceneObject& copy,
+                        std::vector<std::pair<Object*, Object*>>& pairs);
     void InjectTree(SceneObject& root);
     void UpdateActiveFlags(SceneObject& object, std::vector<Component*>& affected);
     void ReconcileAll(std::vector<Component*>& components);

@@ -14,10 +14,13 @@ void Lifecycle::Doom(Component& component) {
     if (!std::exchange(component._doomed, true)) _doomedComponents.emplace_back(component);
 }
 
-void Lifecycle::DoomLater(Object& target, float delay) { _appointments.push_back({target, Time::Precise() + delay}); }
+void Lifecycle::DoomLater(Object& target, float delay) {
+    _appointments.push_back({target, Time::Precise() + delay});
+}
 
 void Lifecycle::DoomScene(Scene& scene) {
-    if (std::find(_doomedScenes.begin(), _doomedScenes.end(), &scene) == _doomedScenes.end()) _doomedScenes.emplace_back(scene);
+    if (std::find(_doomedScenes.begin(), _doomedScenes.end(), &scene) == _doomedScenes.end())
+        _doomedScenes.emplace_back(scene);
     for (Transform* root : scene._roots) Doom(root->Owner());
 }
 
@@ -60,7 +63,8 @@ void Lifecycle::EndTrees(std::vector<SceneObject*> roots, Remains& remains) {
         std::ranges::stable_sort(components, std::greater(), [](Component* c) { return c->GetType().executionOrder; });
         End(components);
         roots = remains.objects; // Some may have been moved out of their tree meanwhile.
-        std::erase_if(roots, [](SceneObject* o) { return o->_transform->_parent && o->_transform->_parent->Owner()._ended; });
+        std::erase_if(roots,
+                      [](SceneObject* o) { return o->_transform->_parent && o->_transform->_parent->Owner()._ended; });
     }
 }
 

@@ -46,11 +46,17 @@ Task<> Scenes::Unload(std::string name) {
     co_await Wait::NextFrame();
 }
 
-Event<Scene&>& Scenes::Loaded() { return Lifecycle::Get().sceneLoaded; }
+Event<Scene&>& Scenes::Loaded() {
+    return Lifecycle::Get().sceneLoaded;
+}
 
-Scene& Scenes::Active() { return *Lifecycle::Get().activeScene; }
+Scene& Scenes::Active() {
+    return *Lifecycle::Get().activeScene;
+}
 
-void Scenes::SetActive(Scene& scene) { Lifecycle::Get().activeScene = scene; }
+void Scenes::SetActive(Scene& scene) {
+    Lifecycle::Get().activeScene = scene;
+}
 
 Scene* Scenes::Find(std::string_view name) {
     const auto& scenes = Lifecycle::Get().LoadedScenes();
@@ -65,7 +71,9 @@ void Scenes::KeepAcrossLoads(SceneObject& object) {
     }
 }
 
-bool Scenes::IsTearingDown() { return Lifecycle::Get().IsTearingDown(); }
+bool Scenes::IsTearingDown() {
+    return Lifecycle::Get().IsTearingDown();
+}
 
 void Scenes::Walk(bool includeInactive, FunctionRef<bool(SceneObject&)> visit) {
     const auto& scenes = Lifecycle::Get().LoadedScenes();
@@ -83,6 +91,8 @@ SceneObject* Scenes::FindObject(std::string_view name, bool includeInactive) {
     return found;
 }
 
-std::size_t Scenes::ObjectCount() { return Lifecycle::Get().ObjectCount(); }
+std::size_t Scenes::ObjectCount() {
+    return Lifecycle::Get().ObjectCount();
+}
 
 } // namespace yard

@@ -6,12 +6,18 @@ namespace yard {
 
 namespace {
 
-bool IsFinite3(Vec3 v) { return IsFinite(v) && std::isfinite(v.z); }
+bool IsFinite3(Vec3 v) {
+    return IsFinite(v) && std::isfinite(v.z);
+}
 
 /// -1 where the scale mirrors.
-float Handedness(Vec3 scale) { return Sign(scale.x) * Sign(scale.y); }
+float Handedness(Vec3 scale) {
+    return Sign(scale.x) * Sign(scale.y);
+}
 
-float DivideOr(float value, float divisor, float fallback) { return divisor != 0 ? value / divisor : fallback; }
+float DivideOr(float value, float divisor, float fallback) {
+    return divisor != 0 ? value / divisor : fallback;
+}
 
 } // namespace
 
@@ -48,7 +54,9 @@ float Transform::ToLocalAngle(float worldDegrees) const {
     return _parent ? (worldDegrees - _parent->Angle()) * Handedness(_parent->WorldScale()) : worldDegrees;
 }
 
-Vec2 Transform::ToLocalPoint(Vec2 world) const { return _parent ? _parent->InverseTransformPoint(world) : world; }
+Vec2 Transform::ToLocalPoint(Vec2 world) const {
+    return _parent ? _parent->InverseTransformPoint(world) : world;
+}
 
 void Transform::SetLocalPosition(Vec3 position) {
     if (position == _localPosition || !IsFinite3(position)) return;
@@ -83,9 +91,13 @@ void Transform::SetPosition(Vec3 position) {
     SetLocalPosition(Vec3(ToLocalPoint(position), z));
 }
 
-void Transform::SetPosition(Vec2 position) { SetLocalPosition(ToLocalPoint(position)); }
+void Transform::SetPosition(Vec2 position) {
+    SetLocalPosition(ToLocalPoint(position));
+}
 
-void Transform::SetAngle(float degrees) { SetLocalAngle(ToLocalAngle(degrees)); }
+void Transform::SetAngle(float degrees) {
+    SetLocalAngle(ToLocalAngle(degrees));
+}
 
 void Transform::SetPositionAndAngle(Vec2 position, float degrees) {
     const Vec3 localPosition(ToLocalPoint(position), _localPosition.z);
@@ -130,7 +142,9 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     if (parent) parent->Owner().Notify(Hook::ChildrenChanged);
 }
 
-Transform& Transform::Root() { return _parent ? _parent->Root() : *this; }
+Transform& Transform::Root() {
+    return _parent ? _parent->Root() : *this;
+}
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     return this == &ancestor || (_parent && _parent->IsChildOf(ancestor));
@@ -156,7 +170,8 @@ Transform* Transform::Find(std::string_view path) const {
         next = const_cast<Transform*>(this);
     } else if (step == "..") {
         next = _parent;
-    } else if (const auto child = std::ranges::find(_children, step, &Transform::ObjectName); child != _children.end()) {
+    } else if (const auto child = std::ranges::find(_children, step, &Transform::ObjectName);
+               child != _children.end()) {
         next = *child;
     }
     return next && slash != path.npos ? next->Find(path.substr(slash + 1)) : next;

@@ -5,7 +5,9 @@
 
 namespace yard {
 
-void Describe(EnumBuilder<MapValueType>& type) { type.Names({"None", "Free", "Coins", "Gems", "Ads"}); }
+void Describe(EnumBuilder<MapValueType>& type) {
+    type.Names({"None", "Free", "Coins", "Gems", "Ads"});
+}
 
 void MapsConfig::MapOffer::Describe(TypeBuilder<MapOffer>& type) {
     type.Field("MapName", &MapOffer::mapName);

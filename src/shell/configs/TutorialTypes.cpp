@@ -5,9 +5,12 @@
 namespace yard {
 
 void Describe(EnumBuilder<VideoTutorialType>& type) {
-    type.Names({"None", "MovingObjects", "Shooting", "EquipWeapon", "GrenadeActivating", "ContextMenu", "ConnectingObjects", "SceneCleaning", "SavingObjects", "Scaling"});
+    type.Names({"None", "MovingObjects", "Shooting", "EquipWeapon", "GrenadeActivating", "ContextMenu",
+                "ConnectingObjects", "SceneCleaning", "SavingObjects", "Scaling"});
 }
 
-void Describe(EnumBuilder<TutorialType>& type) { type.Names({"None", "Shooting", "Test"}); }
+void Describe(EnumBuilder<TutorialType>& type) {
+    type.Names({"None", "Shooting", "Test"});
+}
 
 } // namespace yard

@@ -35,7 +35,8 @@ void ConsumablesController::ChangeCount(const std::string& id, int amount) {
 void ConsumablesController::SetAmount(const std::string& id, int amount) {
     model::Consumable* consumable = Find(id);
     if (!consumable) return;
-    if (amount < 0) return Log::Error("Attempt to set amount: {0} to Consumable with id: {1} less than zero.", amount, id);
+    if (amount < 0)
+        return Log::Error("Attempt to set amount: {0} to Consumable with id: {1} less than zero.", amount, id);
     const int maximum = LimitsOf(id).maxAvailable;
     if (amount > maximum) {
         return Log::Error("Attempt to set amount: {0} to Consumable with id: {1} more than maxAvailable.", amount, id);

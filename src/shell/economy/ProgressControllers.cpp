@@ -19,7 +19,8 @@ TutorialProgressController::Entry& TutorialProgressController::GetTutorialProgre
 }
 
 bool TutorialProgressController::IsCompleted(TutorialType type) const {
-    return std::ranges::any_of(Model().progressData, [type](const Entry& e) { return e.type == type && e.isCompleted; });
+    return std::ranges::any_of(Model().progressData,
+                               [type](const Entry& e) { return e.type == type && e.isCompleted; });
 }
 
 void TutorialProgressController::SetCompleted(TutorialType type, bool isCompleted, bool isRewardGranted) {
@@ -40,7 +41,8 @@ std::vector<TutorialType> TutorialProgressController::CompletedWithoutReward() c
     return types;
 }
 
-VideoTutorialProgressController::Entry* VideoTutorialProgressController::GetTutorialProgress(VideoTutorialType type) const {
+VideoTutorialProgressController::Entry* VideoTutorialProgressController::GetTutorialProgress(
+    VideoTutorialType type) const {
     const auto found = std::ranges::find(Model().progressData, type, &Entry::type);
     return found == Model().progressData.end() ? nullptr : &*found;
 }

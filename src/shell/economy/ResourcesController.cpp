@@ -6,7 +6,9 @@
 
 namespace yard {
 
-void ResourcesController::Describe(TypeBuilder<ResourcesController>& type) { type.Constructor<MessageBus&>(); }
+void ResourcesController::Describe(TypeBuilder<ResourcesController>& type) {
+    type.Constructor<MessageBus&>();
+}
 
 int& ResourcesController::Balance(ResourceType type) const {
     switch (type) {

@@ -6,9 +6,13 @@
 
 namespace yard {
 
-void UnlockItemsController::Describe(TypeBuilder<UnlockItemsController>& type) { type.Constructor<MessageBus&>(); }
+void UnlockItemsController::Describe(TypeBuilder<UnlockItemsController>& type) {
+    type.Constructor<MessageBus&>();
+}
 
-bool UnlockItemsController::IsUnlocked(std::string_view id) const { return std::ranges::count(Model().items, id) > 0; }
+bool UnlockItemsController::IsUnlocked(std::string_view id) const {
+    return std::ranges::count(Model().items, id) > 0;
+}
 
 void UnlockItemsController::Unlock(const std::string& id) {
     if (IsUnlocked(id)) return;
@@ -17,7 +21,9 @@ void UnlockItemsController::Unlock(const std::string& id) {
     _bus.Publish(UnlockedItemData{id});
 }
 
-bool UnlockItemsController::IsNew(std::string_view id) const { return std::ranges::count(Model().newItems, id) > 0; }
+bool UnlockItemsController::IsNew(std::string_view id) const {
+    return std::ranges::count(Model().newItems, id) > 0;
+}
 
 void UnlockItemsController::SetNew(const std::string& id, bool isNew) {
     if (!isNew) {

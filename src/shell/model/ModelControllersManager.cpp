@@ -10,7 +10,9 @@
 
 namespace yard {
 
-void ModelControllersManager::Describe(TypeBuilder<ModelControllersManager>& type) { type.Constructor<Container&>(); }
+void ModelControllersManager::Describe(TypeBuilder<ModelControllersManager>& type) {
+    type.Constructor<Container&>();
+}
 
 void ModelControllersManager::Initialize() {
     Player& player = _container.Resolve<ModelStorage>().GetPlayer();

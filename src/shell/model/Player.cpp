@@ -6,7 +6,9 @@ namespace yard {
 
 namespace model {
 
-void Profile::Describe(TypeBuilder<Profile>& type) { type.Field("Name", &Profile::name); }
+void Profile::Describe(TypeBuilder<Profile>& type) {
+    type.Field("Name", &Profile::name);
+}
 
 void Settings::Describe(TypeBuilder<Settings>& type) {
     type.Field("Sound", &Settings::sound);
@@ -27,7 +29,9 @@ void Consumable::Describe(TypeBuilder<Consumable>& type) {
     type.Field("AdsViewed", &Consumable::adsViewed);
 }
 
-void Consumables::Describe(TypeBuilder<Consumables>& type) { type.Field("ConsumablesDict", &Consumables::consumablesDict); }
+void Consumables::Describe(TypeBuilder<Consumables>& type) {
+    type.Field("ConsumablesDict", &Consumables::consumablesDict);
+}
 
 void VideoTutorialProgress::VideoTutorialProgressData::Describe(TypeBuilder<VideoTutorialProgressData>& builder) {
     builder.Field("Type", &VideoTutorialProgressData::type);

@@ -10,7 +10,9 @@
 
 namespace yard {
 
-void PlayerCreator::Describe(TypeBuilder<PlayerCreator>& type) { type.Constructor<const ConfigsStorage&>(); }
+void PlayerCreator::Describe(TypeBuilder<PlayerCreator>& type) {
+    type.Constructor<const ConfigsStorage&>();
+}
 
 Player PlayerCreator::Create() const {
     Player player;
@@ -33,7 +35,9 @@ void PlayerCreator::Complete(Player& player) const {
 }
 
 model::Consumable PlayerCreator::CreateConsumable(const ItemData& item) {
-    return {.name = item.id, .isAvailable = item.itemRarity == ItemRarityType::Free, .count = item.consumableData.maxAvailable};
+    return {.name = item.id,
+            .isAvailable = item.itemRarity == ItemRarityType::Free,
+            .count = item.consumableData.maxAvailable};
 }
 
 void PlayerCreator::CreateConsumables(model::Consumables& consumables) const {

@@ -24,7 +24,8 @@ bool SaveModelService::Exists(const TypeInfo& type) const {
 }
 
 std::future<bool> SaveModelService::Write(const TypeInfo& type, std::string text) {
-    if (std::ranges::count(_untouchable, FileOf(type)) > 0) return std::async(std::launch::deferred, [] { return false; });
+    if (std::ranges::count(_untouchable, FileOf(type)) > 0)
+        return std::async(std::launch::deferred, [] { return false; });
     return BackgroundWriter::Main().Write(FileOf(type), std::move(text));
 }
 

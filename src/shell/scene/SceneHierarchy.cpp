@@ -17,9 +17,13 @@ void SceneHierarchy::CreateElementsMap(const Scene& scene) {
     }
 }
 
-void SceneHierarchy::CreateElementsMap(std::string_view sceneName) { CreateElementsMap(Required(Scenes::Find(sceneName))); }
+void SceneHierarchy::CreateElementsMap(std::string_view sceneName) {
+    CreateElementsMap(Required(Scenes::Find(sceneName)));
+}
 
-void SceneHierarchy::CreateElementsMapForActiveScene() { CreateElementsMap(Scenes::Active()); }
+void SceneHierarchy::CreateElementsMapForActiveScene() {
+    CreateElementsMap(Scenes::Active());
+}
 
 void SceneHierarchy::AddElement(std::string_view name, SceneObject& element) {
     if (!_map.emplace(name, element).second) {

@@ -4,7 +4,9 @@
 
 namespace yard {
 
-void SceneLoader::Describe(TypeBuilder<SceneLoader>& type) { type.Constructor<LifetimeScope&>(); }
+void SceneLoader::Describe(TypeBuilder<SceneLoader>& type) {
+    type.Constructor<LifetimeScope&>();
+}
 
 Task<> SceneLoader::LoadSceneAsync(std::string sceneName, SceneLoadMode mode, bool isActive) {
     _activeSceneName = sceneName;

@@ -2,7 +2,8 @@
 
 namespace yard {
 
-SceneObject& SceneObjectFactory::Instantiate(const SceneObject& original, Transform* parent, bool worldPositionStays) const {
+SceneObject& SceneObjectFactory::Instantiate(const SceneObject& original, Transform* parent,
+                                             bool worldPositionStays) const {
     if (!worldPositionStays) return yard::Instantiate(original, parent);
     return Instantiate(original, original.GetTransform().Position(), original.GetTransform().Angle(), parent);
 }

@@ -9,7 +9,8 @@ namespace yard {
 class SceneObjectFactory {
 public:
     SceneObject& Instantiate(const SceneObject& original, Transform* parent, bool worldPositionStays = false) const;
-    SceneObject& Instantiate(const SceneObject& original, Vec3 position, float angle, Transform* parent = nullptr) const {
+    SceneObject& Instantiate(const SceneObject& original, Vec3 position, float angle,
+                             Transform* parent = nullptr) const {
         return yard::Instantiate(original, position, angle, parent);
     }
 

@@ -11,7 +11,8 @@ void FileService::SaveData(const std::filesystem::path& folder, std::string_view
 
 std::string FileService::LoadStringData(const std::filesystem::path& folder, std::string_view name) {
     const std::filesystem::path file = folder / name;
-    if (std::error_code error; !std::filesystem::exists(file, error)) Log::Info("File ({}) doesn't exist", file.string());
+    if (std::error_code error; !std::filesystem::exists(file, error))
+        Log::Info("File ({}) doesn't exist", file.string());
     return files::Read(file);
 }
 

@@ -20,7 +20,8 @@ void BaseState::OnExit() {
     Log::Info(">>> Exit from {} state", _fullName);
 }
 
-void BaseStateManager::SetState(const TypeInfo& type, std::shared_ptr<IState> (*create)(), std::string_view parentStateName) {
+void BaseStateManager::SetState(const TypeInfo& type, std::shared_ptr<IState> (*create)(),
+                                std::string_view parentStateName) {
     // Held here, because a handler of the messages below may set yet another state.
     const std::shared_ptr<IState> old = _currentState;
     if (old && &DynamicTypeOf(*old) == &type) return Log::Warning("Attempt to set the same state - {}", type.name);

@@ -51,7 +51,8 @@ public:
 
     template <class State>
     void SetState(std::string_view parentStateName = {}) {
-        SetState(TypeOf<State>(), [] { return std::shared_ptr<IState>(std::make_shared<State>()); }, parentStateName);
+        SetState(
+            TypeOf<State>(), [] { return std::shared_ptr<IState>(std::make_shared<State>()); }, parentStateName);
     }
     /// Leaves the current state, which stays the current one.
     void ReleaseState();

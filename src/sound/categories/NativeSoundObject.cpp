@@ -22,7 +22,9 @@ struct NativeSoundObject::Registry : Object {
     }
 };
 
-void NativeSoundObject::Describe(TypeBuilder<NativeSoundObject>& type) { type.Base<SoundObject>(); }
+void NativeSoundObject::Describe(TypeBuilder<NativeSoundObject>& type) {
+    type.Base<SoundObject>();
+}
 
 void NativeSoundObject::OnPlay() {
     Registry& registry = PerRun<Registry>();
@@ -30,7 +32,8 @@ void NativeSoundObject::OnPlay() {
     _id = fmt::format("{}__{}", file.assetGUID, ++registry.counter);
     _lastPosition = GetTransform().Position();
     WuxSoundManager::PlaySound(_id, file.StreamingAssetPath(), CurrentParameters());
-    if (!registry.objects.emplace(_id, this).second) Log::Error("register Native Sound Object twice : {}", ObjectName());
+    if (!registry.objects.emplace(_id, this).second)
+        Log::Error("register Native Sound Object twice : {}", ObjectName());
 }
 
 void NativeSoundObject::StopSound() {

@@ -5,7 +5,9 @@
 
 namespace yard {
 
-void SingleSoundObject::Describe(TypeBuilder<SingleSoundObject>& type) { type.Base<SoundObject>(); }
+void SingleSoundObject::Describe(TypeBuilder<SingleSoundObject>& type) {
+    type.Base<SoundObject>();
+}
 
 AudioSource& SingleSoundObject::Source() {
     if (!_source) {
@@ -29,7 +31,9 @@ void SingleSoundObject::OnFrame() {
     SoundObject::OnFrame();
 }
 
-void StreamingSoundObject::Describe(TypeBuilder<StreamingSoundObject>& type) { type.Base<SingleSoundObject>(); }
+void StreamingSoundObject::Describe(TypeBuilder<StreamingSoundObject>& type) {
+    type.Base<SingleSoundObject>();
+}
 
 void StreamingSoundObject::Play(float delay, float fadeIn) {
     _waitForLoading = _isPaused = true;
@@ -37,7 +41,8 @@ void StreamingSoundObject::Play(float delay, float fadeIn) {
         if (_waitForLoading && request == _request) PlayLoaded(std::move(clip), delay, fadeIn);
     };
     const SoundSubItem& subItem = Required(SubItem());
-    SoundsManager::GetStreamingAudioBuffer().LoadClip(subItem.clipref.Name(), subItem.clipref.FullPath(), subItem.androidIsStreaming, {this, onLoaded});
+    SoundsManager::GetStreamingAudioBuffer().LoadClip(subItem.clipref.Name(), subItem.clipref.FullPath(),
+                                                      subItem.androidIsStreaming, {this, onLoaded});
 }
 
 void StreamingSoundObject::PlayLoaded(std::shared_ptr<AudioClip> clip, float delay, float fadeIn) {

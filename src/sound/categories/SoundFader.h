@@ -10,7 +10,9 @@ public:
     float elapsed = 0;
 
     bool IsFading() const { return elapsed < _fadeDuration; }
-    float Fade() const { return Clamp01(_fadeDuration <= 0 ? _targetValue : Lerp(_initialValue, _targetValue, elapsed / _fadeDuration)); }
+    float Fade() const {
+        return Clamp01(_fadeDuration <= 0 ? _targetValue : Lerp(_initialValue, _targetValue, elapsed / _fadeDuration));
+    }
     void FadeIn(float time) { Begin(0, 1, time); }
     void FadeOut(float time) { Begin(1, 0, time); }
     void Reset() { *this = {}; }

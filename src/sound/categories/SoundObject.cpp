@@ -24,9 +24,13 @@ void SoundObject::Describe(TypeBuilder<SoundObject>& type) {
     type.Field("masterVolume", &SoundObject::_masterVolume);
 }
 
-void SoundSettings::Describe(TypeBuilder<SoundSettings>& type) { type.Base<SoundObject>(); }
+void SoundSettings::Describe(TypeBuilder<SoundSettings>& type) {
+    type.Base<SoundObject>();
+}
 
-std::string SoundObject::SoundID() const { return _subItem && _subItem->item ? _subItem->item->name : ""; }
+std::string SoundObject::SoundID() const {
+    return _subItem && _subItem->item ? _subItem->item->name : "";
+}
 
 void SoundObject::PrepareForPlay() {
     _subItem = nullptr;
@@ -143,7 +147,9 @@ void SoundObject::DestroyAudioObject() {
     ObjectPoolController::Destroy(Owner());
 }
 
-bool SoundObject::IsFinish() { return !_isPlaying && !_isPaused && !_isWaiting; }
+bool SoundObject::IsFinish() {
+    return !_isPlaying && !_isPaused && !_isWaiting;
+}
 
 void SoundObject::OnFrame() {
     if (!_isPlaying || _isPaused || _isWaiting) return;

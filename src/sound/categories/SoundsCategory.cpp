@@ -14,11 +14,17 @@ void Describe(EnumBuilder<SoundPickSubItemMode>& type) {
     type.Names({"Disabled", "Random", "RandomNotSameTwice", "Sequence", "Simultaneously"});
 }
 
-void Describe(EnumBuilder<SoundLoopMode>& type) { type.Names({"DoNotLoop", "LoopSubitem", "LoopSequence"}); }
+void Describe(EnumBuilder<SoundLoopMode>& type) {
+    type.Names({"DoNotLoop", "LoopSubitem", "LoopSequence"});
+}
 
-void Describe(EnumBuilder<SoundClipType>& type) { type.Names({"Unknown", "Clip", "StreamingClip", "Native"}); }
+void Describe(EnumBuilder<SoundClipType>& type) {
+    type.Names({"Unknown", "Clip", "StreamingClip", "Native"});
+}
 
-float SoundUtility::TransformPitch(float semitones) { return std::exp2(semitones / kSemitonesPerOctave); }
+float SoundUtility::TransformPitch(float semitones) {
+    return std::exp2(semitones / kSemitonesPerOctave);
+}
 
 void SoundSubItem::Describe(TypeBuilder<SoundSubItem>& type) {
     type.Field("clip", &SoundSubItem::clip);
@@ -50,7 +56,9 @@ float SoundSubItem::GetVolume() const {
     return randomVolume != 0 ? Clamp01(volume + Random::Range(-randomVolume, randomVolume)) : volume;
 }
 
-float SoundSubItem::GetDelay() const { return delay + (randomDelay > 0 ? Random::Range(0, randomDelay) : 0); }
+float SoundSubItem::GetDelay() const {
+    return delay + (randomDelay > 0 ? Random::Range(0, randomDelay) : 0);
+}
 
 void SoundItem::Describe(TypeBuilder<SoundItem>& type) {
     type.Field("Name", &SoundItem::name);
@@ -88,7 +96,8 @@ std::vector<SoundSubItem*> SoundItem::ChooseSubItems(SoundPickSubItemMode mode) 
     const int count = static_cast<int>(subItems.size());
     if (count == 0 || (count > 1 && mode == SoundPickSubItemMode::Disabled)) return {};
     const bool isRandom = mode == SoundPickSubItemMode::Random || mode == SoundPickSubItemMode::RandomNotSameTwice;
-    lastChosen = isRandom && count > 1 ? ChooseRandomSubitem(mode == SoundPickSubItemMode::Random) : (lastChosen + 1) % count;
+    lastChosen =
+        isRandom && count > 1 ? ChooseRandomSubitem(mode == SoundPickSubItemMode::Random) : (lastChosen + 1) % count;
     return {&subItems[lastChosen]};
 }
 

@@ -73,7 +73,9 @@ SoundsCategory* SoundsManager::FindCategory(std::string_view categoryName) {
     return found == audioCategories.end() ? nullptr : &*found;
 }
 
-SoundsCategory* SoundsManager::GetCategory(std::string_view categoryName) { return Self().FindCategory(categoryName); }
+SoundsCategory* SoundsManager::GetCategory(std::string_view categoryName) {
+    return Self().FindCategory(categoryName);
+}
 
 SoundsCategory* SoundsManager::GetCategoryOrWarn(std::string_view categoryName) {
     SoundsCategory* category = GetCategory(categoryName);
@@ -126,7 +128,9 @@ std::vector<SoundObject*> SoundsManager::GetPlayingAudioObjects(const std::strin
     return objects;
 }
 
-bool SoundsManager::IsPlaying(const std::string& audioID) { return !GetPlayingAudioObjects(audioID).empty(); }
+bool SoundsManager::IsPlaying(const std::string& audioID) {
+    return !GetPlayingAudioObjects(audioID).empty();
+}
 
 std::vector<std::string> SoundsManager::GetUsedAudioClipNames() {
     std::vector<std::string> names;
@@ -137,7 +141,9 @@ std::vector<std::string> SoundsManager::GetUsedAudioClipNames() {
     return names;
 }
 
-bool SoundsManager::Stop(const std::string& audioID, float fadeOut) { return StopItem(audioID, nullptr, fadeOut); }
+bool SoundsManager::Stop(const std::string& audioID, float fadeOut) {
+    return StopItem(audioID, nullptr, fadeOut);
+}
 
 bool SoundsManager::Stop(const std::string& audioID, const Transform& parentTransform, float fadeOut) {
     return StopItem(audioID, &parentTransform, fadeOut);

@@ -55,7 +55,8 @@ public:
     static void PauseCategory(std::string_view categoryName, const std::string& pauseSource = "");
     static bool IsPlaying(const std::string& audioID);
     /// An empty id stands for all items.
-    static std::vector<SoundObject*> GetPlayingAudioObjects(const std::string& soundID, bool includePausedAudio = false);
+    static std::vector<SoundObject*> GetPlayingAudioObjects(const std::string& soundID,
+                                                            bool includePausedAudio = false);
     /// Of the streamed clips that are playing or paused.
     static std::vector<std::string> GetUsedAudioClipNames();
 

@@ -10,7 +10,8 @@ const Vec3 kForward(0, 0, 1);
 }
 
 std::optional<Vec3> SoundsManager::InFrontOfListener() {
-    if (const AudioListener* listener = GetCurrentAudioListener()) return listener->GetTransform().Position() + kForward;
+    if (const AudioListener* listener = GetCurrentAudioListener())
+        return listener->GetTransform().Position() + kForward;
     Log::Warning("No AudioListener found in the scene");
     return std::nullopt;
 }
@@ -24,16 +25,20 @@ SoundObject* SoundsManager::Play(const std::string& audioID, Transform& parentOb
     return Play(audioID, parentObj.Position(), &parentObj, 1);
 }
 
-SoundObject* SoundsManager::Play(const std::string& audioID, Vec3 pos) { return Play(audioID, pos, nullptr, 1); }
+SoundObject* SoundsManager::Play(const std::string& audioID, Vec3 pos) {
+    return Play(audioID, pos, nullptr, 1);
+}
 
 SoundObject* SoundsManager::Play(const std::string& audioID, Vec3 worldPosition, Transform* parentObj, float) {
     SoundsManager& self = Self();
     SoundItem* item = self._audioDisabled ? nullptr : self.FindItem(audioID);
     if (!item) return nullptr;
-    const bool isTooSoon = item->lastPlayedTime > 0 && self._systemTime < item->lastPlayedTime + item->minTimeBetweenPlays;
+    const bool isTooSoon =
+        item->lastPlayedTime > 0 && self._systemTime < item->lastPlayedTime + item->minTimeBetweenPlays;
     if (isTooSoon || !self.MakeRoomFor(*item)) return nullptr;
 
-    if (item->subItemPickMode != SoundPickSubItemMode::Simultaneously) return self.PlayItem(*item, worldPosition, parentObj);
+    if (item->subItemPickMode != SoundPickSubItemMode::Simultaneously)
+        return self.PlayItem(*item, worldPosition, parentObj);
     item->lastChosen = -1;
     SoundObject* first = self.PlayItem(*item, worldPosition, parentObj);
     self.StartRoutine(self.PlayFurtherSubItems(item, worldPosition, parentObj));
@@ -101,7 +106,8 @@ SceneObject* SoundsManager::TemplateFor(const SoundSubItem& subItem) const {
     if (type == SoundClipType::Clip && simpleSoundTemplate) return simpleSoundTemplate;
     if (type == SoundClipType::StreamingClip && streamingSoundTemplate) return streamingSoundTemplate;
     if (type == SoundClipType::Native && nativeSoundTemplate) return nativeSoundTemplate;
-    Log::Error("missing prefab for sound : {}/{}   with type : {}", subItem.item->category->name, subItem.item->name, EnumName(type));
+    Log::Error("missing prefab for sound : {}/{}   with type : {}", subItem.item->category->name, subItem.item->name,
+               EnumName(type));
     Log::Error("{}", subItem.clipref.FullPath());
     return nullptr;
 }
@@ -111,7 +117,9 @@ const SoundSettings* SoundsManager::SettingsFor(const SoundItem& item) const {
     return item.category->soundSettingsOverride ? item.category->soundSettingsOverride : soundSettings;
 }
 
-SoundObject* SoundsManager::GetCurrentMusic() { return Self()._currentMusic.Get(); }
+SoundObject* SoundsManager::GetCurrentMusic() {
+    return Self()._currentMusic.Get();
+}
 
 SoundObject* SoundsManager::PlayMusic(const std::string& audioID, float, float, float) {
     const std::optional<Vec3> position = InFrontOfListener();

@@ -8,13 +8,16 @@ namespace yard {
 
 namespace {
 
-Routine HoldFor([[maybe_unused]] std::shared_ptr<AudioClip> clip, float seconds) { co_await Wait::Seconds(seconds); }
+Routine HoldFor([[maybe_unused]] std::shared_ptr<AudioClip> clip, float seconds) {
+    co_await Wait::Seconds(seconds);
+}
 
 /// Without a clip, and with a warning, if the request failed or brought something else.
 StreamingAudioBuffer::BufferItem ToBufferItem(const std::string& name, const UrlLoader& request, bool isStreaming) {
     try {
         if (!request.Error().empty()) throw std::runtime_error(request.Error());
-        return {AudioClip::FromOgg(name, request.Bytes(), !isStreaming), static_cast<float>(request.Bytes().size()) * StreamingAudioBuffer::MB_MULTIPLIER};
+        return {AudioClip::FromOgg(name, request.Bytes(), !isStreaming),
+                static_cast<float>(request.Bytes().size()) * StreamingAudioBuffer::MB_MULTIPLIER};
     } catch (const std::runtime_error& error) {
         Log::Warning("The clip \"{}\" could not be loaded: {}", name, error.what());
         return {};
@@ -30,16 +33,20 @@ void WuxSoundsSettings::Describe(TypeBuilder<WuxSoundsSettings>& type) {
     type.Field("delayToUnloadClip", &WuxSoundsSettings::delayToUnloadClip);
 }
 
-void StreamingAudioBuffer::OnCreate() { _streamingAssetsPath = PathUtils::AppendWwwFilePrefix(PathUtils::GetDataRoot()); }
+void StreamingAudioBuffer::OnCreate() {
+    _streamingAssetsPath = PathUtils::AppendWwwFilePrefix(PathUtils::GetDataRoot());
+}
 
-void StreamingAudioBuffer::LoadClip(const std::string& clipName, const std::string& clipPath, bool isStreaming, LoadCallback onFinish) {
+void StreamingAudioBuffer::LoadClip(const std::string& clipName, const std::string& clipPath, bool isStreaming,
+                                    LoadCallback onFinish) {
     if (const BufferItem* cached = _cachedClips.Find(clipName)) return onFinish(cached->clip);
     const bool isLoading = _loadingClips.contains(clipName);
     _loadingClips[clipName] += std::move(onFinish);
     if (isLoading) return;
 
     const std::size_t folder = clipPath.find(STREAMING_ASSETS_FOLDER);
-    const std::string below = folder == clipPath.npos ? "/" + clipPath : clipPath.substr(folder + STREAMING_ASSETS_FOLDER.size());
+    const std::string below =
+        folder == clipPath.npos ? "/" + clipPath : clipPath.substr(folder + STREAMING_ASSETS_FOLDER.size());
     StartRoutine(Fetch(clipName, _streamingAssetsPath + below, isStreaming));
 }
 

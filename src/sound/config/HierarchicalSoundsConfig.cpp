@@ -31,7 +31,8 @@ void HierarchicalSoundsConfig::Describe(TypeBuilder<HierarchicalSoundsConfig>& t
     type.Field("Sounds", &HierarchicalSoundsConfig::sounds);
 }
 
-void HierarchicalSoundsConfig::WalkRecursively(FunctionRef<void(const Sound&)> action, const std::vector<SoundCategory>* categories) const {
+void HierarchicalSoundsConfig::WalkRecursively(FunctionRef<void(const Sound&)> action,
+                                               const std::vector<SoundCategory>* categories) const {
     if (!categories) std::ranges::for_each(sounds, action);
     for (const SoundCategory& category : categories ? *categories : soundCategories) {
         WalkRecursively(action, &category.soundCategories);

@@ -34,7 +34,8 @@ public:
 
     /// Visits the top-level events first; within a category, its sub-categories come before its own events.
     /// Given categories, it visits only those.
-    void WalkRecursively(FunctionRef<void(const Sound&)> action, const std::vector<SoundCategory>* categories = nullptr) const;
+    void WalkRecursively(FunctionRef<void(const Sound&)> action,
+                         const std::vector<SoundCategory>* categories = nullptr) const;
     int GetCount() const;
     /// Drops missing configs, and then the events that have none.
     void RemoveEmptyEntries(std::vector<SoundCategory>* categories = nullptr);

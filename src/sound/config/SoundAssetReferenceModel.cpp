@@ -22,7 +22,8 @@ Task<std::shared_ptr<AudioClip>> SoundAssetReferenceModel::GetClip() {
 }
 
 Task<std::shared_ptr<Asset>> SoundAssetReferenceModel::LoadAssetReferenceAsync() {
-    if (!_load || _load->Status() == TaskStatus::Failed) _load = Resources::Acquire(TypeOf<AudioClip>(), _assetReference);
+    if (!_load || _load->Status() == TaskStatus::Failed)
+        _load = Resources::Acquire(TypeOf<AudioClip>(), _assetReference);
     return *_load;
 }
 

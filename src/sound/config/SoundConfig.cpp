@@ -4,11 +4,15 @@
 
 namespace yard {
 
-void Describe(EnumBuilder<SoundType>& type) { type.Names({"Common", "Music"}); }
+void Describe(EnumBuilder<SoundType>& type) {
+    type.Names({"Common", "Music"});
+}
 
 void Describe(EnumBuilder<SoundConfigPropertyFlags>& type) {
     int bit = 0;
-    for (const char* name : {"SoundType", "OutputGroup", "Loop", "Priority", "Volume", "Pitch", "StereoPan", "SpatialBlend", "DopplerLevel", "Spread", "RolloffMode", "MinDistance", "MaxDistance", "CanBeStoppedAutomatically", "SoundLimit"}) {
+    for (const char* name : {"SoundType", "OutputGroup", "Loop", "Priority", "Volume", "Pitch", "StereoPan",
+                             "SpatialBlend", "DopplerLevel", "Spread", "RolloffMode", "MinDistance", "MaxDistance",
+                             "CanBeStoppedAutomatically", "SoundLimit"}) {
         type.Names({name}, 1 << bit++);
     }
 }

@@ -112,7 +112,9 @@ public:
     void SetMinDistance(float value) override { Override(Flag::MinDistance).minDistance = value; }
     float MaxDistance() const override { return From(Flag::MaxDistance).maxDistance; }
     void SetMaxDistance(float value) override { Override(Flag::MaxDistance).maxDistance = value; }
-    bool CanBeStoppedAutomatically() const override { return From(Flag::CanBeStoppedAutomatically).canBeStoppedAutomatically; }
+    bool CanBeStoppedAutomatically() const override {
+        return From(Flag::CanBeStoppedAutomatically).canBeStoppedAutomatically;
+    }
     int SoundLimit() const override { return From(Flag::SoundLimit).soundLimit; }
     void SetSoundLimit(int value) override { Override(Flag::SoundLimit).soundLimit = value; }
 

@@ -21,7 +21,8 @@ void SoundConfigsHolder::Add(const std::string& key, std::shared_ptr<SoundConfig
 }
 
 bool SoundConfigsHolder::IsEveryEntryValid() const {
-    return std::ranges::all_of(_presetSoundConfigs.Values(), [](const auto& config) { return config && config->IsValidConfig(); });
+    return std::ranges::all_of(_presetSoundConfigs.Values(),
+                               [](const auto& config) { return config && config->IsValidConfig(); });
 }
 
 void InterchangeableSoundConfigsHolder::Describe(TypeBuilder<InterchangeableSoundConfigsHolder>& type) {

@@ -29,13 +29,15 @@ bool SoundDictionaryProvider::TryGetSoundConfig(const std::string& key, std::sha
     return config != nullptr;
 }
 
-void SoundDictionaryProvider::AddSound(const std::string& key, std::shared_ptr<AudioClip> clip, std::optional<int> limit, bool replaceIfExists) {
+void SoundDictionaryProvider::AddSound(const std::string& key, std::shared_ptr<AudioClip> clip,
+                                       std::optional<int> limit, bool replaceIfExists) {
     const auto config = SoundConfig::ForClip(std::move(clip));
     config->SetSoundLimit(limit.value_or(-1));
     AddSound(key, config, replaceIfExists);
 }
 
-void SoundDictionaryProvider::AddSound(const std::string& key, std::shared_ptr<ISoundConfig> config, bool replaceIfExists) {
+void SoundDictionaryProvider::AddSound(const std::string& key, std::shared_ptr<ISoundConfig> config,
+                                       bool replaceIfExists) {
     if (ContainsSound(key) && !replaceIfExists) return;
     NoteLimit(key, config.get());
     _soundConfigs[key] = std::move(config);

@@ -14,8 +14,10 @@ public:
     /// Null if no table has the key.
     virtual std::shared_ptr<ISoundConfig> GetSoundConfig(const std::string& key) const = 0;
     virtual bool TryGetSoundConfig(const std::string& key, std::shared_ptr<ISoundConfig>& config) const = 0;
-    virtual void AddSound(const std::string& key, std::shared_ptr<AudioClip> clip, std::optional<int> limit = {}, bool replaceIfExists = false) = 0;
-    virtual void AddSound(const std::string& key, std::shared_ptr<ISoundConfig> config, bool replaceIfExists = false) = 0;
+    virtual void AddSound(const std::string& key, std::shared_ptr<AudioClip> clip, std::optional<int> limit = {},
+                          bool replaceIfExists = false) = 0;
+    virtual void AddSound(const std::string& key, std::shared_ptr<ISoundConfig> config,
+                          bool replaceIfExists = false) = 0;
     /// Looks at the own table only.
     virtual bool ContainsSound(const std::string& key) const = 0;
     virtual void AddDictionary(const std::shared_ptr<InterchangeableSoundConfigsHolder>& holder) = 0;
@@ -29,7 +31,8 @@ public:
 
     std::shared_ptr<ISoundConfig> GetSoundConfig(const std::string& key) const override;
     bool TryGetSoundConfig(const std::string& key, std::shared_ptr<ISoundConfig>& config) const override;
-    void AddSound(const std::string& key, std::shared_ptr<AudioClip> clip, std::optional<int> limit, bool replaceIfExists) override;
+    void AddSound(const std::string& key, std::shared_ptr<AudioClip> clip, std::optional<int> limit,
+                  bool replaceIfExists) override;
     void AddSound(const std::string& key, std::shared_ptr<ISoundConfig> config, bool replaceIfExists) override;
     bool ContainsSound(const std::string& key) const override { return _soundConfigs.contains(key); }
     void AddDictionary(const std::shared_ptr<InterchangeableSoundConfigsHolder>& holder) override;

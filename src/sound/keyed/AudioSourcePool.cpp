@@ -10,7 +10,8 @@ AudioSourcePool::AudioSourcePool(const AudioSourcePoolModel& model)
 }
 
 SoundVoice AudioSourcePool::GetAudioSource() {
-    const auto idle = std::ranges::find_if(_audioSourceWrappers, [](const auto& wrapper) { return wrapper && !wrapper->IsObjectActive(); });
+    const auto idle = std::ranges::find_if(_audioSourceWrappers,
+                                           [](const auto& wrapper) { return wrapper && !wrapper->IsObjectActive(); });
     IAudioSourceWrapper& wrapper = idle == _audioSourceWrappers.end() ? AddSource() : **idle;
     wrapper.SetSceneObjectState(true);
     return SoundVoice(wrapper);

@@ -16,11 +16,17 @@ std::string AudioSourceWrapper::ToString() const {
                        strings::FormatBool(Loop()));
 }
 
-bool AudioSourceWrapper::IsDone() const { return _hasNothingToPlay || (!Loop() && _didStart && Time() <= 0); }
+bool AudioSourceWrapper::IsDone() const {
+    return _hasNothingToPlay || (!Loop() && _didStart && Time() <= 0);
+}
 
-bool AudioSourceWrapper::IsObjectActive() const { return Owner().ActiveSelf(); }
+bool AudioSourceWrapper::IsObjectActive() const {
+    return Owner().ActiveSelf();
+}
 
-void AudioSourceWrapper::SetSceneObjectState(bool active) { Owner().SetActive(active); }
+void AudioSourceWrapper::SetSceneObjectState(bool active) {
+    Owner().SetActive(active);
+}
 
 void AudioSourceWrapper::ResetValues() {
     source->Stop();
@@ -32,7 +38,8 @@ void AudioSourceWrapper::ResetValues() {
     ++_generation;
 }
 
-void AudioSourceWrapper::Initialize(std::shared_ptr<ISoundConfig> config, Vec3 position, VoiceCallback onCompleteInitialization, VoiceCallback finishCallback) {
+void AudioSourceWrapper::Initialize(std::shared_ptr<ISoundConfig> config, Vec3 position,
+                                    VoiceCallback onCompleteInitialization, VoiceCallback finishCallback) {
     ApplySettings(Required(config));
     GetTransform().SetPosition(position);
     SetSceneObjectState(true);

@@ -33,7 +33,8 @@ public:
     bool IsPlaying() const override { return source->IsPlaying(); }
 
     void ResetValues() override;
-    void Initialize(std::shared_ptr<ISoundConfig> config, Vec3 position, VoiceCallback onCompleteInitialization, VoiceCallback finishCallback) override;
+    void Initialize(std::shared_ptr<ISoundConfig> config, Vec3 position, VoiceCallback onCompleteInitialization,
+                    VoiceCallback finishCallback) override;
     void Play() override;
     void Pause(std::string_view reason) override;
     void Unpause(std::string_view reason) override;

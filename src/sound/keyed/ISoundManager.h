@@ -24,21 +24,29 @@ public:
 
     virtual void AddDictionary(const std::shared_ptr<InterchangeableSoundConfigsHolder>& holder) = 0;
     virtual void RemoveDictionary(const std::shared_ptr<InterchangeableSoundConfigsHolder>& holder) = 0;
-    virtual void AddSound(const std::string& key, std::shared_ptr<ISoundConfig> config, bool replaceIfExists = false) = 0;
-    virtual void AddSound(const std::string& key, std::shared_ptr<AudioClip> clip, std::optional<int> limit = {}, bool replaceIfExists = false) = 0;
+    virtual void AddSound(const std::string& key, std::shared_ptr<ISoundConfig> config,
+                          bool replaceIfExists = false) = 0;
+    virtual void AddSound(const std::string& key, std::shared_ptr<AudioClip> clip, std::optional<int> limit = {},
+                          bool replaceIfExists = false) = 0;
     /// A key that is taken keeps its sound, and that is played.
-    virtual SoundVoice AddSoundAndPlay(const std::string& key, std::shared_ptr<AudioClip> clip, VoiceCallback finishCallback = {}) = 0;
-    virtual SoundVoice AddSoundAndPlay(const std::string& key, std::shared_ptr<ISoundConfig> config, VoiceCallback finishCallback = {}) = 0;
+    virtual SoundVoice AddSoundAndPlay(const std::string& key, std::shared_ptr<AudioClip> clip,
+                                       VoiceCallback finishCallback = {}) = 0;
+    virtual SoundVoice AddSoundAndPlay(const std::string& key, std::shared_ptr<ISoundConfig> config,
+                                       VoiceCallback finishCallback = {}) = 0;
     /// Added dictionaries do not count.
     virtual bool ContainsSound(const std::string& key) const = 0;
 
     /// None of these waits for a clip to load. The callback runs once, when the voice is removed.
     virtual SoundVoice Play(const std::string& key, Vec3 position = {}, VoiceCallback finishCallback = {}) = 0;
     virtual SoundVoice Play(std::shared_ptr<AudioClip> clip, Vec3 position = {}, VoiceCallback finishCallback = {}) = 0;
-    virtual SoundVoice Play(std::shared_ptr<ISoundConfig> config, Vec3 position = {}, VoiceCallback finishCallback = {}) = 0;
-    virtual SoundVoice PlayWithFade(const std::string& key, float targetVolume, float duration, VoiceCallback finishCallback = {}) = 0;
-    virtual SoundVoice PlayWithFade(std::shared_ptr<AudioClip> clip, float targetVolume, float duration, VoiceCallback finishCallback = {}) = 0;
-    virtual SoundVoice PlayWithFade(std::shared_ptr<ISoundConfig> config, float targetVolume, float duration, VoiceCallback finishCallback = {}) = 0;
+    virtual SoundVoice Play(std::shared_ptr<ISoundConfig> config, Vec3 position = {},
+                            VoiceCallback finishCallback = {}) = 0;
+    virtual SoundVoice PlayWithFade(const std::string& key, float targetVolume, float duration,
+                                    VoiceCallback finishCallback = {}) = 0;
+    virtual SoundVoice PlayWithFade(std::shared_ptr<AudioClip> clip, float targetVolume, float duration,
+                                    VoiceCallback finishCallback = {}) = 0;
+    virtual SoundVoice PlayWithFade(std::shared_ptr<ISoundConfig> config, float targetVolume, float duration,
+                                    VoiceCallback finishCallback = {}) = 0;
 
     virtual void Pause(SoundVoice voice, std::string_view reason = {}) = 0;
     virtual void PauseAll(std::string_view reason = {}) = 0;

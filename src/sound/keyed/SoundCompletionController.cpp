@@ -6,7 +6,8 @@
 
 namespace yard {
 
-SoundCompletionController::SoundCompletionController(VoiceList& activeSounds, VoiceList& soundsToRemove, IAudioSourcePool& audioSourcePool)
+SoundCompletionController::SoundCompletionController(VoiceList& activeSounds, VoiceList& soundsToRemove,
+                                                     IAudioSourcePool& audioSourcePool)
     : _activeSounds(activeSounds), _soundsToRemove(soundsToRemove), _audioSourcePool(audioSourcePool) {
     AsyncOperationExtension::StartRoutine(Delegate<bool()>(this, &SoundCompletionController::Check));
 }

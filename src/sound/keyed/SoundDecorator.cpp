@@ -20,7 +20,8 @@ void SoundDecorator::OnCreate() {
     _soundManager = std::make_unique<SoundManager>(sourceWrapperTemplate, maxSoundsCount, silenceNoSoundExceptions);
 }
 
-void SoundDecorator::InitializeService(IServiceContainer& container, CompleteCallback onComplete, ErrorCallback onError) {
+void SoundDecorator::InitializeService(IServiceContainer& container, CompleteCallback onComplete,
+                                       ErrorCallback onError) {
     Manager().InitializeService(container, std::move(onComplete), std::move(onError));
 }
 

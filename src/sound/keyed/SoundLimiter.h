@@ -18,8 +18,12 @@ public:
 
 class SoundLimiter final : public ISoundLimiter {
 public:
-    SoundLimiter(const SoundLimitMap& soundsLimiter, int maxSoundsCount, const VoiceList& activeSounds, VoiceList& soundsToRemove)
-        : _soundsLimiter(soundsLimiter), _maxSoundsCount(maxSoundsCount), _activeSounds(activeSounds), _soundsToRemove(soundsToRemove) {}
+    SoundLimiter(const SoundLimitMap& soundsLimiter, int maxSoundsCount, const VoiceList& activeSounds,
+                 VoiceList& soundsToRemove)
+        : _soundsLimiter(soundsLimiter),
+          _maxSoundsCount(maxSoundsCount),
+          _activeSounds(activeSounds),
+          _soundsToRemove(soundsToRemove) {}
 
     void CheckDictionaryLimit(const std::string& key, VoiceList& voicesOfKey) override;
     void CheckSoundLimit() override;

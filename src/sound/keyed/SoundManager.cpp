@@ -19,16 +19,21 @@ namespace yard {
 SoundManager::SoundManager(const AudioSourceWrapper* audioSourceWrapperTemplate, int maxSoundsCount,
                            bool silenceNoSoundExceptions) {
     if (!audioSourceWrapperTemplate) throw ArgumentError("audioSourceWrapperPrefab cannot be null");
-    if (!SoundConfigsHolder::DoesInstanceExist()) throw InvalidOperationError("There is no valid SoundConfigsHolder object");
+    if (!SoundConfigsHolder::DoesInstanceExist())
+        throw InvalidOperationError("There is no valid SoundConfigsHolder object");
     _targetObject = Required(SharedBehaviour::Instance()).Owner();
 
     _soundConditionManager = std::make_unique<SoundConditionManager>(_activeSounds, _soundsToRemove);
     _soundLimiter = std::make_unique<SoundLimiter>(_soundLimitHolder, maxSoundsCount, _activeSounds, _soundsToRemove);
-    _audioSourcePool = std::make_unique<AudioSourcePool>(AudioSourcePoolModel{*audioSourceWrapperTemplate, *_targetObject, maxSoundsCount});
+    _audioSourcePool = std::make_unique<AudioSourcePool>(
+        AudioSourcePoolModel{*audioSourceWrapperTemplate, *_targetObject, maxSoundsCount});
     _soundDictionaryProvider = std::make_unique<SoundDictionaryProvider>(_soundConfigsHolder, _soundLimitHolder);
     _sourceWrapperFactory = std::make_unique<SourceWrapperFactory>(*_audioSourcePool, *_soundConditionManager);
-    _soundStrategyWrapper = std::make_unique<SoundStrategyWrapper>(PlaySoundStrategyModel{silenceNoSoundExceptions, *_sourceWrapperFactory, *_soundLimiter, *_soundDictionaryProvider, _activeSounds, _soundsToRemove});
-    _completionController = std::make_unique<SoundCompletionController>(_activeSounds, _soundsToRemove, *_audioSourcePool);
+    _soundStrategyWrapper = std::make_unique<SoundStrategyWrapper>(
+        PlaySoundStrategyModel{silenceNoSoundExceptions, *_sourceWrapperFactory, *_soundLimiter,
+                               *_soundDictionaryProvider, _activeSounds, _soundsToRemove});
+    _completionController =
+        std::make_unique<SoundCompletionController>(_activeSounds, _soundsToRemove, *_audioSourcePool);
 
     for (const auto& [key, config] : SoundConfigsHolder::Instance().PresetSoundConfigs()) {
         _soundDictionaryProvider->AddSound(key, config);
@@ -89,16 +94,19 @@ void SoundManager::AddSound(const std::string& key, std::shared_ptr<ISoundConfig
     _soundDictionaryProvider->AddSound(key, std::move(config), replaceIfExists);
 }
 
-void SoundManager::AddSound(const std::string& key, std::shared_ptr<AudioClip> clip, std::optional<int> limit, bool replaceIfExists) {
+void SoundManager::AddSound(const std::string& key, std::shared_ptr<AudioClip> clip, std::optional<int> limit,
+                            bool replaceIfExists) {
     _soundDictionaryProvider->AddSound(key, std::move(clip), limit, replaceIfExists);
 }
 
-SoundVoice SoundManager::AddSoundAndPlay(const std::string& key, std::shared_ptr<AudioClip> clip, VoiceCallback finishCallback) {
+SoundVoice SoundManager::AddSoundAndPlay(const std::string& key, std::shared_ptr<AudioClip> clip,
+                                         VoiceCallback finishCallback) {
     if (!ContainsSound(key)) AddSound(key, std::move(clip), std::nullopt, false);
     return Play(key, _targetObject->GetTransform().Position(), std::move(finishCallback));
 }
 
-SoundVoice SoundManager::AddSoundAndPlay(const std::string& key, std::shared_ptr<ISoundConfig> config, VoiceCallback finishCallback) {
+SoundVoice SoundManager::AddSoundAndPlay(const std::string& key, std::shared_ptr<ISoundConfig> config,
+                                         VoiceCallback finishCallback) {
     if (!ContainsSound(key)) AddSound(key, std::move(config), false);
     return Play(key, _targetObject->GetTransform().Position(), std::move(finishCallback));
 }
@@ -119,16 +127,20 @@ SoundVoice SoundManager::Play(std::shared_ptr<ISoundConfig> config, Vec3 positio
     return _soundStrategyWrapper->PlaySound(std::move(config), position, std::move(finishCallback));
 }
 
-SoundVoice SoundManager::PlayWithFade(const std::string& key, float targetVolume, float duration, VoiceCallback finishCallback) {
+SoundVoice SoundManager::PlayWithFade(const std::string& key, float targetVolume, float duration,
+                                      VoiceCallback finishCallback) {
     return _soundStrategyWrapper->PlaySoundWithFade(key, targetVolume, duration, std::move(finishCallback));
 }
 
-SoundVoice SoundManager::PlayWithFade(std::shared_ptr<AudioClip> clip, float targetVolume, float duration, VoiceCallback finishCallback) {
+SoundVoice SoundManager::PlayWithFade(std::shared_ptr<AudioClip> clip, float targetVolume, float duration,
+                                      VoiceCallback finishCallback) {
     return _soundStrategyWrapper->PlaySoundWithFade(std::move(clip), targetVolume, duration, std::move(finishCallback));
 }
 
-SoundVoice SoundManager::PlayWithFade(std::shared_ptr<ISoundConfig> config, float targetVolume, float duration, VoiceCallback finishCallback) {
-    return _soundStrategyWrapper->PlaySoundWithFade(std::move(config), targetVolume, duration, std::move(finishCallback));
+SoundVoice SoundManager::PlayWithFade(std::shared_ptr<ISoundConfig> config, float targetVolume, float duration,
+                                      VoiceCallback finishCallback) {
+    return _soundStrategyWrapper->PlaySoundWithFade(std::move(config), targetVolume, duration,
+                                                    std::move(finishCallback));
 }
 
 void SoundManager::Pause(SoundVoice voice, std::string_view reason) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/init_queue/IInitializableService.h"
-#include "sound/keyed/ISoundManager.h"
 #include "sound/SoundTables.h"
+#include "sound/keyed/ISoundManager.h"
 
 namespace yard {
 
@@ -39,17 +39,23 @@ public:
     void AddDictionary(const std::shared_ptr<InterchangeableSoundConfigsHolder>& holder) override;
     void RemoveDictionary(const std::shared_ptr<InterchangeableSoundConfigsHolder>& holder) override;
     void AddSound(const std::string& key, std::shared_ptr<ISoundConfig> config, bool replaceIfExists) override;
-    void AddSound(const std::string& key, std::shared_ptr<AudioClip> clip, std::optional<int> limit, bool replaceIfExists) override;
-    SoundVoice AddSoundAndPlay(const std::string& key, std::shared_ptr<AudioClip> clip, VoiceCallback finishCallback) override;
-    SoundVoice AddSoundAndPlay(const std::string& key, std::shared_ptr<ISoundConfig> config, VoiceCallback finishCallback) override;
+    void AddSound(const std::string& key, std::shared_ptr<AudioClip> clip, std::optional<int> limit,
+                  bool replaceIfExists) override;
+    SoundVoice AddSoundAndPlay(const std::string& key, std::shared_ptr<AudioClip> clip,
+                               VoiceCallback finishCallback) override;
+    SoundVoice AddSoundAndPlay(const std::string& key, std::shared_ptr<ISoundConfig> config,
+                               VoiceCallback finishCallback) override;
     bool ContainsSound(const std::string& key) const override;
 
     SoundVoice Play(const std::string& key, Vec3 position, VoiceCallback finishCallback) override;
     SoundVoice Play(std::shared_ptr<AudioClip> clip, Vec3 position, VoiceCallback finishCallback) override;
     SoundVoice Play(std::shared_ptr<ISoundConfig> config, Vec3 position, VoiceCallback finishCallback) override;
-    SoundVoice PlayWithFade(const std::string& key, float targetVolume, float duration, VoiceCallback finishCallback) override;
-    SoundVoice PlayWithFade(std::shared_ptr<AudioClip> clip, float targetVolume, float duration, VoiceCallback finishCallback) override;
-    SoundVoice PlayWithFade(std::shared_ptr<ISoundConfig> config, float targetVolume, float duration, VoiceCallback finishCallback) override;
+    SoundVoice PlayWithFade(const std::string& key, float targetVolume, float duration,
+                            VoiceCallback finishCallback) override;
+    SoundVoice PlayWithFade(std::shared_ptr<AudioClip> clip, float targetVolume, float duration,
+                            VoiceCallback finishCallback) override;
+    SoundVoice PlayWithFade(std::shared_ptr<ISoundConfig> config, float targetVolume, float duration,
+                            VoiceCallback finishCallback) override;
 
     void Pause(SoundVoice voice, std::string_view reason) override;
     void PauseAll(std::string_view reason) override;

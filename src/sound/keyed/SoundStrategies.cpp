@@ -44,7 +44,8 @@ void BaseSoundStrategy::StopSoundWithFade(SoundVoice voice, float duration, Acti
     });
 }
 
-Task<> BaseSoundStrategy::ChangeSoundOverTime(float targetVolume, float duration, SoundVoice voice, Action finishAction) {
+Task<> BaseSoundStrategy::ChangeSoundOverTime(float targetVolume, float duration, SoundVoice voice,
+                                              Action finishAction) {
     if (duration <= 0) {
         Log::Error("Fade Duration cannot be less or equal to 0");
         co_return;
@@ -98,7 +99,9 @@ SoundVoice DictionarySoundStrategy::CreateSound(const SoundStrategyCommand& comm
     return voice;
 }
 
-void IndependentSoundStrategy::CheckActiveSounds(const SoundStrategyCommand&) { _model.soundLimiter.CheckSoundLimit(); }
+void IndependentSoundStrategy::CheckActiveSounds(const SoundStrategyCommand&) {
+    _model.soundLimiter.CheckSoundLimit();
+}
 
 SoundVoice IndependentSoundStrategy::CreateSound(const SoundStrategyCommand& command, VoiceCallback playFunction) {
     if (!Required(command.soundConfig).IsValidConfig() && !_model.silenceNoSoundExceptions) {

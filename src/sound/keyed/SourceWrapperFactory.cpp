@@ -5,7 +5,9 @@
 
 namespace yard {
 
-SoundVoice SourceWrapperFactory::CreateWrapperFromConfig(std::shared_ptr<ISoundConfig> config, Vec3 position, VoiceCallback onCompleteInitialization, VoiceCallback finishPlayCallback) {
+SoundVoice SourceWrapperFactory::CreateWrapperFromConfig(std::shared_ptr<ISoundConfig> config, Vec3 position,
+                                                         VoiceCallback onCompleteInitialization,
+                                                         VoiceCallback finishPlayCallback) {
     const SoundVoice voice = _audioSourcePool.GetAudioSource();
     voice->Initialize(std::move(config), position, std::move(onCompleteInitialization), std::move(finishPlayCallback));
     const bool isMusic = voice->TypeOfSound() == SoundType::Music;

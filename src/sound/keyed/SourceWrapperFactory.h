@@ -12,7 +12,9 @@ public:
     virtual ~ISourceWrapperFactory() = default;
 
     /// A pooled voice set up from the config, muted if its kind is switched off or blocked.
-    virtual SoundVoice CreateWrapperFromConfig(std::shared_ptr<ISoundConfig> config, Vec3 position = {}, VoiceCallback onCompleteInitialization = {}, VoiceCallback finishPlayCallback = {}) = 0;
+    virtual SoundVoice CreateWrapperFromConfig(std::shared_ptr<ISoundConfig> config, Vec3 position = {},
+                                               VoiceCallback onCompleteInitialization = {},
+                                               VoiceCallback finishPlayCallback = {}) = 0;
 };
 
 class SourceWrapperFactory final : public ISourceWrapperFactory {
@@ -20,7 +22,9 @@ public:
     SourceWrapperFactory(IAudioSourcePool& audioSourcePool, const ISoundConditionManager& soundConditionManager)
         : _audioSourcePool(audioSourcePool), _soundConditionManager(soundConditionManager) {}
 
-    SoundVoice CreateWrapperFromConfig(std::shared_ptr<ISoundConfig> config, Vec3 position, VoiceCallback onCompleteInitialization, VoiceCallback finishPlayCallback) override;
+    SoundVoice CreateWrapperFromConfig(std::shared_ptr<ISoundConfig> config, Vec3 position,
+                                       VoiceCallback onCompleteInitialization,
+                                       VoiceCallback finishPlayCallback) override;
 
 private:
     IAudioSourcePool& _audioSourcePool;

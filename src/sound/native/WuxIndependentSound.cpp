@@ -20,9 +20,12 @@ void WuxIndependentSound::PlaySound(std::string_view filePath) {
     }
 }
 
-void WuxIndependentSound::StopSound() { SoundPlugin::CallStatic(METHOD_STOP_SOUND); }
+void WuxIndependentSound::StopSound() {
+    SoundPlugin::CallStatic(METHOD_STOP_SOUND);
+}
 
-bool WuxIndependentSound::TryCopyFileToPersistentStorage(const std::filesystem::path& source, const std::filesystem::path& target) {
+bool WuxIndependentSound::TryCopyFileToPersistentStorage(const std::filesystem::path& source,
+                                                         const std::filesystem::path& target) {
     if (std::filesystem::exists(target)) return true;
     const UrlLoader request(PathUtils::AppendWwwFilePrefix(source.string()));
     if (!request.Error().empty()) {

@@ -18,7 +18,8 @@ public:
     static void StopSound();
 
 private:
-    static bool TryCopyFileToPersistentStorage(const std::filesystem::path& source, const std::filesystem::path& target);
+    static bool TryCopyFileToPersistentStorage(const std::filesystem::path& source,
+                                               const std::filesystem::path& target);
 };
 
 } // namespace yard

@@ -34,8 +34,11 @@ const Config& RequireConfig(const Config* config, Type type) {
 UiManager::UiManager(const ConfigsStorage& configs, const SceneObjectFactory& objectFactory,
                      const ClassFactory& classFactory, const SceneHierarchy& sceneHierarchy,
                      KelpAnalyticsManager& analyticsManager)
-    : _uiElementsConfig(configs.GetUiElementsConfig()), _objectFactory(objectFactory), _classFactory(classFactory),
-      _sceneHierarchy(sceneHierarchy), _analyticsManager(analyticsManager) {}
+    : _uiElementsConfig(configs.GetUiElementsConfig()),
+      _objectFactory(objectFactory),
+      _classFactory(classFactory),
+      _sceneHierarchy(sceneHierarchy),
+      _analyticsManager(analyticsManager) {}
 
 void UiManager::Describe(TypeBuilder<UiManager>& type) {
     type.Constructor<const ConfigsStorage&, const SceneObjectFactory&, const ClassFactory&, const SceneHierarchy&,
@@ -179,7 +182,8 @@ void UiManager::RemoveFromStack(UiWindowType type) {
     const auto entry = std::ranges::find(_activeWindows, type, &ActiveWindow::type);
     if (entry == _activeWindows.end()) return;
     const bool changedScreenState = entry->changedScreenState;
-    const auto statesAbove = std::ranges::count(entry + 1, _activeWindows.end(), true, &ActiveWindow::changedScreenState);
+    const auto statesAbove =
+        std::ranges::count(entry + 1, _activeWindows.end(), true, &ActiveWindow::changedScreenState);
     _activeWindows.erase(entry);
     if (changedScreenState) _screen->SetPanelsPreviousState(static_cast<int>(statesAbove));
 }

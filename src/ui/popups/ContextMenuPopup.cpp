@@ -48,7 +48,8 @@ void ContextMenuPopup::CheckForFitSafeArea() {
     const Vec2 size = rect.Size();
     const Vec2 point = World::main->camera->WorldToScreenPoint(rect.GetTransform().LocalPosition());
     const Vec2 limit = Screen::Size() - size;
-    rect.SetAnchoredPosition({KeepWithin(point.x, size.x + kCatalogueWidth, limit.x), KeepWithin(point.y, size.y, limit.y)});
+    rect.SetAnchoredPosition(
+        {KeepWithin(point.x, size.x + kCatalogueWidth, limit.x), KeepWithin(point.y, size.y, limit.y)});
 }
 
 } // namespace yard

@@ -70,10 +70,10 @@ void CurrencyPanel::ShowBalance(ResourceType type, int amount) {
 
 Label& CurrencyPanel::LabelOf(ResourceType type) const {
     switch (type) {
-    case ResourceType::Coins: return *View().coinsCount;
-    case ResourceType::Gems: return *View().gemsCount;
-    case ResourceType::Tickets: return *View().ticketsCount;
-    default: throw ArgumentOutOfRangeError("type", "There is no such balance");
+        case ResourceType::Coins: return *View().coinsCount;
+        case ResourceType::Gems: return *View().gemsCount;
+        case ResourceType::Tickets: return *View().ticketsCount;
+        default: throw ArgumentOutOfRangeError("type", "There is no such balance");
     }
 }
 
