@@ -18,7 +18,6 @@ void RegisterAdsAnalyticsTypes(TypeRegistry& registry) {
     registry.Add<WuxFirebaseSettings, WuxAdjustSettings, CountriesGroupsSettings, AdRevenueAbTestData>();
 }
 
-void StartAdsAnalytics() {
-}
+void StartAdsAnalytics() {}
 
 } // namespace yard

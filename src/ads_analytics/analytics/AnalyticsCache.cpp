@@ -58,7 +58,8 @@ void FromJson(const Json& json, CachedEvent& report) {
     ReadHeader(json, report);
     report.eventName = json.at("eventName").get<std::string>();
     if (json.contains("parameters") && json["parameters"].is_object()) {
-        for (const auto& [name, value] : json["parameters"].items()) report.parameters.Set(name, value.get<std::string>());
+        for (const auto& [name, value] : json["parameters"].items())
+            report.parameters.Set(name, value.get<std::string>());
     }
 }
 

@@ -78,7 +78,8 @@ void AnalyticsManager::SendConversionEvent(TypeId type, const std::string& event
 void AnalyticsManager::SendImpressionEvent(const std::string& eventName, const std::string& impressionJsonData,
                                            const std::string& adIdentifier, float revenue,
                                            const std::string& sessionId) {
-    SendUntyped(_impressions, CachedImpressionEvent{{}, eventName, impressionJsonData, adIdentifier, revenue, sessionId},
+    SendUntyped(_impressions,
+                CachedImpressionEvent{{}, eventName, impressionJsonData, adIdentifier, revenue, sessionId},
                 [&](IAnalyticsProcessor& processor) {
                     processor.SendImpressionEvent(eventName, impressionJsonData, adIdentifier, revenue, sessionId);
                 });

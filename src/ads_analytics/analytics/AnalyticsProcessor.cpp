@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include "ads_analytics/analytics/CommonEvents.h"
-#include "ads_analytics/reporting/FirebaseAnalyticsServiceImplementor.h"
-#include "ads_analytics/reporting/WuxAdjustManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -30,10 +28,6 @@ std::string NewInstallId() {
 } // namespace
 
 std::string AnalyticsModuleName(TypeId serviceType) {
-    if (serviceType == TypeIdOf<FirebaseAnalyticsServiceImplementor>())
-        return "Modules.Firebase.FirebaseAnalyticsServiceImplementor";
-    if (serviceType == TypeIdOf<AdjustAnalyticsServiceImplementor>())
-        return "Modules.Adjust.AdjustAnalyticsServiceImplementor";
     return serviceType ? serviceType->fullName : std::string();
 }
 
@@ -75,10 +69,9 @@ void AnalyticsProcessor::Initialize(const AnalyticsServiceList& analyticsService
     CustomDebug::Log("Install Data: uid " + installData.uid + ", date " + installData.date);
     for (const auto& service : analyticsServices) service->SetInstallData(installData);
     DeviceInfo::RequestDeviceId([this, analyticsServices](const std::string& deviceId) {
-                                     for (const auto& service : analyticsServices) service->SetDeviceId(deviceId);
-                                     ServicesInitializer::Initialize({analyticsServices.begin(),
-                                                                      analyticsServices.end()});
-                                 });
+        for (const auto& service : analyticsServices) service->SetDeviceId(deviceId);
+        ServicesInitializer::Initialize({analyticsServices.begin(), analyticsServices.end()});
+    });
 }
 
 void AnalyticsProcessor::AfterInitializationCallback(InitializationStatus) {

@@ -141,17 +141,18 @@ void SendAdExpire(const std::string& service, const std::string& format, int del
 
 void SendAdAvailabilityCheck(const std::string& service, const std::string& format, bool available,
                              const std::string& placement, const std::string& errorDescription, int adCounter) {
-    Send(AdEventName(service, format, "availability_check"), {{"ad_availability_status", strings::FormatBool(available)},
-                                                              {"session_id", SessionId()},
-                                                              {"placement", placement},
-                                                              {"error_description", errorDescription},
-                                                              {"send_time", SendTime()},
-                                                              {"ad_counter", std::to_string(adCounter)},
-                                                              {"eventId", GetEventIdParam()}});
+    Send(AdEventName(service, format, "availability_check"),
+         {{"ad_availability_status", strings::FormatBool(available)},
+          {"session_id", SessionId()},
+          {"placement", placement},
+          {"error_description", errorDescription},
+          {"send_time", SendTime()},
+          {"ad_counter", std::to_string(adCounter)},
+          {"eventId", GetEventIdParam()}});
 }
 
-void SendImpressionData(const std::string& service, const std::string& impressionJson,
-                        const std::string& adIdentifier, float revenue) {
+void SendImpressionData(const std::string& service, const std::string& impressionJson, const std::string& adIdentifier,
+                        float revenue) {
     IAnalyticsManager& analytics = AnalyticsManager::Instance();
     analytics.SendImpressionEvent("af_" + service + "_ilrd_revenue", impressionJson, adIdentifier, revenue,
                                   SessionId());

@@ -40,8 +40,8 @@ void SendAdAvailabilityCheck(const std::string& service, const std::string& form
                              const std::string& placement, const std::string& errorDescription, int adCounter);
 
 /// The impression itself, and the revenue event when the revenue is plausible (0 to 1 per impression).
-void SendImpressionData(const std::string& service, const std::string& impressionJson,
-                        const std::string& adIdentifier, float revenue);
+void SendImpressionData(const std::string& service, const std::string& impressionJson, const std::string& adIdentifier,
+                        float revenue);
 void SendAdShowOptimizationEvent(AdModule module);
 void SendInterstitialShow();
 void SendRewardedVideoShow();
@@ -61,8 +61,8 @@ void SendSubLevelStart(int levelNumber, int subLevelNumber, const std::string& l
 void SendSubLevelFinish(int levelNumber, int subLevelNumber, int seconds, LevelResult result,
                         const std::string& levelId);
 [[deprecated("Report unlocks with the game's own events")]] void SendUnlockContent(int levelNumber, UnlockType type,
-                                                                                  const std::string& category,
-                                                                                  const std::string& name);
+                                                                                   const std::string& category,
+                                                                                   const std::string& name);
 /// Each reports only the newest whole thousand reached.
 void SendEarnedSoftCurrency(int amount);
 void SendSpentSoftCurrency(int amount);

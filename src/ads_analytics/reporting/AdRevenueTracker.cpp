@@ -20,9 +20,8 @@ bool NearlyEqual(float a, float b) {
 }
 
 bool ListsCountry(const CountryGroup& group, const std::string& code) {
-    return std::ranges::any_of(group.CountryCode, [&](const std::string& listed) {
-        return strings::EqualsIgnoreCase(listed, code);
-    });
+    return std::ranges::any_of(group.CountryCode,
+                               [&](const std::string& listed) { return strings::EqualsIgnoreCase(listed, code); });
 }
 
 } // namespace
@@ -52,8 +51,7 @@ void AdRevenueTracker::AddRevenue(float revenue, const std::string& countryCode,
         nullptr, [this, revenue, countryCode, callback] { AddRevenueNow(revenue, countryCode, callback); });
 }
 
-void AdRevenueTracker::AddRevenueNow(float revenue, const std::string& countryCode,
-                                     const ThresholdCallback& callback) {
+void AdRevenueTracker::AddRevenueNow(float revenue, const std::string& countryCode, const ThresholdCallback& callback) {
     if (revenue <= 0) return;
     _totalRevenue += revenue;
     CustomPlayerPrefs::SetFloat(kTotalRevenueKey, _totalRevenue);

@@ -40,7 +40,10 @@ FirebaseAnalyticsServiceImplementor::FirebaseAnalyticsServiceImplementor(
     std::shared_ptr<const WuxFirebaseSettings> settings)
     : _settings(std::move(settings)) {}
 
-void FirebaseAnalyticsServiceImplementor::Describe(TypeBuilder<FirebaseAnalyticsServiceImplementor>&) {}
+void FirebaseAnalyticsServiceImplementor::Describe(TypeBuilder<FirebaseAnalyticsServiceImplementor>& type) {
+    // Sampling and stored manifests know the service by this name.
+    type.Named("Modules.Firebase.FirebaseAnalyticsServiceImplementor");
+}
 
 void FirebaseAnalyticsServiceImplementor::SetUserConsent(bool isConsentAvailable) {
     FirebaseManager::SetUserConsent(isConsentAvailable);
@@ -121,9 +124,8 @@ void FirebaseAnalyticsServiceImplementor::SendRevenueEvent(const std::string& im
         CustomDebug::Log("[FirebaseAnalyticsServiceImplementor] adRevenueTracker not initialized");
         return;
     }
-    _adRevenueTracker->AddRevenue(revenue, code, [this](const std::string& group, float threshold) {
-        SendThresholdEvent(group, threshold);
-    });
+    _adRevenueTracker->AddRevenue(
+        revenue, code, [this](const std::string& group, float threshold) { SendThresholdEvent(group, threshold); });
 }
 
 void FirebaseAnalyticsServiceImplementor::SendThresholdEvent(const std::string& group, float threshold) {

@@ -42,11 +42,16 @@ private:
         return std::visit(
             [](const auto& v) -> std::variant<std::string, std::int64_t, double> {
                 using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, std::monostate>) return std::string("null");
-                else if constexpr (std::is_same_v<V, std::int64_t>) return v;
-                else if constexpr (std::is_same_v<V, float> || std::is_same_v<V, double>) return static_cast<double>(v);
-                else if constexpr (std::is_same_v<V, bool>) return strings::FormatBool(v);
-                else return v;
+                if constexpr (std::is_same_v<V, std::monostate>)
+                    return std::string("null");
+                else if constexpr (std::is_same_v<V, std::int64_t>)
+                    return v;
+                else if constexpr (std::is_same_v<V, float> || std::is_same_v<V, double>)
+                    return static_cast<double>(v);
+                else if constexpr (std::is_same_v<V, bool>)
+                    return strings::FormatBool(v);
+                else
+                    return v;
             },
             value);
     }
@@ -69,9 +74,7 @@ public:
         EngineReporting::Current().crashMetadata.Set(key, value);
     }
     void SetUserId(const std::string& id) override { ICrashReports::Current().SetUserId(id); }
-    void LogException(const std::exception& error) override {
-        ICrashReports::Current().RecordError(error.what(), "");
-    }
+    void LogException(const std::exception& error) override { ICrashReports::Current().RecordError(error.what(), ""); }
     void Log(const std::string& text) override { ICrashReports::Current().AddNote(text); }
 };
 
@@ -182,9 +185,8 @@ ModuleTable& Table() {
 
 Task<> StartModules(std::shared_ptr<const WuxFirebaseSettings> settings) {
     auto ordered = Table().modules;
-    std::ranges::stable_sort(ordered, std::greater<>(), [](const auto& entry) {
-        return entry.second->InitializationPriority();
-    });
+    std::ranges::stable_sort(ordered, std::greater<>(),
+                             [](const auto& entry) { return entry.second->InitializationPriority(); });
     for (std::size_t first = 0; first < ordered.size();) {
         const int priority = ordered[first].second->InitializationPriority();
         std::vector<Task<>> group;

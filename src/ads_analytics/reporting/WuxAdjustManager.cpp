@@ -181,7 +181,10 @@ void SetInstallData(const InstallData& installData) {
 AdjustAnalyticsServiceImplementor::AdjustAnalyticsServiceImplementor(std::shared_ptr<const WuxAdjustSettings> settings)
     : _adjustSettings(std::move(settings)) {}
 
-void AdjustAnalyticsServiceImplementor::Describe(TypeBuilder<AdjustAnalyticsServiceImplementor>&) {}
+void AdjustAnalyticsServiceImplementor::Describe(TypeBuilder<AdjustAnalyticsServiceImplementor>& type) {
+    // Sampling and stored manifests know the service by this name.
+    type.Named("Modules.Adjust.AdjustAnalyticsServiceImplementor");
+}
 
 void AdjustAnalyticsServiceImplementor::SetUserConsent(bool isConsentAvailable) {
     WuxAdjustManager::SetUserConsent(isConsentAvailable);
