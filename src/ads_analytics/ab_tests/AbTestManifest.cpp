@@ -191,8 +191,8 @@ namespace AbTestServiceUtils {
 std::string FormatProjectName(const std::string& name) {
     std::string formatted = name;
     for (char& c : formatted) {
-        const bool isAllowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                               c == '_' || c == '-';
+        const bool isAllowed =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
         if (!isAllowed) c = '_';
     }
     return formatted;

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/core/Json.h"
-#include "framework/abstraction/IEventLogger.h"
 #include "framework/abstraction/IAbTestService.h"
+#include "framework/abstraction/IEventLogger.h"
 
 namespace yard {
 

@@ -129,8 +129,9 @@ Task<> AbTestService::CancelAfter(float seconds, CancellationSource request, Can
 
 void AbTestService::SaveServiceData(const IAbTestServiceData& data) {
     const auto* concrete = dynamic_cast<const AbTestServiceData*>(&data);
-    const Json json = concrete ? concrete->ToJson()
-                               : Json{{"ManifestVersion", data.ManifestVersion()}, {"ManifestData", data.ManifestData()}};
+    const Json json = concrete
+                          ? concrete->ToJson()
+                          : Json{{"ManifestVersion", data.ManifestVersion()}, {"ManifestData", data.ManifestData()}};
     DataStateService::Instance().Set<std::string>(kServiceDataKey, json.dump(), true);
 }
 

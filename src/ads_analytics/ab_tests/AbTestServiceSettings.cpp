@@ -33,10 +33,12 @@ AbTestServiceSettings::AbTestServiceSettings(std::string testManifestAssetPath) 
 std::shared_ptr<IApiClient> AbTestServiceSettings::CreateApiClient() {
     if (!_eventLogger) {
         _eventLogger = Services::AnalyticsManager();
-        if (!_eventLogger) Log::Warning("A/B test service requires analytics service. Please set it up before build release.");
+        if (!_eventLogger)
+            Log::Warning("A/B test service requires analytics service. Please set it up before build release.");
     }
     if (!_testManifestAssetPath.empty()) return std::make_shared<TestApiClient>(_eventLogger, _testManifestAssetPath);
-    const std::string project = _projectName.empty() ? _projectName : AbTestServiceUtils::FormatProjectName(_projectName);
+    const std::string project =
+        _projectName.empty() ? _projectName : AbTestServiceUtils::FormatProjectName(_projectName);
     return std::make_shared<WebApiClient>(_eventLogger, _endpoint, project);
 }
 

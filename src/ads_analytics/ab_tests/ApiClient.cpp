@@ -190,7 +190,8 @@ std::string WebApiClient::ManifestUrl() const {
         case AndroidTarget::Huawei: store = "huawei"; break;
         default: throw NotSupportedError("This store has no A/B manifests");
     }
-    const std::string prefix = AbTestService::Instance().ShouldUseTestUrl() ? std::string("/") + kTestPrefix + "/" : "/";
+    const std::string prefix =
+        AbTestService::Instance().ShouldUseTestUrl() ? std::string("/") + kTestPrefix + "/" : "/";
     return prefix + store + "/" + _projectName + ".json";
 }
 

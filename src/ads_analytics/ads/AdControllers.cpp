@@ -86,13 +86,13 @@ void AdAnalyticsTracker::SendImpressionDataReceive(IAdvertisingService& service,
     CommonEvents::SendImpressionData(service.ServiceName(), json, adId, revenue);
 }
 
-void AdAnalyticsTracker::SendAdShow(IAdvertisingService& service, AdModule module, AdActionResultType result,
-                                    int delay, const std::string& error, const std::string& adId,
-                                    const std::string& placement) {
+void AdAnalyticsTracker::SendAdShow(IAdvertisingService& service, AdModule module, AdActionResultType result, int delay,
+                                    const std::string& error, const std::string& adId, const std::string& placement) {
     CommonEvents::SendAdShow(service.ServiceName(), AdType(module), EnumName(result), delay, error, adId, placement,
                              GetAdCounterByModule(module));
     const auto settings = Services::AdvertisingManagerSettings();
-    if (settings && settings->ShouldSendMarketingOptimizationEvents()) CommonEvents::SendAdShowOptimizationEvent(module);
+    if (settings && settings->ShouldSendMarketingOptimizationEvents())
+        CommonEvents::SendAdShowOptimizationEvent(module);
     UpdateAdCounterByModule(module);
 }
 
@@ -131,7 +131,7 @@ void AdvertisingController::Initialize(const AdServiceList& services, AdAnalytic
         if (!first) continue;
         service->OnServiceInitialized +=
             {this, [this, weak = std::weak_ptr(service), first](ServicesInitialization::IInitializable&,
-                                                                 InitializationStatus status) {
+                                                                InitializationStatus status) {
                  if (const auto held = weak.lock()) OnServiceInitialized(held, first, status);
              }};
         SubscribeOnServiceEvents(*first);
@@ -207,14 +207,14 @@ void AdvertisingController::Answer(AdActionResultType result) {
 void AdvertisingController::OnImpression(IAdvertisingService& service, AdModule module, const std::string& json,
                                          const std::string& adId, float revenue) {
     if (_analyticsTracker) _analyticsTracker->SendImpressionDataReceive(service, module, json, adId, revenue);
-    CustomDebug::Log("On " + service.ServiceName() + " ImpressionDataReceive: " +
-                     fmt::format("AdType = {}; AdId = {};", EnumName(module), adId));
+    CustomDebug::Log("On " + service.ServiceName() +
+                     " ImpressionDataReceive: " + fmt::format("AdType = {}; AdId = {};", EnumName(module), adId));
 }
 
 void AdvertisingController::OnRequested(IAdvertisingService& service, AdModule module, const std::string& adId) {
     if (_analyticsTracker) _analyticsTracker->SendAdRequested(service, module, adId);
-    CustomDebug::Log("On " + service.ServiceName() + " AdRequested: " +
-                     fmt::format("AdType = {}; AdId = {}", EnumName(module), adId));
+    CustomDebug::Log("On " + service.ServiceName() +
+                     " AdRequested: " + fmt::format("AdType = {}; AdId = {}", EnumName(module), adId));
     OnAdRequested(module, adId, _advertisingPlacement);
 }
 
@@ -238,8 +238,8 @@ void AdvertisingController::OnRespond(IAdvertisingService& service, AdModule mod
 }
 
 void AdvertisingController::AdvertisingService_OnAdShow(IAdvertisingService& service, AdModule module,
-                                                        AdActionResultType result, int delay,
-                                                        const std::string& error, const std::string& adId) {
+                                                        AdActionResultType result, int delay, const std::string& error,
+                                                        const std::string& adId) {
     if (_analyticsTracker && service.ServiceName() != kCrossPromoServiceName) {
         _analyticsTracker->SendAdShow(service, module, result, delay, error, adId, _advertisingPlacement);
     }
@@ -274,8 +274,8 @@ void AdvertisingController::OnClick(IAdvertisingService& service, AdModule modul
 void AdvertisingController::OnExpire(IAdvertisingService& service, AdModule module, int delay,
                                      const std::string& adId) {
     if (_analyticsTracker) _analyticsTracker->SendAdExpire(service, module, delay, adId);
-    CustomDebug::Log("On " + service.ServiceName() + " AdExpire: " +
-                     fmt::format("AdType = {}; AdId = {}; Delay = {}", EnumName(module), adId, delay));
+    CustomDebug::Log("On " + service.ServiceName() +
+                     " AdExpire: " + fmt::format("AdType = {}; AdId = {}; Delay = {}", EnumName(module), adId, delay));
 }
 
 bool InterstitialController::Accepts(const EventAdsImplementor& implementor) const {

@@ -19,8 +19,8 @@ public:
 
     void Invoke_OnImpressionDataReceive(Text impressionJsonData, Text adIdentifier, float revenue) override;
     void Invoke_OnAdRequested(Text adIdentifier) override;
-    void Invoke_OnAdRespond(int delay, AdActionResultType responseResultType, Text errorDescription,
-                            Text adIdentifier, Text networkName) override;
+    void Invoke_OnAdRespond(int delay, AdActionResultType responseResultType, Text errorDescription, Text adIdentifier,
+                            Text networkName) override;
     void Invoke_OnAdShow(AdActionResultType responseResultType, int delay, Text errorDescription,
                          Text adIdentifier) override;
     void Invoke_OnAdHide(AdActionResultType responseResultType, Text errorDescription, Text adIdentifier) override;

@@ -23,8 +23,7 @@ void AdAvailabilityParametersLib::Add(const std::vector<AdAvailabilityParameter>
     for (const AdAvailabilityParameter& parameter : parameters) Add(parameter);
 }
 
-AdParameterPtr AdAvailabilityParametersLib::GetAdAvailabilityParameter(AdModule module,
-                                                                       const std::string& name) const {
+AdParameterPtr AdAvailabilityParametersLib::GetAdAvailabilityParameter(AdModule module, const std::string& name) const {
     const auto format = _parameters.find(module);
     if (format == _parameters.end()) throw KeyNotFoundError("No availability parameters for " + EnumName(module));
     const auto found = format->second.find(name);
@@ -59,9 +58,8 @@ void AdPlacementSpec::Sort() {
 }
 
 bool AdPlacementSpec::IsAvailableByConfig() const {
-    return std::ranges::all_of(_parameters, [&](const AdParameterPtr& parameter) {
-        return parameter->IsAvailable(_name);
-    });
+    return std::ranges::all_of(_parameters,
+                               [&](const AdParameterPtr& parameter) { return parameter->IsAvailable(_name); });
 }
 
 bool AdPlacementSpec::IsAvailable() const {
@@ -86,7 +84,8 @@ bool AdPlacementsController::IsAdModuleByPlacementAvailable(AdModule module, con
         CustomDebug::LogError("Can't find " + EnumName(module) + " placement for " + name);
         return false;
     }
-    if (const auto found = format->second.find(name); found != format->second.end()) return found->second->IsAvailable();
+    if (const auto found = format->second.find(name); found != format->second.end())
+        return found->second->IsAvailable();
 
     if (module == AdModule::Interstitial) {
         CustomDebug::LogWarning("Can't find " + EnumName(module) + " placement for " + name + ". " +
@@ -97,7 +96,8 @@ bool AdPlacementsController::IsAdModuleByPlacementAvailable(AdModule module, con
         CustomDebug::LogError("Can't find " + EnumName(module) + " placement for " + AdPlacementType::DefaultPlacement);
         return false;
     }
-    auto copy = std::make_shared<const AdPlacementSpec>(name, *fallback->second, std::vector<AdParameterPtr>(), nullptr);
+    auto copy =
+        std::make_shared<const AdPlacementSpec>(name, *fallback->second, std::vector<AdParameterPtr>(), nullptr);
     format->second[name] = copy;
     return copy->IsAvailable();
 }
