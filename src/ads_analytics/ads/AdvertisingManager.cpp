@@ -68,9 +68,9 @@ BaseAdvertisingManager::BaseAdvertisingManager() {
     _bannerController = std::make_unique<BannerController>(lastError);
     _interstitialController = std::make_unique<InterstitialController>(lastError);
     _rewardedVideoController = std::make_unique<RewardedVideoController>(lastError);
-    for (AdvertisingController* controller : std::initializer_list<AdvertisingController*>{
-             _crossPromoController.get(), _bannerController.get(), _interstitialController.get(),
-             _rewardedVideoController.get()}) {
+    for (AdvertisingController* controller :
+         std::initializer_list<AdvertisingController*>{_crossPromoController.get(), _bannerController.get(),
+                                                       _interstitialController.get(), _rewardedVideoController.get()}) {
         controller->OnAdRespond += {this, &BaseAdvertisingManager::Controller_OnAdRespond};
         controller->OnAdShow += {this, &BaseAdvertisingManager::Controller_OnAdShow};
         controller->OnAdHide += {this, &BaseAdvertisingManager::Controller_OnAdHide};
@@ -117,7 +117,8 @@ void BaseAdvertisingManager::InitializeBase(const AdServiceList& adServices,
     _availabilityParametersLib.Add(parameters);
     FillPreDefinedPlacements();
     const AdPlacementBuilder builder(_availabilityParametersLib, _adPlacementsController);
-    for (const AdPlacementModel& model : placements) _adPlacementsController.AddPlacement(builder.CreatePlacementSpec(model));
+    for (const AdPlacementModel& model : placements)
+        _adPlacementsController.AddPlacement(builder.CreatePlacementSpec(model));
 
     ServicesInitializer::Initialize({supported.begin(), supported.end()});
 }
@@ -144,7 +145,9 @@ void BaseAdvertisingManager::FillPreDefinedAvailabilityParameters() {
          },
          kLast},
         {AdModule::Interstitial, Parameter::DefaultCrossPromoAvailability,
-         [this, isFree](const std::string&) { return isFree(AdModule::Interstitial) && IsCrossPromoInterstitialAvailable(); },
+         [this, isFree](const std::string&) {
+             return isFree(AdModule::Interstitial) && IsCrossPromoInterstitialAvailable();
+         },
          kLast},
     });
 }
@@ -177,8 +180,7 @@ void BaseAdvertisingManager::AnswerUnavailable(const ResultCallback& callback) c
     if (callback) callback(IsReachable() ? AdActionResultType::NotAvailable : AdActionResultType::NoInternet);
 }
 
-void BaseAdvertisingManager::TryShowAdByModule(AdModule module, const std::string& placement,
-                                               ResultCallback callback) {
+void BaseAdvertisingManager::TryShowAdByModule(AdModule module, const std::string& placement, ResultCallback callback) {
     if (module == AdModule::Banner) ShowAdByModule(AdModule::Banner, placement, callback);
     const bool available = IsAdModuleByPlacementAvailable(
         module, placement, [this](AdModule format, const std::string& at, const std::string& reason) {
@@ -219,10 +221,9 @@ void BaseAdvertisingManager::CheckAdShowByError(AdModule module, const std::stri
                                                 const std::string& reason) {
     if (module == AdModule::Banner) return;
     if (!_adPlacementsController.IsAdModuleByPlacementConfigAvailable(module, placement)) return;
-    const bool isBlocking = reason == AdAvailabilityErrorType::AdIsShowing ||
-                            reason == AdAvailabilityErrorType::NoAdAvailable ||
-                            reason == AdAvailabilityErrorType::NoInternet ||
-                            reason == AdAvailabilityErrorType::NoAdServiceAvailable;
+    const bool isBlocking =
+        reason == AdAvailabilityErrorType::AdIsShowing || reason == AdAvailabilityErrorType::NoAdAvailable ||
+        reason == AdAvailabilityErrorType::NoInternet || reason == AdAvailabilityErrorType::NoAdServiceAvailable;
     if (!isBlocking) return;
     std::string description = std::string(AdAvailabilityErrorType::BlockedBy) + "_" + reason;
     if (const std::string error = LastAdRequestError(module); !error.empty()) description += "_" + error;
@@ -298,8 +299,7 @@ std::shared_ptr<IAdvertisingService> BaseAdvertisingManager::GetService(TypeId t
 }
 
 void BaseAdvertisingManager::Controller_OnAdRespond(AdModule module, int, AdActionResultType result,
-                                                    const std::string& error, const std::string&,
-                                                    const std::string&) {
+                                                    const std::string& error, const std::string&, const std::string&) {
     const bool isBannerLoaded = module == AdModule::Banner && result == AdActionResultType::Success;
     if (isBannerLoaded) UpdateBannerVisibility(_bannerController->AdvertisingPlacement());
     _lastAdRequestErrors[module] = result == AdActionResultType::Success ? std::string() : error;
@@ -307,8 +307,8 @@ void BaseAdvertisingManager::Controller_OnAdRespond(AdModule module, int, AdActi
     if (isBannerLoaded) TryShowAdByModule(AdModule::Banner, Placement::DefaultPlacement);
 }
 
-void BaseAdvertisingManager::Controller_OnAdShow(AdModule module, AdActionResultType result, int,
-                                                 const std::string&, const std::string&, const std::string&) {
+void BaseAdvertisingManager::Controller_OnAdShow(AdModule module, AdActionResultType result, int, const std::string&,
+                                                 const std::string&, const std::string&) {
     OnAdShow(module, result);
 }
 
@@ -381,7 +381,8 @@ void AdvertisingManager::Initialize(const AdServiceList& adServices,
         if (const auto rewardData = std::dynamic_pointer_cast<IAbTestRewardSettingsData>(data)) {
             for (const RvPlacementAbTestData& placement : rewardData->GetRewardsSettings()) {
                 if (!rewards.emplace(placement.PlacementName(), placement.RvSettings()).second) {
-                    throw ArgumentError("An item with the same key has already been added: " + placement.PlacementName());
+                    throw ArgumentError("An item with the same key has already been added: " +
+                                        placement.PlacementName());
                 }
             }
         }
@@ -405,7 +406,8 @@ ICrossPromoAdvertisingAbTestData& AdvertisingManager::CrossPromoData() const {
 
 IAdvertisingNecessaryInfo& AdvertisingManager::NecessaryInfo() const {
     if (!_advertisingNecessaryInfo) {
-        throw NotImplementedError("Empty value for advertisingNecessaryInfo. You should call Initialize before use them.");
+        throw NotImplementedError(
+            "Empty value for advertisingNecessaryInfo. You should call Initialize before use them.");
     }
     return *_advertisingNecessaryInfo;
 }
@@ -445,7 +447,9 @@ void AdvertisingManager::FillPreDefinedAvailabilityParameters() {
         {AdModule::RewardedVideo, Parameter::PersonalDataNotDeleted, personalData},
         {AdModule::Banner, Parameter::PersonalDataNotDeleted, personalData},
         {AdModule::Banner, Parameter::MinLevelForBannerShowing,
-         [this](const std::string&) { return InGameData().minLevelForBannerShowing < NecessaryInfo().CurrentPlayerLevel(); }},
+         [this](const std::string&) {
+             return InGameData().minLevelForBannerShowing < NecessaryInfo().CurrentPlayerLevel();
+         }},
         {AdModule::Interstitial, Parameter::CrossPromoAbTestDataExist,
          [this](const std::string&) { return _crossPromoAdvertisingAbTestData != nullptr; }, kSecond},
         {AdModule::Interstitial, Parameter::UpdateCrossPromoDailyData,
@@ -458,7 +462,8 @@ void AdvertisingManager::FillPreDefinedAvailabilityParameters() {
          [this](const std::string&) { return IsCrossPromoOffsetReached(); }},
         {AdModule::Interstitial, Parameter::CrossPromoDailyLimit,
          [this](const std::string&) {
-             return _crossPromoController->CountInterstitialShownPerDay() < CrossPromoData().xPromoInterstitialMaxPerDay;
+             return _crossPromoController->CountInterstitialShownPerDay() <
+                    CrossPromoData().xPromoInterstitialMaxPerDay;
          }},
         {AdModule::Interstitial, Parameter::PersonalDataNotDeleted, personalData},
         {AdModule::Interstitial, Parameter::DelayBetweenInterstitials,
@@ -476,17 +481,16 @@ void AdvertisingManager::FillPreDefinedAvailabilityParameters() {
             };
         };
         using Data = IInterstitialForPlacementsAbTestData;
-        parameters.insert(parameters.end(),
-                          {{AdModule::Interstitial, Parameter::GalleryOpenInterstitialAvailable,
-                            flag(&Data::isNeedShowGalleryOpenInterstitials)},
-                           {AdModule::Interstitial, Parameter::GalleryCloseInterstitialAvailable,
-                            flag(&Data::isNeedShowGalleryCloseInterstitials)},
-                           {AdModule::Interstitial, Parameter::SettingsOpenInterstitialAvailable,
-                            flag(&Data::isNeedShowSettingsOpenInterstitials)},
-                           {AdModule::Interstitial, Parameter::SettingsCloseInterstitialAvailable,
-                            flag(&Data::isNeedShowSettingsCloseInterstitials)},
-                           {AdModule::Interstitial, Parameter::NineChestInterstitialAvailable,
-                            flag(&Data::isNeedShow9ChestInterstitial)}});
+        parameters.insert(parameters.end(), {{AdModule::Interstitial, Parameter::GalleryOpenInterstitialAvailable,
+                                              flag(&Data::isNeedShowGalleryOpenInterstitials)},
+                                             {AdModule::Interstitial, Parameter::GalleryCloseInterstitialAvailable,
+                                              flag(&Data::isNeedShowGalleryCloseInterstitials)},
+                                             {AdModule::Interstitial, Parameter::SettingsOpenInterstitialAvailable,
+                                              flag(&Data::isNeedShowSettingsOpenInterstitials)},
+                                             {AdModule::Interstitial, Parameter::SettingsCloseInterstitialAvailable,
+                                              flag(&Data::isNeedShowSettingsCloseInterstitials)},
+                                             {AdModule::Interstitial, Parameter::NineChestInterstitialAvailable,
+                                              flag(&Data::isNeedShow9ChestInterstitial)}});
     }
     if (_interstitialForGameStateAbTestData) {
         const auto flag = [this](bool IInterstitialForGameStateAbTestData::*member) {
@@ -510,12 +514,12 @@ void AdvertisingManager::FillPreDefinedAvailabilityParameters() {
     }
     parameters.push_back({AdModule::Interstitial, Parameter::InactivityInterstitialAvailable,
                           [this](const std::string&) { return InGameData().isNeedShowInactivityInterstitial; }});
-    parameters.push_back({AdModule::Interstitial, Parameter::DelayBetweenInactivityInterstitials,
-                          [this](const std::string&) {
-                              const InactivityTimer* timer = InactivityTimer::InstanceIfExist();
-                              const float idle = timer ? timer->InactivityTime() : 0;
-                              return idle >= InGameData().delayBetweenInactivityInterstitials;
-                          }});
+    parameters.push_back(
+        {AdModule::Interstitial, Parameter::DelayBetweenInactivityInterstitials, [this](const std::string&) {
+             const InactivityTimer* timer = InactivityTimer::InstanceIfExist();
+             const float idle = timer ? timer->InactivityTime() : 0;
+             return idle >= InGameData().delayBetweenInactivityInterstitials;
+         }});
     _availabilityParametersLib.Add(parameters);
 }
 
@@ -523,7 +527,8 @@ void AdvertisingManager::FillPreDefinedPlacements() {
     BaseAdvertisingManager::FillPreDefinedPlacements();
     const auto parameters = [this](AdModule module, std::initializer_list<const char*> names) {
         std::vector<AdParameterPtr> list;
-        for (const char* name : names) list.push_back(_availabilityParametersLib.GetAdAvailabilityParameter(module, name));
+        for (const char* name : names)
+            list.push_back(_availabilityParametersLib.GetAdAvailabilityParameter(module, name));
         return list;
     };
     const auto add = [this](AdPlacementPtr placement) {
@@ -551,24 +556,24 @@ void AdvertisingManager::FillPreDefinedPlacements() {
           nullptr);
     const AdParameterPtr interstitialDefault =
         _availabilityParametersLib.GetAdAvailabilityParameter(Interstitial, Parameter::DefaultParameter);
-    const AdPlacementPtr unlimited =
-        fresh(Interstitial, Placement::DefaultPlacementWithoutTimeAndMinLevelLimit,
-              parameters(Interstitial, {Parameter::PersonalDataNotDeleted}),
-              [this, interstitialDefault](const std::string& placement) {
-                  if (_adPlacementsController.IsAdModuleByPlacementAvailable(Interstitial,
-                                                                            Placement::DefaultCrossPromoPlacement)) {
-                      return true;
-                  }
-                  return interstitialDefault->IsAvailable(placement);
-              });
-    const AdPlacementPtr interstitial =
-        derived(Placement::DefaultPlacement, unlimited,
-                parameters(Interstitial, {Parameter::DelayBetweenInterstitials, Parameter::MinLevelForIntestitialShowing,
-                                          Parameter::PersonalDataNotDeleted}));
+    const AdPlacementPtr unlimited = fresh(Interstitial, Placement::DefaultPlacementWithoutTimeAndMinLevelLimit,
+                                           parameters(Interstitial, {Parameter::PersonalDataNotDeleted}),
+                                           [this, interstitialDefault](const std::string& placement) {
+                                               if (_adPlacementsController.IsAdModuleByPlacementAvailable(
+                                                       Interstitial, Placement::DefaultCrossPromoPlacement)) {
+                                                   return true;
+                                               }
+                                               return interstitialDefault->IsAvailable(placement);
+                                           });
+    const AdPlacementPtr interstitial = derived(
+        Placement::DefaultPlacement, unlimited,
+        parameters(Interstitial, {Parameter::DelayBetweenInterstitials, Parameter::MinLevelForIntestitialShowing,
+                                  Parameter::PersonalDataNotDeleted}));
 
     if (_interstitialForPlacementsAbTestData) {
-        derived(Placement::NineChests, unlimited,
-                parameters(Interstitial, {Parameter::NineChestInterstitialAvailable, Parameter::PersonalDataNotDeleted}));
+        derived(
+            Placement::NineChests, unlimited,
+            parameters(Interstitial, {Parameter::NineChestInterstitialAvailable, Parameter::PersonalDataNotDeleted}));
         const std::pair<const char*, const char*> screens[] = {
             {Placement::GalleryOpen, Parameter::GalleryOpenInterstitialAvailable},
             {Placement::GalleryClose, Parameter::GalleryCloseInterstitialAvailable},
@@ -601,7 +606,8 @@ void AdvertisingManager::TryShowAdByModule(AdModule module, const std::string& p
         }
         return;
     }
-    if (IsDelayBetweenInterstitialsEnded()) return BaseAdvertisingManager::TryShowAdByModule(module, placement, callback);
+    if (IsDelayBetweenInterstitialsEnded())
+        return BaseAdvertisingManager::TryShowAdByModule(module, placement, callback);
     if (callback) callback(AdActionResultType::NotAvailable);
 }
 

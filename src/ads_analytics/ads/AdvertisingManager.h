@@ -76,9 +76,8 @@ protected:
     bool IsLocked(AdModule module) const;
     void AnswerUnavailable(const ResultCallback& callback) const;
 
-    virtual void Controller_OnAdRespond(AdModule module, int delay, AdActionResultType result,
-                                        const std::string& error, const std::string& adId,
-                                        const std::string& network);
+    virtual void Controller_OnAdRespond(AdModule module, int delay, AdActionResultType result, const std::string& error,
+                                        const std::string& adId, const std::string& network);
     virtual void Controller_OnAdShow(AdModule module, AdActionResultType result, int delay, const std::string& error,
                                      const std::string& adId, const std::string& placement);
     virtual void Controller_OnAdHide(AdModule module, AdActionResultType result, const std::string& error,
