@@ -109,11 +109,14 @@ void LocalAdMediation::ShowConsentDialog(ConsentCallback onClosed) {
         if (onClosed) onClosed(std::nullopt);
     };
     HostDialog dialog{.title = "Your privacy",
-                      .message = "May our advert partners use data about this device to choose the adverts you see? "
-                                 "You can change this later in the settings.",
+                      .message =
+                          "May our advert partners use data about this device to choose the adverts you see? "
+                          "You can change this later in the settings.",
                       .isAcceptBold = true};
-    dialog.buttons[static_cast<int>(HostButtonSlot::Positive)] = HostDialog::Choice{"Accept", [answer] { answer(true); }};
-    dialog.buttons[static_cast<int>(HostButtonSlot::Negative)] = HostDialog::Choice{"Refuse", [answer] { answer(false); }};
+    dialog.buttons[static_cast<int>(HostButtonSlot::Positive)] =
+        HostDialog::Choice{"Accept", [answer] { answer(true); }};
+    dialog.buttons[static_cast<int>(HostButtonSlot::Negative)] =
+        HostDialog::Choice{"Refuse", [answer] { answer(false); }};
     HostDialogs::Current().Show(std::move(dialog));
 }
 
@@ -166,11 +169,13 @@ void LocalAdMediation::Load(AdFormat format, const std::string& unitId) {
 
 void LocalAdMediation::Show(AdFormat format, const std::string& unitId, const std::string& placement) {
     const MediatedAd ad = MakeAd(format, unitId, placement);
-    const bool fails = !_isLoaded[format] || _showing ||
-                       settings.failure == MediationStandInSettings::Failure::DisplayFailure;
+    const bool fails =
+        !_isLoaded[format] || _showing || settings.failure == MediationStandInSettings::Failure::DisplayFailure;
     _isLoaded[format] = false;
     if (fails) {
-        Soon([this, format, ad] { Events(format).displayFailed(ad, {"Display failed", "The advert could not be shown"}); });
+        Soon([this, format, ad] {
+            Events(format).displayFailed(ad, {"Display failed", "The advert could not be shown"});
+        });
         return;
     }
     _showing = Showing{format, ad, settings.advertSeconds};
