@@ -24,8 +24,11 @@ TEST_F(SoundConfigTest, KeysResolveOwnTableFirstAndLimitsStay) {
     SoundDictionaryProvider concrete(configs, limits);
     ISoundDictionaryProvider& provider = concrete;
     const auto table = [&](const std::string& name, int limit) {
-        return LoadJson<InterchangeableSoundConfigsHolder>(name, fmt::format(
-            R"({{"presetSoundConfigs": {{"keysList": ["own", "added"], "valuesList": [{{}}, {{"soundLimit": {}}}]}}}})", limit));
+        return LoadJson<InterchangeableSoundConfigsHolder>(
+            name,
+            fmt::format(
+                R"({{"presetSoundConfigs": {{"keysList": ["own", "added"], "valuesList": [{{}}, {{"soundLimit": {}}}]}}}})",
+                limit));
     };
     const auto first = table("First", 3), second = table("Second", 4);
     provider.AddSound("own", Silence(1));

@@ -14,7 +14,8 @@ protected:
         return Resources::LoadTemplate("Prefabs/AudioSourceWrapper").GetComponent<AudioSourceWrapper>();
     }
     std::shared_ptr<SoundConfig> ByReference(const std::string& name, const std::string& key) {
-        return LoadJson<SoundConfig>(name, R"({"isAssetReferenceAsset": true, "soundAssetReferenceModel": {"assetReference": ")" + key + "\"}}");
+        return LoadJson<SoundConfig>(
+            name, R"({"isAssetReferenceAsset": true, "soundAssetReferenceModel": {"assetReference": ")" + key + "\"}}");
     }
     VoiceCallback Count() {
         return [this](SoundVoice) { ++_finished; };
@@ -146,7 +147,9 @@ TEST_F(SoundManagerTest, ErrorsAreRaisedOnlyWhenNotSilenced) {
 
     SoundManager manager(VoiceTemplate(), 1, false);
     ISoundManager& strict = manager;
-    const auto raises = [](const char* text) { return ::testing::ThrowsMessage<std::exception>(::testing::StrEq(text)); };
+    const auto raises = [](const char* text) {
+        return ::testing::ThrowsMessage<std::exception>(::testing::StrEq(text));
+    };
     const auto empty = std::make_shared<SoundConfig>();
     EXPECT_THAT([&] { strict.Play("unknown"); }, raises("Sound with key unknown not found"));
     EXPECT_THAT([&] { strict.AddSoundAndPlay("empty", empty); }, raises("SoundConfig with key empty has no sound"));
@@ -157,21 +160,27 @@ using SoundStartUpTest = SoundTest;
 
 TEST_F(SoundStartUpTest, AManagerNeedsThePresetAsset) {
     WriteAsset("SoundConfigsHolder.json", R"({"$type": "SoundConfig"})");
-    const auto* voiceTemplate = Resources::LoadTemplate("Prefabs/AudioSourceWrapper").GetComponent<AudioSourceWrapper>();
-    EXPECT_THAT([&] { SoundManager{voiceTemplate}; }, ::testing::ThrowsMessage<std::exception>(::testing::StrEq("There is no valid SoundConfigsHolder object")));
+    const auto* voiceTemplate =
+        Resources::LoadTemplate("Prefabs/AudioSourceWrapper").GetComponent<AudioSourceWrapper>();
+    EXPECT_THAT(
+        [&] { SoundManager{voiceTemplate}; },
+        ::testing::ThrowsMessage<std::exception>(::testing::StrEq("There is no valid SoundConfigsHolder object")));
 }
 
 TEST_F(SoundStartUpTest, TheDecoratorStartsMutedThenSwitchesOnAndPreloads) {
     WriteAsset("SoundConfigsHolder.json", R"({"presetSoundConfigs": {"keysList": ["beep"], "valuesList": [
         {"isAssetReferenceAsset": true,
          "soundAssetReferenceModel": {"assetReference": "Audio/Interface/error", "shouldBePreloaded": true}}]}})");
-    auto& decorator = Spawn(R"({"components": {"SoundDecorator": {"sourceWrapperTemplate": "Prefabs/AudioSourceWrapper"}}})").RequireComponent<SoundDecorator>();
+    auto& decorator =
+        Spawn(R"({"components": {"SoundDecorator": {"sourceWrapperTemplate": "Prefabs/AudioSourceWrapper"}}})")
+            .RequireComponent<SoundDecorator>();
     ISoundManager& sounds = decorator;
     const SoundVoice early = sounds.Play(Silence(5));
     EXPECT_TRUE(early->IsMuted());
 
     bool completed = false;
-    decorator.InitializeService(Services::Container(), [&] { completed = true; }, nullptr);
+    decorator.InitializeService(
+        Services::Container(), [&] { completed = true; }, nullptr);
     RunFrames(2);
     EXPECT_TRUE(completed && !early->IsMuted());
     EXPECT_TRUE(sounds.Play("beep")->IsPlaying());

@@ -17,7 +17,9 @@ protected:
         _sounds->SetMusicEnabled(true);
     }
 
-    static void SetAdvertShowing(bool showing) { EventDispatcher::Dispatch(ChangeSoundStateEvent(showing, "AdvertisingManager")); }
+    static void SetAdvertShowing(bool showing) {
+        EventDispatcher::Dispatch(ChangeSoundStateEvent(showing, "AdvertisingManager"));
+    }
     static auto ActiveSources() { return SharedBehaviour::Instance()->GetComponentsInChildren<AudioSource>().size(); }
     bool HearsAnything() {
         RunSeconds(0.1f);
@@ -39,7 +41,9 @@ TEST_F(GameSoundsTest, EveryNamedSoundPlays) {
     for (const Enumerator& name : std::span(names).subspan(1)) {
         const SoundVoice voice = _sounds->Play(static_cast<SoundName>(name.value));
         ASSERT_TRUE(voice && voice->IsPlaying()) << name.name;
-        if (name.name.ends_with("Loop")) { EXPECT_TRUE(voice->Loop() && !voice->CanBeStoppedAutomatically()) << name.name; }
+        if (name.name.ends_with("Loop")) {
+            EXPECT_TRUE(voice->Loop() && !voice->CanBeStoppedAutomatically()) << name.name;
+        }
         _sounds->Stop(voice);
         RunFrames();
     }
@@ -85,10 +89,13 @@ TEST_F(GameSoundsTest, PauseAndSlowMotionAffectOnlyTheGameGroup) {
 TEST_F(GameSoundsTest, AnObjectsOwnSourceFollowsTheSwitchAdvertsPauseAndSlowMotion) {
     AudioSystem::Current().StartRecording();
     const auto& source = Spawn(R"({"components": {"AudioSource":
-        {"clip": "Audio/Weather/rain_loop", "loop": true, "playOnEnable": true}}})").RequireComponent<AudioSource>();
-    const std::function<void(bool)> silencers[] = {
-        [&](bool on) { _sounds->SetSoundEnabled(!on); }, &SetAdvertShowing,
-        [&](bool on) { on ? _sounds->PauseAllSounds(SoundGroupType::Game) : _sounds->UnpauseAllSounds(SoundGroupType::Game); }};
+        {"clip": "Audio/Weather/rain_loop", "loop": true, "playOnEnable": true}}})")
+                             .RequireComponent<AudioSource>();
+    const std::function<void(bool)> silencers[] = {[&](bool on) { _sounds->SetSoundEnabled(!on); }, &SetAdvertShowing,
+                                                   [&](bool on) {
+                                                       on ? _sounds->PauseAllSounds(SoundGroupType::Game)
+                                                          : _sounds->UnpauseAllSounds(SoundGroupType::Game);
+                                                   }};
     for (const auto& silence : silencers) {
         silence(true);
         EXPECT_FALSE(HearsAnything());
@@ -124,8 +131,9 @@ TEST_F(GameSoundsTest, AFadedLoopFreesItsSourceAndMissingThingsAreReported) {
     _sounds->Play(static_cast<SoundName>(466));
     _sounds->SetSoundsSpeed(SoundGroupType::UI, 1);
     EXPECT_FALSE(_sounds->CheckSound(SoundGroupType::None));
-    EXPECT_THAT(TakeErrors(), ElementsAre("StopSoundWithFade error. Wrapper is null", "soundconfig doesn't exist for sound = \"\"",
-                                          "Set speed to group type UI not implemented", "Can't get sound manager for group None"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("StopSoundWithFade error. Wrapper is null", "soundconfig doesn't exist for sound = \"\"",
+                            "Set speed to group type UI not implemented", "Can't get sound manager for group None"));
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include "ads_analytics/analytics/CommonEvents.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Random.h"
+#include "engine/io/Identity.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/init_queue/InitQueueServiceAttribute.h"
 #include "framework/ioc/Services.h"
@@ -13,19 +13,7 @@
 #include "platform/foundation/storage/PersistentStorage.h"
 
 namespace yard {
-namespace {
-
-/// 32 lower-case hexadecimal digits in groups of 8-4-4-4-12, from the run's random source.
-std::string NewInstallId() {
-    std::string id;
-    for (int digit = 0; digit < 32; ++digit) {
-        if (digit == 8 || digit == 12 || digit == 16 || digit == 20) id.push_back('-');
-        id.push_back("0123456789abcdef"[Random::RangeInt(0, 16)]);
-    }
-    return id;
-}
-
-} // namespace
+namespace {} // namespace
 
 std::string AnalyticsModuleName(TypeId serviceType) {
     return serviceType ? serviceType->fullName : std::string();
@@ -38,7 +26,8 @@ void AnalyticsProcessor::Describe(TypeBuilder<AnalyticsProcessor>& type) {
 InstallData AnalyticsProcessor::GetInstallData() {
     InstallData data{PersistentStorage::Get(kInstallIdKey), PersistentStorage::Get(kInstallDateKey)};
     if (!data.uid.empty() && !data.date.empty()) return data;
-    data.uid = NewInstallId();
+    // Not from the seeded random source: every installation needs an id of its own.
+    data.uid = NewGuid();
     data.date = Clock::UtcNow().Format("MM/dd/yyyy HH:mm:ss");
     PersistentStorage::Set(kInstallIdKey, data.uid);
     PersistentStorage::Set(kInstallDateKey, data.date);

@@ -177,7 +177,8 @@ TEST_F(AudioTest, OggFilesDecodeAndABrokenOneIsNamedOnce) {
     EXPECT_EQ(clip->Decode().samples.size(), kRate / 2);
 
     WriteAsset("Audio/Broken.ogg", "OggS but no more");
-    auto& source = Spawn(R"({"components": {"AudioSource": {"clip": "Audio/Broken", "playOnEnable": true}}})").RequireComponent<AudioSource>();
+    auto& source = Spawn(R"({"components": {"AudioSource": {"clip": "Audio/Broken", "playOnEnable": true}}})")
+                       .RequireComponent<AudioSource>();
     source.Play();
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Audio/Broken")));

@@ -77,7 +77,8 @@ TEST_F(Joints, TheyBreakJustAboveTheirLoad) {
     const struct {
         float breakForce, breakTorque;
         bool breaks;
-    } cases[] = {{force * 1.03f, torque * 1.03f, false}, {force * 0.97f, kInfinity, true}, {kInfinity, torque * 0.97f, true}};
+    } cases[] = {
+        {force * 1.03f, torque * 1.03f, false}, {force * 0.97f, kInfinity, true}, {kInfinity, torque * 0.97f, true}};
     for (const auto& each : cases) {
         Restart();
         Rigidbody& crate = Crate({}, 2);
@@ -172,7 +173,8 @@ TEST_F(Joints, ASliderMeasuresTheConnectedBodyAlongItsAxis) {
 
 TEST_F(Joints, ANegativeWheelSpeedDrivesToTheRight) {
     Floor();
-    SceneObject& cart = Spawn(R"({"position": [0, 0.5], "components": {"Rigidbody": {}, "BoxCollider": {"size": [3, 0.2]},
+    SceneObject& cart =
+        Spawn(R"({"position": [0, 0.5], "components": {"Rigidbody": {}, "BoxCollider": {"size": [3, 0.2]},
         "WheelJoint": {"connectedBody": "@Rear", "anchor": [-1, 0], "useMotor": true, "motorSpeed": -180, "motorStrength": 3},
         "WheelJoint#2": {"connectedBody": "@Front", "anchor": [1, 0]}}, "children": [
         {"name": "Rear", "position": [-1, 0], "components": {"Rigidbody": {}, "CircleCollider": {}}},

@@ -7,9 +7,11 @@ class Queries : public PhysicsTest {
 protected:
     /// From x = 0 to 3, with its hollow between 1 and 2 above y = 0.
     Collider& cup = Spawn(R"({"layer": "Objects", "components": {"Rigidbody": {}, "PolygonCollider": {"points":
-        [[0, -1], [3, -1], [3, 1], [2, 1], [2, 0], [1, 0], [1, 1], [0, 1]]}}})").RequireComponent<Collider>();
+        [[0, -1], [3, -1], [3, 1], [2, 1], [2, 0], [1, 0], [1, 1], [0, 1]]}}})")
+                        .RequireComponent<Collider>();
     Collider& pond = Spawn(R"({"layer": "Water", "position": [6, 0.5, -1],
-        "components": {"CircleCollider": {"trigger": true, "radius": 1}}})").RequireComponent<Collider>();
+        "components": {"CircleCollider": {"trigger": true, "radius": 1}}})")
+                         .RequireComponent<Collider>();
 };
 
 TEST_F(Queries, CastsHitEachColliderOnceAndPassThroughTheOneTheyStartIn) {

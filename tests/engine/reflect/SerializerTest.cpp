@@ -8,7 +8,9 @@ namespace yard {
 namespace {
 
 enum class Mood : std::int8_t { Glum = -1, Calm };
-void Describe(EnumBuilder<Mood>& type) { type.Names({"Glum", "Calm"}, -1); }
+void Describe(EnumBuilder<Mood>& type) {
+    type.Names({"Glum", "Calm"}, -1);
+}
 
 struct Diary {
     float weight = 0;
@@ -31,8 +33,12 @@ TEST(SerializerTest, SavedDataRoundTripsInDeclaredOrder) {
 }
 
 TEST(SerializerTest, HostileTextIsRefused) {
-    const std::string cases[] = {"", "[]", R"({"Days": 1})", R"({"Counts": {"Glum": 256}})",
-                                 R"({"Counts": {"Giddy": 1}})", std::string(100000, '[')};
+    const std::string cases[] = {"",
+                                 "[]",
+                                 R"({"Days": 1})",
+                                 R"({"Counts": {"Glum": 256}})",
+                                 R"({"Counts": {"Giddy": 1}})",
+                                 std::string(100000, '[')};
     for (const std::string& text : cases) {
         Diary diary;
         EXPECT_THROW(ReadJsonText(text, diary), DataError) << text.substr(0, 40);

@@ -29,7 +29,8 @@ TEST_F(Cameras, CaptureOnlyTheirLayersEvenWhileInactive) {
     AddSprite("Render/Quadrants", {50, 0}).Owner().SetLayer(15);
     AddSprite("Render/Square", {50, 0}, kBlack);
     auto& second = Spawn(R"({"active": false, "position": [50, 0], "components": {"Camera":
-        {"orthographicSize": 0.5, "cullingMask": [15], "backgroundColor": "#00000000"}}})").RequireComponent<Camera>();
+        {"orthographicSize": 0.5, "cullingMask": [15], "backgroundColor": "#00000000"}}})")
+                       .RequireComponent<Camera>();
     const Bitmap picture = second.Capture(64, 32);
     EXPECT_TRUE(Near(picture.Pixel(24, 24), kRed));
     EXPECT_TRUE(Near(picture.Pixel(2, 24), Color::Clear()));
@@ -94,7 +95,8 @@ TEST_F(Cameras, AMeshIsDrawnAtOnceAfterTheScene) {
 
 TEST_F(Lines, HaveWorldWidthRoundCapsAndEveryColourOfTheirGradient) {
     auto& line = Spawn(R"({"scale": 2, "components": {"LineRenderer": {"useWorldSpace": false, "width": 1,
-        "positions": [[-1, 0], [-1, 0], [1, 0]], "gradient": ["#f00", "#0f0", "#00f"]}}})").RequireComponent<LineRenderer>();
+        "positions": [[-1, 0], [-1, 0], [1, 0]], "gradient": ["#f00", "#0f0", "#00f"]}}})")
+                     .RequireComponent<LineRenderer>();
     EXPECT_TRUE(Near(At(0, 0.45f), kGreen));
     EXPECT_TRUE(Near(At(0, 0.55f), kBlack));
     EXPECT_TRUE(Near(At(2.3f, 0), kBlack));
@@ -112,7 +114,8 @@ TEST_F(Lines, RepeatATiledPictureEachUnit) {
 }
 
 TEST_F(Lines, ATrailCoversTheLastMomentsAndThenShrinksAway) {
-    auto& trail = Spawn(R"({"components": {"TrailRenderer": {"seconds": 0.5, "width": 0}}})").RequireComponent<TrailRenderer>();
+    auto& trail =
+        Spawn(R"({"components": {"TrailRenderer": {"seconds": 0.5, "width": 0}}})").RequireComponent<TrailRenderer>();
     for (int frame = 0; frame < 60; ++frame) {
         trail.GetTransform().Translate({3 * kFrameSeconds, 0});
         RunFrames();

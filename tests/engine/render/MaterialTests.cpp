@@ -77,8 +77,10 @@ TEST_F(Materials, EveryShippedShaderCompiles) {
 }
 
 TEST_F(Materials, PaintingAccumulatesBeyondOneInsideTheViewportOnly) {
-    WriteAsset("Add.glsl", "#pragma blend Sum\nproperty float _Amount;\nvec4 Shade() { return vec4(_Amount, 0, 0, 0); }");
-    WriteAsset("Show.glsl", "uniform sampler2D Data;\nvec4 Shade() { return texture(Data, vLocal) * vec4(0.25, 1, 1, 1); }");
+    WriteAsset("Add.glsl",
+               "#pragma blend Sum\nproperty float _Amount;\nvec4 Shade() { return vec4(_Amount, 0, 0, 0); }");
+    WriteAsset("Show.glsl",
+               "uniform sampler2D Data;\nvec4 Shade() { return texture(Data, vLocal) * vec4(0.25, 1, 1, 1); }");
     const auto data = std::make_shared<RenderTexture>(8, 8, TextureFormat::RgbaHalf);
     data->filter = TextureFilter::Point;
     Mesh oversized;
