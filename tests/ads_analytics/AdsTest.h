@@ -4,6 +4,7 @@
 
 #include "ads_analytics/AdsAnalytics.h"
 #include "framework/Framework.h"
+#include "framework/abstraction/IAnalyticsManager.h"
 #include "framework/logging/CustomDebug.h"
 #include "platform/Platform.h"
 #include "support/EngineTest.h"
