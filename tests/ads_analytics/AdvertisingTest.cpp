@@ -1,7 +1,7 @@
+#include "ads_analytics/AdsTest.h"
 #include "ads_analytics/ads/AdvertisingAbTestData.h"
 #include "ads_analytics/ads/AdvertisingManager.h"
 #include "ads_analytics/mediation/MaxAdvertisingServiceImplementor.h"
-#include "ads_analytics/AdsTest.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/net/Connectivity.h"
@@ -59,7 +59,7 @@ protected:
 TEST_F(AdvertisingTest, ARewardedAdvertRunsItsCourseAndPaysThroughTheChain) {
     StartManager();
     EXPECT_TRUE(manager->IsAdModuleByPlacementAvailable(AdModule::RewardedVideo, "BuddyRecover"));
-    Time::SetScale(0);  // Paused: the advert runs on real time.
+    Time::SetScale(0); // Paused: the advert runs on real time.
     Show(AdModule::RewardedVideo, "BuddyRecover");
     RunFrames(2);
     EXPECT_TRUE(Mediation().IsShowingFullScreen());
