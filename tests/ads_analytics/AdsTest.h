@@ -67,3 +67,18 @@ public:
 };
 
 } // namespace yard
+
+namespace yard {
+
+/// The message of what `call` throws; empty if it does not.
+template <class Call>
+std::string ErrorOf(Call call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return {};
+}
+
+} // namespace yard
