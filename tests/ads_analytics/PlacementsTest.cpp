@@ -76,9 +76,12 @@ TEST_F(PlacementsTest, TheBuilderNamesWhatIsMissing) {
         AdModule::RewardedVideo, "Default",
         std::vector{parameters.GetAdAvailabilityParameter(AdModule::RewardedVideo, "Default")}, nullptr));
     const AdPlacementBuilder builder(parameters, placements);
-    EXPECT_TRUE(builder.CreatePlacementSpec({AdModule::RewardedVideo, "BuyItem", "Default", {}, nullptr})->IsAvailable());
+    EXPECT_TRUE(
+        builder.CreatePlacementSpec({AdModule::RewardedVideo, "BuyItem", "Default", {}, nullptr})->IsAvailable());
     EXPECT_THROW(builder.CreatePlacementSpec({AdModule::RewardedVideo, "X", {"Nope"}, nullptr}), KeyNotFoundError);
-    EXPECT_THAT(ErrorOf([&] { builder.CreatePlacementSpec({AdModule::RewardedVideo, "X", "Missing", {}, nullptr}); }),
+    EXPECT_THAT(ErrorOf([&] {
+                    builder.CreatePlacementSpec({AdModule::RewardedVideo, "X", "Missing", {}, nullptr});
+                }),
                 testing::StrEq("RewardedVideo placement with name X doesn't exist"));
 }
 

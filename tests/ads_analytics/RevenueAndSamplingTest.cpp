@@ -65,9 +65,8 @@ TEST_F(RevenueTest, RetentionCountsCalendarDaysFromTheFirstLaunch) {
     const DateTime first(2024, 3, 1, 23, 0, 0, DateKind::Local);
     CommonGameAnalyticsTracker::SetFirstLaunchDate(first);
     const std::pair<DateTime, int> cases[] = {
-        {first.AddHours(2), -1},  {first.AddHours(5), 1},  {first.AddDays(2), 2},
-        {first.AddDays(3), 3},    {first.AddDays(4), -1}, {first.AddDays(5), 5},
-        {first.AddDays(6), -1},   {first.AddDays(7), 7},
+        {first.AddHours(2), -1}, {first.AddHours(5), 1}, {first.AddDays(2), 2},  {first.AddDays(3), 3},
+        {first.AddDays(4), -1},  {first.AddDays(5), 5},  {first.AddDays(6), -1}, {first.AddDays(7), 7},
     };
     for (const auto& [now, day] : cases) {
         SimulatedClock clock(now.ToUtc());

@@ -52,8 +52,8 @@ void AtTrackingManager::OnGetConversionData(int status) {
 }
 
 void AtTrackingManager::InitializeService(IServiceContainer&, CompleteCallback onComplete, ErrorCallback) {
-    Initialize([onComplete] {
-        Scheduler::Instance().CallMethodFromEngineThread(nullptr, [onComplete] {
+    Initialize([this, onComplete] {
+        Scheduler::Instance().CallMethodFromEngineThread(this, [onComplete] {
             if (onComplete) onComplete();
         });
     });

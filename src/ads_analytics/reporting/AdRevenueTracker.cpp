@@ -48,7 +48,7 @@ AdRevenueTracker::AdRevenueTracker(std::shared_ptr<const AdRevenueAbTestData> da
 
 void AdRevenueTracker::AddRevenue(float revenue, const std::string& countryCode, ThresholdCallback callback) {
     Scheduler::Instance().CallMethodFromEngineThread(
-        nullptr, [this, revenue, countryCode, callback] { AddRevenueNow(revenue, countryCode, callback); });
+        this, [this, revenue, countryCode, callback] { AddRevenueNow(revenue, countryCode, callback); });
 }
 
 void AdRevenueTracker::AddRevenueNow(float revenue, const std::string& countryCode, const ThresholdCallback& callback) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/reflect/TypeInfo.h"
 #include "framework/abstraction/IAbTestData.h"
@@ -44,7 +45,7 @@ public:
 
 /// Adds up this installation's advert revenue and tells when the total passes the next threshold of its country's
 /// group. The total and the last threshold outlast the run.
-class AdRevenueTracker {
+class AdRevenueTracker final : public Object {
 public:
     static constexpr const char* kTotalRevenueKey = "total_ad_revenue";
     static constexpr const char* kReachedRevenueKey = "reached_ad_revenue";

@@ -19,6 +19,8 @@ namespace {
 constexpr float kAttributionIdDelaySeconds = 1;
 
 struct ManagerState {
+    /// What the scheduler's calls of this run belong to.
+    Object anchor;
     std::mutex lock;
     bool isInitializationStarted = false;
     bool isConsentSpecified = false;
@@ -109,7 +111,7 @@ void Initialize(std::shared_ptr<const WuxAdjustSettings> settings, const std::st
                    .maySuppressLog = !isDebug,
                    .isVerbose = true,
                    .sendsInBackground = true});
-    Scheduler::Instance().CallMethodWithDelay(nullptr, &SetAjIdToFirebase, kAttributionIdDelaySeconds);
+    Scheduler::Instance().CallMethodWithDelay(&state.anchor, &SetAjIdToFirebase, kAttributionIdDelaySeconds);
     state.onAdjustInit(true);
 }
 
