@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "ads_analytics/AdsAnalytics.h"
 #include "devices/activation/ActivationTypes.h"
 #include "devices/melee/MeleeTypes.h"
 #include "devices/wires/WireTypes.h"
@@ -16,6 +17,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterFrameworkTypes(registry);
     RegisterPlatformTypes(registry);
     RegisterSoundTypes(registry);
+    RegisterAdsAnalyticsTypes(registry);
     RegisterActivationTypes(registry);
     RegisterMeleeTypes(registry);
     RegisterWireTypes(registry);
