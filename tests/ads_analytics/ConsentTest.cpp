@@ -8,9 +8,11 @@ namespace {
 TEST_F(AdsTest, TrackingIsNotDeterminedAfterStartUp) {
     AtTrackingManager manager;
     std::vector<UserAuthorizationStatus> changes;
-    AtTrackingManager::OnAuthorizationStatusChange() += [&](UserAuthorizationStatus status) { changes.push_back(status); };
+    AtTrackingManager::OnAuthorizationStatusChange() +=
+        [&](UserAuthorizationStatus status) { changes.push_back(status); };
     bool completed = false;
-    manager.InitializeService(Services::Container(), [&] { completed = true; }, [](auto&, auto) { ADD_FAILURE(); });
+    manager.InitializeService(
+        Services::Container(), [&] { completed = true; }, [](auto&, auto) { ADD_FAILURE(); });
     RunFrames(2);
     EXPECT_TRUE(completed);
     EXPECT_EQ(manager.AuthorizationStatus(), UserAuthorizationStatus::NotDetermined);
