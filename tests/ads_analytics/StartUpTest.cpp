@@ -5,9 +5,11 @@
 #include "ads_analytics/analytics/AnalyticsManager.h"
 #include "ads_analytics/consent/MaxPrivacyService.h"
 #include "ads_analytics/mediation/MaxAdvertisingServiceImplementor.h"
+#include "ads_analytics/reporting/AdRevenueTracker.h"
 #include "ads_analytics/reporting/FirebaseAnalyticsServiceImplementor.h"
 #include "ads_analytics/reporting/FirebaseManager.h"
 #include "ads_analytics/reporting/WuxAdjustManager.h"
+#include "engine/async/Workers.h"
 #include "engine/net/Connectivity.h"
 #include "framework/init_queue/InitializationQueue.h"
 #include "framework/init_queue/InitializationQueueConfiguration.h"
@@ -99,6 +101,36 @@ TEST_F(StartUpTest, ARefusalUnderTheConsentRulesKeepsCollectionOffAndStartUpGoes
     asked = false;
     ASSERT_TRUE(RunStartUp(ConsentGeography::Gdpr));
     EXPECT_FALSE(asked);
+}
+
+TEST_F(StartUpTest, AnAdvertsRevenueReachesBothServicesAndAddsUp) {
+    ASSERT_TRUE(RunStartUp());
+    RunFrames(3);
+    auto answers = std::make_shared<std::vector<AdActionResultType>>();
+    Services::AdvertisingManager()->TryShowAdByModule(
+        AdModule::RewardedVideo, "BuddyRecover", [answers](AdActionResultType result) { answers->push_back(result); });
+    RunSeconds(6);
+    Workers::Drain();
+    RunFrames(2);
+    EXPECT_THAT(*answers, testing::ElementsAre(AdActionResultType::Success));
+
+    Json impression;
+    for (const Json& record : static_cast<LocalAnalyticsBackend&>(IAnalyticsBackend::Current()).Sink().Records()) {
+        if (record.value("name", "") == "ad_impression") impression = record["parameters"];
+    }
+    ASSERT_TRUE(impression.is_object());
+    EXPECT_EQ(impression["ad_platform"], "max");
+    EXPECT_EQ(impression["currency"], "USD");
+    EXPECT_NEAR(impression["value"].get<double>(), 0.02, 1e-6);
+    EXPECT_THAT(AnalyticsEvents(), Contains("af_max_ilrd_revenue"));
+    EXPECT_THAT(AnalyticsEvents(), Contains("max_video_show"));
+
+    int revenues = 0;
+    for (const Json& record : static_cast<LocalAttributionBackend&>(IAttributionBackend::Current()).Sink().Records()) {
+        if (record.value("kind", "") == "ad_revenue") ++revenues;
+    }
+    EXPECT_GE(revenues, 1);
+    EXPECT_NEAR(CustomPlayerPrefs::GetFloat(AdRevenueTracker::kTotalRevenueKey), 0.02f, 1e-4);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ads_analytics/analytics/AnalyticsManager.h"
+#include "engine/async/Workers.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Json.h"
 #include "engine/core/PerRun.h"
@@ -338,6 +339,12 @@ void StartPlaytimeAnalytics() {
 }
 
 void WuxApplicationStateRegister_OnApplicationEnteredBackground(bool isInBackground) {
+    // The report of going away may come on the host's thread; the analytics manager is the main thread's.
+    if (!MainThread::IsCurrent()) {
+        MainThread::Post(
+            [isInBackground] { WuxApplicationStateRegister_OnApplicationEnteredBackground(isInBackground); });
+        return;
+    }
     RunState& state = PerRun<RunState>();
     const double now = Time::PreciseUnscaled();
     if (isInBackground) {

@@ -251,9 +251,8 @@ void LocalAdMediation::ShowBanner(const std::string& unitId) {
     const int height = settings.isTablet ? kTabletBannerHeight : kPhoneBannerHeight;
     strip.RequireComponent<RectTransform>().SetSizeDelta({width * kUnitsPerDip, height * kUnitsPerDip});
     Child(strip, "Message").RequireComponent<Label>().text = "Advert  ·  " + unitId;
+    // The strip is a placeholder and earns nothing, so only full-screen adverts report revenue.
     _strip = &view;
-    const MediatedAd ad = MakeAd(AdFormat::Banner, unitId, "");
-    Soon([this, ad] { Events(AdFormat::Banner).revenuePaid(ad); });
 }
 
 void LocalAdMediation::HideBanner(const std::string&) {
