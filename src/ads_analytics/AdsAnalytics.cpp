@@ -1,5 +1,6 @@
 #include "ads_analytics/AdsAnalytics.h"
 
+#include "ads_analytics/ab_tests/AbTestDemo.h"
 #include "ads_analytics/ab_tests/AbTestService.h"
 #include "ads_analytics/ads/AdvertisingAbTestData.h"
 #include "ads_analytics/ads/AdvertisingManager.h"
@@ -30,6 +31,7 @@ void RegisterAdsAnalyticsTypes(TypeRegistry& registry) {
                  MediationStandInSettings>();
     registry.Add<AdRevenueAbTestData, DefaultAdvertisingTestData, DefaultInterstitialForGameStateTestData,
                  DefaultInterstitialForPlacementsTestData>();
+    registry.Add<GameTestData, DemoController>();
 }
 
 void StartAdsAnalytics() {

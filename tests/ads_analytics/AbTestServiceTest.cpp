@@ -184,3 +184,22 @@ TEST(AbTestManifestTest, GroupsAreDrawnByWeightFromTheSmallest) {
 
 } // namespace
 } // namespace yard
+
+#include "ads_analytics/ab_tests/AbTestDemo.h"
+#include "engine/scene/SceneObject.h"
+
+namespace yard {
+namespace {
+
+TEST_F(AdsTest, TheDemoLogsItsRecordWithTheDefaultsWhenNoManifestComes) {
+    SceneObject::Create("Demo").AddComponent<DemoController>();
+    EXPECT_TRUE(RunUntil([&] { return Logged("AllowsInactivityInterstitial = False"); }));
+    EXPECT_TRUE(
+        Logged("MinLevelForInterstitialShowing = 4\nMatchesBetweenInterstitials = 3\n"
+               "DelayBetweenInterstitials = 60\nMinLevelForBannerShowing = 2"));
+    EXPECT_EQ(DemoAnalyticsService::Describe("ping", {}), "log event 'ping'");
+    EXPECT_EQ(DemoAnalyticsService::Describe("ping", {{"a", "1"}, {"b", "2"}}), "log event 'ping' (a = '1', b = '2')");
+}
+
+} // namespace
+} // namespace yard

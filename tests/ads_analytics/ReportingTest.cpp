@@ -41,7 +41,8 @@ protected:
 
     SamplingService& Start() {
         sampling = std::make_unique<SamplingService>();
-        sampling->InitializeService(Services::Container(), [] {}, [](auto&, auto) { ADD_FAILURE(); });
+        sampling->InitializeService(
+            Services::Container(), [] {}, [](auto&, auto) { ADD_FAILURE(); });
         return *sampling;
     }
 
@@ -129,7 +130,7 @@ TEST_F(ReportingTest, TheAttributionIdOutlastsRunsAndIsEmptyBeforeTheFirstStart)
     const std::string id = WuxAdjustManager::GetAdjustUID();
     EXPECT_FALSE(id.empty());
     RunSeconds(1.5f);
-    EXPECT_EQ(Records(AnalyticsSink(), "user_property").size(), 0u);  // Collection is off until consent reaches it.
+    EXPECT_EQ(Records(AnalyticsSink(), "user_property").size(), 0u); // Collection is off until consent reaches it.
     Relaunch();
     EXPECT_EQ(WuxAdjustManager::GetAdjustUID(), id);
 }
