@@ -4,6 +4,7 @@
 #include "ads_analytics/ab_tests/AbTestService.h"
 #include "ads_analytics/ads/AdvertisingAbTestData.h"
 #include "ads_analytics/ads/AdvertisingManager.h"
+#include "ads_analytics/ads/EditorAdvertising.h"
 #include "ads_analytics/analytics/AnalyticsManager.h"
 #include "ads_analytics/analytics/AnalyticsProcessor.h"
 #include "ads_analytics/analytics/CommonEvents.h"
@@ -32,6 +33,7 @@ void RegisterAdsAnalyticsTypes(TypeRegistry& registry) {
     registry.Add<AdRevenueAbTestData, DefaultAdvertisingTestData, DefaultInterstitialForGameStateTestData,
                  DefaultInterstitialForPlacementsTestData>();
     registry.Add<GameTestData, DemoController>();
+    registry.Add<AdvertisingEditorSettings, AdvertisingEditorCanvas>();
 }
 
 void StartAdsAnalytics() {
