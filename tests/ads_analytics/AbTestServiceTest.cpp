@@ -203,3 +203,18 @@ TEST_F(AdsTest, TheDemoLogsItsRecordWithTheDefaultsWhenNoManifestComes) {
 
 } // namespace
 } // namespace yard
+
+#include "host/HostSettings.h"
+
+namespace yard {
+namespace {
+
+TEST_F(AdsTest, TheManifestsLieBelowTheSecondVersionOfTheHostsAddress) {
+    HostSettings::Current().manifestUrl = "https://manifests.example";
+    EXPECT_EQ(AbTestServiceSettings().Endpoint(), "https://manifests.example/v2");
+    HostSettings::Current().manifestUrl = "";
+    EXPECT_EQ(AbTestServiceSettings().Endpoint(), "");
+}
+
+} // namespace
+} // namespace yard

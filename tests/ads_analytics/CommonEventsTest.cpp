@@ -34,8 +34,8 @@ protected:
 TEST_F(CommonEventsTest, CountedMatchesAreTheListedOnesAndEveryTenthUpTo200) {
     for (int match = 1; match <= 210; ++match) CommonEvents::SendMatchesCount(match);
     std::vector<std::string> expected;
-    for (const int match : {1, 3, 7, 10, 15, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160, 170,
-                            180, 190, 200}) {
+    for (const int match :
+         {1, 3, 7, 10, 15, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 200}) {
         expected.push_back("matches_count " + std::to_string(match));
     }
     EXPECT_THAT(Sent(), ElementsAreArray(expected));
@@ -44,8 +44,8 @@ TEST_F(CommonEventsTest, CountedMatchesAreTheListedOnesAndEveryTenthUpTo200) {
 TEST_F(CommonEventsTest, AdCountersReportTheFirstAndEveryFifth) {
     for (int shown = 0; shown < 10; ++shown) CommonEvents::SendInterstitialShow();
     CommonEvents::SendRewardedVideoShow();
-    EXPECT_THAT(Sent("interstitials_shown"), ElementsAre("interstitials_shown 1", "interstitials_shown 5",
-                                                         "interstitials_shown 10"));
+    EXPECT_THAT(Sent("interstitials_shown"),
+                ElementsAre("interstitials_shown 1", "interstitials_shown 5", "interstitials_shown 10"));
     EXPECT_THAT(Sent("interstitials_and_rewarded_shown"),
                 ElementsAre("interstitials_and_rewarded_shown 1", "interstitials_and_rewarded_shown 5",
                             "interstitials_and_rewarded_shown 10"));

@@ -19,7 +19,20 @@ std::shared_ptr<IAbTestData> MakeRecord(TypeId type) {
 
 } // namespace
 
-AbTestServiceSettings::AbTestServiceSettings() : _endpoint(HostSettings::Current().manifestUrl) {
+namespace {
+
+constexpr std::string_view kManifestVersionPath = "/v2";
+
+/// The host's setting names the service's scheme and host; the manifests lie below its second version.
+std::string ManifestEndpoint() {
+    const std::string& host = HostSettings::Current().manifestUrl;
+    if (host.empty() || host.ends_with(kManifestVersionPath)) return host;
+    return host + std::string(kManifestVersionPath);
+}
+
+} // namespace
+
+AbTestServiceSettings::AbTestServiceSettings() : _endpoint(ManifestEndpoint()) {
     for (const TypeId type : RequiredAbDataStorage::Instance().GetAllTestDataTypes()) {
         if (!type->create) continue;
         if (auto record = MakeRecord(type)) _testsData->Set(type, std::move(record));

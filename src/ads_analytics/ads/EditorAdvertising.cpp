@@ -95,8 +95,8 @@ CustomBannerSettings::Geometry CustomBannerSettings::Place(Orientation orientati
         case BannerPosition::BottomRight: geometry.anchor = {1, 0}, geometry.offset = {-w / 2, h / 2 + home}; break;
     }
     if (!isNotchAreaUsed) return geometry;
-    const bool isTop = position == BannerPosition::Top || position == BannerPosition::TopLeft ||
-                       position == BannerPosition::TopRight;
+    const bool isTop =
+        position == BannerPosition::Top || position == BannerPosition::TopLeft || position == BannerPosition::TopRight;
     const bool isBottom = !isTop;
     const float notch = notchArea;
     if (orientation == Orientation::Portrait && isTop) geometry.offset.y -= notch;
@@ -246,7 +246,8 @@ EditorAdImplementor::EditorAdImplementor(EventAdsImplementor& owner, AdModule mo
 }
 
 void EditorAdImplementor::Initialize() {
-    Scheduler::Instance().CallMethodWithDelay(&_owner, [this] { Load(); }, _settings.firstLoadDelay);
+    Scheduler::Instance().CallMethodWithDelay(
+        &_owner, [this] { Load(); }, _settings.firstLoadDelay);
 }
 
 void EditorAdImplementor::Load() {
@@ -263,7 +264,8 @@ void EditorAdImplementor::Shown() {
 
 void EditorAdImplementor::OnHide(AdModule, AdActionResultType result) {
     _owner.Invoke_OnAdHide(result, "", kAdIdentifier);
-    Scheduler::Instance().CallMethodWithDelay(&_owner, [this] { Load(); }, _settings.reloadDelay);
+    Scheduler::Instance().CallMethodWithDelay(
+        &_owner, [this] { Load(); }, _settings.reloadDelay);
 }
 
 EditorInterstitialModuleImplementor::EditorInterstitialModuleImplementor(IAdvertisingService& service)
@@ -289,7 +291,8 @@ EditorBannerModuleImplementor::EditorBannerModuleImplementor(IAdvertisingService
       _ad(*this, AdModule::Banner, AdvertisingEditorSettings::Instance().customBannerSettings) {}
 
 void EditorBannerModuleImplementor::ShowBanner(const std::string& placement) {
-    AdvertisingEditorCanvas::Instance().ShowBanner(placement, AdvertisingEditorSettings::Instance().customBannerSettings);
+    AdvertisingEditorCanvas::Instance().ShowBanner(placement,
+                                                   AdvertisingEditorSettings::Instance().customBannerSettings);
     Scheduler::Instance().CallMethodFromEngineThread(
         this, [this] { Invoke_OnAdShow(AdActionResultType::Success, 0, "", kAdIdentifier); });
 }
@@ -329,7 +332,8 @@ void EditorAdvertisingServiceImplementor::Initialize() {
 }
 
 void Describe(EnumBuilder<CustomBannerSettings::BannerSizeType>& type) {
-    type.Names({"BannerType_320x50", "BannerType_300x250", "BannerType_728x90", "BannerType_160x600", "BannerType_Custom"});
+    type.Names(
+        {"BannerType_320x50", "BannerType_300x250", "BannerType_728x90", "BannerType_160x600", "BannerType_Custom"});
 }
 
 void Describe(EnumBuilder<CustomBannerSettings::BannerPosition>& type) {

@@ -30,7 +30,13 @@ struct AdModuleSettings {
 };
 
 struct CustomBannerSettings : AdModuleSettings {
-    enum class BannerSizeType { BannerType_320x50, BannerType_300x250, BannerType_728x90, BannerType_160x600, BannerType_Custom };
+    enum class BannerSizeType {
+        BannerType_320x50,
+        BannerType_300x250,
+        BannerType_728x90,
+        BannerType_160x600,
+        BannerType_Custom
+    };
     enum class BannerPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight };
     enum class DeviceDPI {
         None = 0,
