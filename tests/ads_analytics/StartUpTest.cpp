@@ -1,3 +1,4 @@
+#include "ads_analytics/AdsAnalyticsSettings.h"
 #include "ads_analytics/AdsTest.h"
 #include "ads_analytics/ab_tests/AbTestServiceSettings.h"
 #include "ads_analytics/ads/AdvertisingAbTestData.h"
@@ -32,18 +33,9 @@ protected:
     /// Registers the settings as the game does and runs the start-up queue of the game's configuration.
     bool RunStartUp(ConsentGeography geography = ConsentGeography::Other) {
         static_cast<LocalAdMediation&>(IAdMediation::Current()).settings.geography = geography;
-        auto adverts = std::make_shared<AdvertisingManagerSettings>();
-        adverts->SetAdServices({std::make_shared<MaxAdvertisingServiceImplementor>()});
-        adverts->SetAdvertisingInfo(std::make_shared<AdsNecessaryInfoServiceImplementation>());
-        adverts->SetAbTestData({std::make_shared<DefaultAdvertisingTestData>()});
-        Services::CreateServiceSingleton<IAdvertisingManagerSettings, AdvertisingManagerSettings>(adverts);
-        Services::CreateServiceSingleton<IAnalyticsManagerSettings, AnalyticsManagerSettings>(
-            std::make_shared<AnalyticsManagerSettings>(AnalyticsServiceList{
-                std::make_shared<FirebaseAnalyticsServiceImplementor>(WuxFirebaseSettings::SharedInstance()),
-                std::make_shared<AdjustAnalyticsServiceImplementor>(WuxAdjustSettings::SharedInstance())}));
-        auto abTests = std::make_shared<AbTestServiceSettings>();
-        abTests->SetProjectName("kelp");
-        Services::CreateServiceSingleton<IAbTestServiceSettings, AbTestServiceSettings>(abTests);
+        RegisterAdsAnalyticsSettings({.advertisingAbTestData = {std::make_shared<DefaultAdvertisingTestData>()},
+                                      .placements = {{AdModule::RewardedVideo, "BuddyRecover", "Default", {}, nullptr}},
+                                      .projectName = "kelp"});
 
         completed = false;
         InitializationQueue::Instance()
