@@ -167,5 +167,19 @@ TEST_F(AdvertisingTest, ReturningFromTheBackgroundTriesTheBackgroundInterstitial
     EXPECT_TRUE(Mediation().IsShowingFullScreen());
 }
 
+TEST_F(AdvertisingTest, IdleGameTimeBringsTheInactivityInterstitialAndPauseHoldsTheCount) {
+    StartManager();
+    manager->CreateInactivityTimer(nullptr);
+    Time::SetScale(0);
+    RunSeconds(data->delayBetweenInactivityInterstitials + 5);
+    EXPECT_FALSE(Mediation().IsShowingFullScreen());
+    Time::SetScale(1);
+    RunSeconds(data->delayBetweenInactivityInterstitials + 2);
+    EXPECT_TRUE(Mediation().IsShowingFullScreen());
+    Mediation().CloseFullScreen();
+    RunFrames(2);
+    EXPECT_LT(InactivityTimer::Instance()->InactivityTime(), 1);
+}
+
 } // namespace
 } // namespace yard

@@ -1,7 +1,6 @@
 #include "ads_analytics/mediation/MaxAdvertisingServiceImplementor.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 
 #include "ads_analytics/mediation/WuxMaxManager.h"

@@ -179,7 +179,7 @@ void LocalAdMediation::Show(AdFormat format, const std::string& unitId, const st
         return;
     }
     _showing = Showing{format, ad, settings.advertSeconds};
-    OpenOverlay(format, ad);
+    OpenOverlay(format);
     Soon([this, format, ad] {
         ++_impressions;
         Events(format).displayed(ad);
@@ -187,7 +187,7 @@ void LocalAdMediation::Show(AdFormat format, const std::string& unitId, const st
     });
 }
 
-void LocalAdMediation::OpenOverlay(AdFormat format, const MediatedAd& ad) {
+void LocalAdMediation::OpenOverlay(AdFormat format) {
     SceneObject& view = Instantiate(Resources::LoadTemplate("Host/AdvertOverlay"));
     view.SetName("AdvertOverlay");
     Scenes::KeepAcrossLoads(view);
@@ -199,7 +199,6 @@ void LocalAdMediation::OpenOverlay(AdFormat format, const MediatedAd& ad) {
     view.AddComponent<AdvertCountdown>().tick = {this, [this](float seconds) { Tick(seconds); }};
     RebuildLayout(view);
     _overlay = &view;
-    (void)ad;
     Tick(0);
 }
 

@@ -87,7 +87,7 @@ private:
 
     MediatedAd MakeAd(AdFormat format, const std::string& unitId, const std::string& placement) const;
     void Soon(std::function<void()> call);
-    void OpenOverlay(AdFormat format, const MediatedAd& ad);
+    void OpenOverlay(AdFormat format);
     void Tick(float seconds);
     void Finish(bool isComplete);
     void SaveConsent(bool granted);
