@@ -50,9 +50,9 @@ struct ManagerState {
 
 const std::vector<std::string>& WuxMaxSettings::DefaultAdapters() {
     static const std::vector<std::string> adapters{
-        "ByteDanceAdapter", "FacebookAdapter", "FyberAdapter",       "GoogleAdapter",   "IronSourceAdapter",
-        "MintegralAdapter", "UnityAdsAdapter", "VungleAdapter",      "AdColonyAdapter", "GoogleAdManagerAdapter",
-        "HyprMXAdapter",    "InMobiAdapter",   "OguryPresageAdapter"};
+        "ByteDanceAdapter", "FacebookAdapter",     "FyberAdapter",       "GoogleAdapter",   "IronSourceAdapter",
+        "MintegralAdapter", "ExtraNetworkAdapter", "VungleAdapter",      "AdColonyAdapter", "GoogleAdManagerAdapter",
+        "HyprMXAdapter",    "InMobiAdapter",       "OguryPresageAdapter"};
     return adapters;
 }
 
