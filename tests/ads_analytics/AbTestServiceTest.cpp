@@ -48,9 +48,12 @@ protected:
     AbTestServiceTest() { TypeRegistry::Global().Add<TunedData>(); }
 
     /// Starts a service, as the queue does, and waits for it.
-    std::shared_ptr<AbTestService> Start(const std::string& endpoint) {
+    /// The time limit runs on the engine's clock, which these tests turn far faster than the loopback server answers
+    /// under load; only the test of a stalled server keeps the game's limit.
+    std::shared_ptr<AbTestService> Start(const std::string& endpoint, int timeoutSeconds = kPatientTimeoutSeconds) {
         auto settings = std::make_shared<AbTestServiceSettings>();
         settings->SetEndpoint(endpoint);
+        settings->SetManifestRequestingTimeout(timeoutSeconds);
         settings->SetProjectName("kelp");
         settings->SetEventLogger(log);
         settings->SetTestData({data});
@@ -66,6 +69,8 @@ protected:
         for (const auto& [name, parameters] : log->events) names.push_back(name);
         return names;
     }
+
+    static constexpr int kPatientTimeoutSeconds = 3600;
 
     std::shared_ptr<EventLog> log = std::make_shared<EventLog>();
     std::shared_ptr<TunedData> data = std::make_shared<TunedData>();
@@ -153,7 +158,7 @@ TEST_F(AbTestServiceTest, AValueOfTheWrongKindKeepsItsDefaultAndTheRestIsRead) {
 
 TEST_F(AbTestServiceTest, AStalledServerHoldsStartUpForTheTimeLimitOnly) {
     server.Stall(kManifestPath);
-    const auto service = Start(server.Url("/v2"));
+    const auto service = Start(server.Url("/v2"), AbTestServiceSettings::kDefaultTimeoutSeconds);
     EXPECT_TRUE(service->IsReady());
     ASSERT_THAT(EventNames(), ElementsAre("ab_test_join"));
     EXPECT_EQ(log->events[0].second.at("af_error_description"), ApiClient::kTimeoutDescription);
