@@ -59,9 +59,16 @@ def drop(rng, material, size=1.0, bounces=2):
 
 
 def strike(rng, material, size=1.0):
-    """A weapon's blow: a knock with a crack on top, driven hard."""
-    return drive(mix(knock(rng, material, size), 0.3 * burst(rng, 0.006, 1800, 9000),
-                     0.6 * thump(vary(rng, 190), 60, 0.04)), 2.2)
+    """A weapon's blow: a knock with a crack on top in the material's own band, and weight as heavy as the material."""
+    m = MATERIALS[material]
+    low, high = m.band
+    heavy = min(1.0, m.weight)
+    crack = burst(rng, 0.005, max(low, 1500), high)
+    blow = thump(vary(rng, 190), 60, 0.03)
+    sound = mix(knock(rng, material, size), (0.25 + 0.5 * m.grit) * crack, 0.5 * heavy ** 1.5 * blow)
+    if material in ("flesh", "cloth"):  # Skin slaps before the weight lands.
+        sound = mix(sound, 0.5 * burst(rng, 0.007, 700, 4500))
+    return drive(sound, 1.4 + 0.8 * heavy)
 
 
 def shatter(rng, material, size=1.0):
