@@ -288,7 +288,7 @@ MACHINES = entries(
     ("tools_girder_stretch_loop", creak, "metal"),
     ("tools_rope_stretch_loop", creak, "wood"),
     ("turbine_jet_loop", jet),
-    ("wheel_spinning_loop", engine, 34, 210, 0.2),
+    ("wheel_spinning_loop", engine, 34, 300, 0.5),
 ) + entries(EFFECT, ("flashlight_switch", clicks, 2, 0.045, 0.45, "plastic"))
 
 INTERFACE_SOUNDS = entries(
@@ -415,7 +415,7 @@ CLIPS = entries(
     ("Weather/rain_loop", loops.rain),
     ("Weather/wind_loop", loops.wind),
     ("Weather/light_hum_loop", electricity, 100, 0.05),
-    ("Machines/generator_loop", electricity, 60, 0.15),
+    ("Machines/generator_loop", electricity, 120, 0.12),
     ("Machines/motor_loop", motor),
     ("Machines/running_loop", engine, 14, 160, 0.5),
     ("Machines/damaged_loop", engine, 9, 260, 2.0),
