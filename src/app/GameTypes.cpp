@@ -3,6 +3,7 @@
 #include "devices/activation/ActivationTypes.h"
 #include "devices/melee/MeleeTypes.h"
 #include "devices/wires/WireTypes.h"
+#include "devmenu/DevMenuTypes.h"
 #include "engine/EngineTypes.h"
 #include "framework/Framework.h"
 #include "platform/Platform.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterMeleeTypes(registry);
     RegisterWireTypes(registry);
     RegisterShellTypes(registry);
+    RegisterDevMenuTypes(registry);
 }
 
 } // namespace yard
