@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/core/Json.h"
 #include "framework/abstraction/IAbTestService.h"
 #include "framework/ioc/Services.h"
@@ -55,6 +57,15 @@ public:
     std::shared_ptr<Stored> stored = std::make_shared<Stored>();
     std::vector<SetCall> setCalls;
     int resets = 0;
+    /// What GetTestData answers, by the record's own class.
+    std::map<TypeId, std::shared_ptr<IAbTestData>> testData;
+
+    template <class T>
+    std::shared_ptr<T> Provide() {
+        auto record = std::make_shared<T>();
+        testData[TypeIdOf<T>()] = record;
+        return record;
+    }
 
     static void Describe(TypeBuilder<FakeAbTests>&) {}
 
@@ -66,7 +77,10 @@ public:
     std::shared_ptr<IAbTestManifestModel> RemoteManifestModel() const override { return remote; }
     std::string GetDefaultGroupName() const override { return "hardcoded"; }
     std::string CurrentGroupName() const override { return {}; }
-    std::shared_ptr<IAbTestData> GetTestData(TypeId) override { return nullptr; }
+    std::shared_ptr<IAbTestData> GetTestData(TypeId type) override {
+        const auto found = testData.find(type);
+        return found == testData.end() ? nullptr : found->second;
+    }
     std::shared_ptr<IAbTestServiceData> LoadServiceData() override { return stored; }
     void SetManifest(const std::shared_ptr<IAbTestManifestModel>& model, const std::string& groupName,
                      const Json& groupData, const std::string& eTag) override {
