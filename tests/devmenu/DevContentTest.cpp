@@ -1,5 +1,9 @@
 #include "DevMenuTest.h"
 
+#include "devmenu/camera/CameraPresets.h"
+#include "devmenu/older/BaseDevContent.h"
+#include "devmenu/older/OlderColorScheme.h"
+#include "devmenu/schemes/ColorScheme.h"
 #include "engine/core/Version.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
@@ -197,6 +201,17 @@ TEST_F(DevMenuTest, RefusesToSaveTwoWidgetsOfOneId) {
     Menu().AddWidget(second);
     EXPECT_THROW(Menu().SaveData(), std::logic_error);
     EXPECT_EQ(files::Read(UaDataPath()), before);
+}
+
+TEST_F(DevMenuTest, EveryTemplateAndSettingOfTheMenusReads) {
+    const auto paths = Resources::List("Prefabs/DevMenu", ".json");
+    EXPECT_GT(paths.size(), 30u);
+    for (const std::string& path : paths) EXPECT_NO_THROW(Resources::LoadTemplate(path)) << path;
+    EXPECT_EQ(schemes::ColorSchemeManager::Instance()->colorSchemes.size(), 2u);
+    EXPECT_EQ(v1::ColorSchemeStorage::Instance().GetMaxSchemeId(), 4);
+    EXPECT_EQ(StaticCameraPresetsStorage::Instance().CameraPresets().size(), 3u);
+    EXPECT_EQ(DevMenuSettings::Instance().outlineColor, Color(255, 189, 0, 1));
+    EXPECT_EQ(Menu().tabs->icons.size(), 10u);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include <fstream>
 
 #include "DevMenuTest.h"
-#include "devmenu/composite/CompositeModels.h"
+#include "devmenu/composite/CompositeViews.h"
 #include "devmenu/widgets/NullableWidget.h"
 #include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
@@ -76,7 +76,9 @@ TEST_F(MenuPictures, ShowsEveryKindOfWidgetLegibly) {
     Required(transform->widgetInstance.Get()).Owner().GetComponent<TransformView>()->SetEditorState(true);
     NullableWidget<InputModel> nullable("Nullable input", false, std::make_shared<InputModel>(), {}, 2);
     Menu().AddBuildInfoWidget(2);
-    Menu().AddWidget(std::make_shared<CameraUtilitiesModel>(), 3);
+    auto cameras = Menu().AddWidget(std::make_shared<CameraUtilitiesModel>(), 3);
+    Spawn(R"({"name": "Main Camera", "position": [0, 0, -10], "components": {"Camera": {"orthographicSize": 4}}})");
+    Required(cameras->widgetInstance.Get()).Owner().GetComponent<CameraUtilitiesView>()->EnumerateCameras();
 
     Menu().SetActive(true);
     Menu().widgets[0]->widgetInstance->Owner().GetComponentInChildren<Slider>()->SetValue(1);

@@ -135,6 +135,8 @@ void ColorSchemeView::Init(const std::shared_ptr<WidgetModel>& model) {
         if (schemesList) schemesList->Init(_schemesModel);
         _schemesModel->onIndexChange += {this, &ColorSchemeView::SelectScheme};
     }
+    // The colour widget has a revert control of its own; this one is for templates that place it apart.
+    if (revertButton && colorWidget) revertButton->clicked += {this, [this] { colorWidget->RevertColor(); }};
     SelectScheme(0);
     _isInitialized = true;
 }
