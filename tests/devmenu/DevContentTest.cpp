@@ -5,6 +5,7 @@
 #include "devmenu/older/OlderColorScheme.h"
 #include "devmenu/schemes/ColorScheme.h"
 #include "engine/core/Version.h"
+#include "engine/input/InputFeed.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 
@@ -34,6 +35,12 @@ TEST_F(DevMenuTest, PutsWidgetsOfUnknownTabsIntoTheFirst) {
     EXPECT_EQ(ViewOf(*intoSeventh).GetTransform().Parent(), &panels[0]->Container());
     EXPECT_EQ(ViewOf(*intoSecond).GetTransform().Parent(), &panels[1]->Container());
     EXPECT_EQ(Menu().tabs->SelectedTab(), 0) << "adding a tab shows the first";
+    Menu().SetActive(true);
+    RunFrames();
+    TapElement(Menu().tabs->tabs[1]->Owner());
+    EXPECT_EQ(Menu().tabs->SelectedTab(), 1);
+    EXPECT_TRUE(panels[1]->Owner().ActiveSelf());
+    EXPECT_FALSE(panels[0]->Owner().ActiveSelf());
 }
 
 TEST_F(DevMenuTest, OpensOnExactlyFourFingers) {
@@ -45,8 +52,10 @@ TEST_F(DevMenuTest, OpensOnExactlyFourFingers) {
     PressFinger({500, 300}, 3);
     EXPECT_TRUE(Menu().IsShown());
     EXPECT_TRUE(shown);
-    Menu().SetActive(false);
-    PressFinger({600, 300}, 4);
+    for (int finger = 0; finger < 4; ++finger) LiftFinger(finger);
+    TapElement(Required(Menu().tabs->GetTransform().Find("Close")).Owner());
+    EXPECT_FALSE(Menu().IsShown()) << "the close control hides it";
+    for (int finger = 0; finger < 5; ++finger) InputFeed::FingerDown(finger, {100.0f + 100 * finger, 300});
     RunFrames(2);
     EXPECT_FALSE(Menu().IsShown()) << "five fingers do nothing";
 }
