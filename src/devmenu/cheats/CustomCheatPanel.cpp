@@ -84,13 +84,14 @@ void CustomCheatPanel::SetupGameCheatTab() {
     _devContent->AddWidget(temperature, tab);
 
     auto days = MakeSlider("Daily progress", 0, 14, true);
-    days->onChange += [this](float value) { _dailyProgressController.SetPassedDays(TruncateToInt(value)); };
+    // The menu outlives the panel, so its actions hold the services themselves.
+    days->onChange += [&daily = _dailyProgressController](float value) { daily.SetPassedDays(TruncateToInt(value)); };
     _devContent->AddWidget(days, tab);
 
     _devContent->AddWidget(MakeButton("Reset claimed daily rewards",
-                                      [this] {
-                                          if (!_modelStorage.IsLoaded()) return;
-                                          auto& claimed = _modelStorage.GetPlayer().dailyProgress.claimedRewards;
+                                      [&storage = _modelStorage] {
+                                          if (!storage.IsLoaded()) return;
+                                          auto& claimed = storage.GetPlayer().dailyProgress.claimedRewards;
                                           std::fill(claimed.begin(), claimed.end(), false);
                                       }),
                            tab);
@@ -100,8 +101,8 @@ void CustomCheatPanel::SetupAdvertisingCheatTab() {
     const int tab = _devContent->tabs->AddTab(TabIcon::Gear);
     _devContent->AddWidget(MakeButton("Max Debug", [] { WuxMaxManager::ShowMediationDebugger(); }), tab);
     _devContent->AddWidget(MakeButton("Show Interstitial",
-                                      [this] {
-                                          _advertisingManager.TryShowAdByModule(
+                                      [&adverts = _advertisingManager] {
+                                          adverts.TryShowAdByModule(
                                               AdModule::Interstitial, CustomAdPlacementType::CheatPanel,
                                               [](AdActionResultType result) {
                                                   LogAdResult("Test Interstitial Video shown with result {}", result);
@@ -109,8 +110,8 @@ void CustomCheatPanel::SetupAdvertisingCheatTab() {
                                       }),
                            tab);
     _devContent->AddWidget(MakeButton("Show Rewarded Video",
-                                      [this] {
-                                          _advertisingManager.TryShowAdByModule(
+                                      [&adverts = _advertisingManager] {
+                                          adverts.TryShowAdByModule(
                                               AdModule::RewardedVideo, CustomAdPlacementType::CheatPanel,
                                               [](AdActionResultType result) {
                                                   LogAdResult("Test Rewarded Video shown with result {}", result);
