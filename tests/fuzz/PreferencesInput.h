@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/DateTime.h"
+#include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 
@@ -26,6 +28,17 @@ inline std::string CheckPreferences(std::string_view bytes, const std::filesyste
     for (const std::string& key : store.Keys()) {
         values += key + '=' + std::to_string(store.GetInt(key, -7)) + '|' + std::to_string(store.GetFloat(key, -7)) +
                   '|' + store.GetString(key, "-") + '\n';
+    }
+    // The typed preferences keep doubles and dates as text, and read them back this way.
+    for (const std::string& key : store.Keys()) {
+        const std::string text = store.GetString(key);
+        strings::ParseDouble(text);
+        if (const auto packed = strings::ParseInt64(text)) {
+            try {
+                DateTime::Unpack(*packed).ToIso();
+            } catch (const std::exception&) {
+            }
+        }
     }
     store.SetInt("fuzz.written", 1);
     if (!store.Save()) return "a store does not save";
