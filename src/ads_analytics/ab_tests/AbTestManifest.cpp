@@ -1,6 +1,7 @@
 #include "ads_analytics/ab_tests/AbTestManifest.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
@@ -33,6 +34,14 @@ Json ObjectOrNull(const Json& object, const char* key) {
     return *value;
 }
 
+/// A number from the server as an int: truncated, and held to the range of int where it lies beyond.
+int ClampedInt(const Json& number) {
+    const double value = number.get<double>();
+    if (value <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    if (value >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    return static_cast<int>(value);
+}
+
 Json TextOrNull(const std::optional<std::string>& text) {
     return text ? Json(*text) : Json(nullptr);
 }
@@ -59,7 +68,7 @@ std::pair<std::string, Json> AbTestDataModel::GetRandomTestData() const {
         if (weight > 0) groups.emplace_back(name, weight);
     }
     std::ranges::stable_sort(groups, {}, &std::pair<std::string, int>::second);
-    int sum = 0;
+    std::int64_t sum = 0; // Weights come from the server and may add up beyond an int.
     for (const auto& [name, weight] : groups) {
         sum += weight;
         if (sum <= draw) continue;
@@ -75,7 +84,7 @@ int AbTestDataModel::GetTestGroupPercent(const std::string& groupName, const Jso
         CustomDebug::Log("[ABTest] Group " + groupName + " has no \"distributionPercent\"");
         return 0;
     }
-    return weight->get<int>();
+    return ClampedInt(*weight);
 }
 
 std::shared_ptr<AbTestManifestModel> AbTestManifestModel::FromJson(const Json& json) {
@@ -93,7 +102,7 @@ std::shared_ptr<AbTestManifestModel> AbTestManifestModel::FromJson(const Json& j
         auto block = std::make_shared<AbTestDataModel>();
         if (const Json* percent = Member(*test, "percent")) {
             if (!percent->is_number()) throw DataError("\"percent\" is not a number");
-            block->SetPercent(percent->get<int>());
+            block->SetPercent(ClampedInt(*percent));
         }
         block->SetData(ObjectOrNull(*test, "data"));
         model->_abTest = std::move(block);

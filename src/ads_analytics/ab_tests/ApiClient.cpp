@@ -56,12 +56,13 @@ std::shared_ptr<AbTestManifest> ApiClient::CreateManifestFromJson(const std::str
     Json json;
     try {
         ParseJson(json, text, "manifest");
+        // Valid JSON of the wrong shape is no manifest either.
+        _remoteManifestModel = AbTestManifestModel::FromJson(json);
     } catch (const DataError& error) {
         CustomDebug::LogError(std::string("[ABTest] An error has occured while parsing ABTest manifest: ") +
                               error.what());
         return nullptr;
     }
-    _remoteManifestModel = AbTestManifestModel::FromJson(json);
     return _remoteManifestModel ? _remoteManifestModel->ToManifest() : nullptr;
 }
 

@@ -23,8 +23,8 @@
 namespace yard {
 namespace {
 
-namespace Parameter = AdAvailabilityParameterType;
-namespace Placement = AdPlacementType;
+namespace AvailabilityParameter = AdAvailabilityParameterType;
+namespace AdPlacement = AdPlacementType;
 
 constexpr int kFirst = std::numeric_limits<int>::min() + 1;
 constexpr int kSecond = std::numeric_limits<int>::min() + 2;
@@ -126,25 +126,25 @@ void BaseAdvertisingManager::InitializeBase(const AdServiceList& adServices,
 void BaseAdvertisingManager::FillPreDefinedAvailabilityParameters() {
     const auto isFree = [this](AdModule module) { return !IsFullScreenAdShowing() && !IsLocked(module); };
     _availabilityParametersLib.Add({
-        {AdModule::Interstitial, Parameter::DefaultParameter,
+        {AdModule::Interstitial, AvailabilityParameter::DefaultParameter,
          [this, isFree](const std::string&) {
              const AdvertisingServiceInfo* info = nullptr;
              return isFree(AdModule::Interstitial) && _interstitialController->IsInterstitialAvailable(info);
          },
          kLast},
-        {AdModule::Banner, Parameter::DefaultParameter,
+        {AdModule::Banner, AvailabilityParameter::DefaultParameter,
          [this, isFree](const std::string&) {
              const AdvertisingServiceInfo* info = nullptr;
              return isFree(AdModule::Banner) && _bannerController->FindAvailable(info);
          },
          kLast},
-        {AdModule::RewardedVideo, Parameter::DefaultParameter,
+        {AdModule::RewardedVideo, AvailabilityParameter::DefaultParameter,
          [this, isFree](const std::string&) {
              const AdvertisingServiceInfo* info = nullptr;
              return isFree(AdModule::RewardedVideo) && _rewardedVideoController->IsRewardedVideoAvailable(info);
          },
          kLast},
-        {AdModule::Interstitial, Parameter::DefaultCrossPromoAvailability,
+        {AdModule::Interstitial, AvailabilityParameter::DefaultCrossPromoAvailability,
          [this, isFree](const std::string&) {
              return isFree(AdModule::Interstitial) && IsCrossPromoInterstitialAvailable();
          },
@@ -154,16 +154,17 @@ void BaseAdvertisingManager::FillPreDefinedAvailabilityParameters() {
 
 void BaseAdvertisingManager::FillPreDefinedPlacements() {
     for (const AdModule module : {AdModule::Interstitial, AdModule::RewardedVideo, AdModule::Banner}) {
-        _adPlacementsController.AddPlacement(std::make_shared<const AdPlacementSpec>(
-            module, Placement::DefaultPlacement,
-            std::vector{_availabilityParametersLib.GetAdAvailabilityParameter(module, Parameter::DefaultParameter)},
-            nullptr));
+        _adPlacementsController.AddPlacement(
+            std::make_shared<const AdPlacementSpec>(module, AdPlacement::DefaultPlacement,
+                                                    std::vector{_availabilityParametersLib.GetAdAvailabilityParameter(
+                                                        module, AvailabilityParameter::DefaultParameter)},
+                                                    nullptr));
     }
 }
 
 bool BaseAdvertisingManager::IsCrossPromoInterstitialAvailable() {
     const AdvertisingServiceInfo* info = nullptr;
-    return _crossPromoController->IsInterstitialAvailable(Placement::DefaultCrossPromoPlacement, info);
+    return _crossPromoController->IsInterstitialAvailable(AdPlacement::DefaultCrossPromoPlacement, info);
 }
 
 bool BaseAdvertisingManager::IsFullScreenAdShowing() const {
@@ -208,7 +209,8 @@ bool BaseAdvertisingManager::IsAdModuleByPlacementAvailable(AdModule module, con
         } else if (isShowing) {
             reason = AdAvailabilityErrorType::AdIsShowing;
         } else if (module != AdModule::Banner &&
-                   !_availabilityParametersLib.GetAdAvailabilityParameter(module, Parameter::DefaultParameter)
+                   !_availabilityParametersLib
+                        .GetAdAvailabilityParameter(module, AvailabilityParameter::DefaultParameter)
                         ->IsAvailable(placement)) {
             reason = AdAvailabilityErrorType::NoAdAvailable;
         }
@@ -304,7 +306,7 @@ void BaseAdvertisingManager::Controller_OnAdRespond(AdModule module, int, AdActi
     if (isBannerLoaded) UpdateBannerVisibility(_bannerController->AdvertisingPlacement());
     _lastAdRequestErrors[module] = result == AdActionResultType::Success ? std::string() : error;
     OnAdRespond(module, result);
-    if (isBannerLoaded) TryShowAdByModule(AdModule::Banner, Placement::DefaultPlacement);
+    if (isBannerLoaded) TryShowAdByModule(AdModule::Banner, AdPlacement::DefaultPlacement);
 }
 
 void BaseAdvertisingManager::Controller_OnAdShow(AdModule module, AdActionResultType result, int, const std::string&,
@@ -444,31 +446,31 @@ void AdvertisingManager::FillPreDefinedAvailabilityParameters() {
     BaseAdvertisingManager::FillPreDefinedAvailabilityParameters();
     const auto personalData = [this](const std::string&) { return !NecessaryInfo().IsPersonalDataDeleted(); };
     std::vector<AdAvailabilityParameter> parameters{
-        {AdModule::RewardedVideo, Parameter::PersonalDataNotDeleted, personalData},
-        {AdModule::Banner, Parameter::PersonalDataNotDeleted, personalData},
-        {AdModule::Banner, Parameter::MinLevelForBannerShowing,
+        {AdModule::RewardedVideo, AvailabilityParameter::PersonalDataNotDeleted, personalData},
+        {AdModule::Banner, AvailabilityParameter::PersonalDataNotDeleted, personalData},
+        {AdModule::Banner, AvailabilityParameter::MinLevelForBannerShowing,
          [this](const std::string&) {
              return InGameData().minLevelForBannerShowing < NecessaryInfo().CurrentPlayerLevel();
          }},
-        {AdModule::Interstitial, Parameter::CrossPromoAbTestDataExist,
+        {AdModule::Interstitial, AvailabilityParameter::CrossPromoAbTestDataExist,
          [this](const std::string&) { return _crossPromoAdvertisingAbTestData != nullptr; }, kSecond},
-        {AdModule::Interstitial, Parameter::UpdateCrossPromoDailyData,
+        {AdModule::Interstitial, AvailabilityParameter::UpdateCrossPromoDailyData,
          [this](const std::string&) {
              _crossPromoController->UpdateInterstitialDailyData();
              return true;
          },
          kFirst},
-        {AdModule::Interstitial, Parameter::CrossPromoPresentationOffset,
+        {AdModule::Interstitial, AvailabilityParameter::CrossPromoPresentationOffset,
          [this](const std::string&) { return IsCrossPromoOffsetReached(); }},
-        {AdModule::Interstitial, Parameter::CrossPromoDailyLimit,
+        {AdModule::Interstitial, AvailabilityParameter::CrossPromoDailyLimit,
          [this](const std::string&) {
              return _crossPromoController->CountInterstitialShownPerDay() <
                     CrossPromoData().xPromoInterstitialMaxPerDay;
          }},
-        {AdModule::Interstitial, Parameter::PersonalDataNotDeleted, personalData},
-        {AdModule::Interstitial, Parameter::DelayBetweenInterstitials,
+        {AdModule::Interstitial, AvailabilityParameter::PersonalDataNotDeleted, personalData},
+        {AdModule::Interstitial, AvailabilityParameter::DelayBetweenInterstitials,
          [this](const std::string&) { return IsDelayBetweenInterstitialsEnded(); }},
-        {AdModule::Interstitial, Parameter::MinLevelForIntestitialShowing,
+        {AdModule::Interstitial, AvailabilityParameter::MinLevelForIntestitialShowing,
          [this](const std::string&) {
              return InGameData().minLevelForInterstitialShowing < NecessaryInfo().CurrentPlayerLevel();
          }},
@@ -481,16 +483,17 @@ void AdvertisingManager::FillPreDefinedAvailabilityParameters() {
             };
         };
         using Data = IInterstitialForPlacementsAbTestData;
-        parameters.insert(parameters.end(), {{AdModule::Interstitial, Parameter::GalleryOpenInterstitialAvailable,
-                                              flag(&Data::isNeedShowGalleryOpenInterstitials)},
-                                             {AdModule::Interstitial, Parameter::GalleryCloseInterstitialAvailable,
-                                              flag(&Data::isNeedShowGalleryCloseInterstitials)},
-                                             {AdModule::Interstitial, Parameter::SettingsOpenInterstitialAvailable,
-                                              flag(&Data::isNeedShowSettingsOpenInterstitials)},
-                                             {AdModule::Interstitial, Parameter::SettingsCloseInterstitialAvailable,
-                                              flag(&Data::isNeedShowSettingsCloseInterstitials)},
-                                             {AdModule::Interstitial, Parameter::NineChestInterstitialAvailable,
-                                              flag(&Data::isNeedShow9ChestInterstitial)}});
+        parameters.insert(parameters.end(),
+                          {{AdModule::Interstitial, AvailabilityParameter::GalleryOpenInterstitialAvailable,
+                            flag(&Data::isNeedShowGalleryOpenInterstitials)},
+                           {AdModule::Interstitial, AvailabilityParameter::GalleryCloseInterstitialAvailable,
+                            flag(&Data::isNeedShowGalleryCloseInterstitials)},
+                           {AdModule::Interstitial, AvailabilityParameter::SettingsOpenInterstitialAvailable,
+                            flag(&Data::isNeedShowSettingsOpenInterstitials)},
+                           {AdModule::Interstitial, AvailabilityParameter::SettingsCloseInterstitialAvailable,
+                            flag(&Data::isNeedShowSettingsCloseInterstitials)},
+                           {AdModule::Interstitial, AvailabilityParameter::NineChestInterstitialAvailable,
+                            flag(&Data::isNeedShow9ChestInterstitial)}});
     }
     if (_interstitialForGameStateAbTestData) {
         const auto flag = [this](bool IInterstitialForGameStateAbTestData::*member) {
@@ -501,25 +504,25 @@ void AdvertisingManager::FillPreDefinedAvailabilityParameters() {
         };
         using Data = IInterstitialForGameStateAbTestData;
         parameters.insert(parameters.end(),
-                          {{AdModule::Interstitial, Parameter::AfterBackgroundInterstitialAvailable,
+                          {{AdModule::Interstitial, AvailabilityParameter::AfterBackgroundInterstitialAvailable,
                             flag(&Data::isNeedShowInterstitialAfterBackground)},
-                           {AdModule::Interstitial, Parameter::BeforeResultInterstitialAvailable,
+                           {AdModule::Interstitial, AvailabilityParameter::BeforeResultInterstitialAvailable,
                             flag(&Data::isNeedShowInterstitialBeforeResult)},
-                           {AdModule::Interstitial, Parameter::AfterResultInterstitialAvailable,
+                           {AdModule::Interstitial, AvailabilityParameter::AfterResultInterstitialAvailable,
                             flag(&Data::isNeedShowInterstitialAfterResult)},
-                           {AdModule::Interstitial, Parameter::InGameRestartInterstitialAvailable,
+                           {AdModule::Interstitial, AvailabilityParameter::InGameRestartInterstitialAvailable,
                             flag(&Data::isNeedShowInGameRestartInterstitial)},
-                           {AdModule::Interstitial, Parameter::InterstitialBetweenLevelSegmentsAvailable,
+                           {AdModule::Interstitial, AvailabilityParameter::InterstitialBetweenLevelSegmentsAvailable,
                             flag(&Data::isNeedShowInterstitialAfterSegment)}});
     }
-    parameters.push_back({AdModule::Interstitial, Parameter::InactivityInterstitialAvailable,
+    parameters.push_back({AdModule::Interstitial, AvailabilityParameter::InactivityInterstitialAvailable,
                           [this](const std::string&) { return InGameData().isNeedShowInactivityInterstitial; }});
-    parameters.push_back(
-        {AdModule::Interstitial, Parameter::DelayBetweenInactivityInterstitials, [this](const std::string&) {
-             const InactivityTimer* timer = InactivityTimer::InstanceIfExist();
-             const float idle = timer ? timer->InactivityTime() : 0;
-             return idle >= InGameData().delayBetweenInactivityInterstitials;
-         }});
+    parameters.push_back({AdModule::Interstitial, AvailabilityParameter::DelayBetweenInactivityInterstitials,
+                          [this](const std::string&) {
+                              const InactivityTimer* timer = InactivityTimer::InstanceIfExist();
+                              const float idle = timer ? timer->InactivityTime() : 0;
+                              return idle >= InGameData().delayBetweenInactivityInterstitials;
+                          }});
     _availabilityParametersLib.Add(parameters);
 }
 
@@ -543,61 +546,67 @@ void AdvertisingManager::FillPreDefinedPlacements() {
     };
     using enum AdModule;
 
-    fresh(Banner, Placement::DefaultPlacement,
-          parameters(Banner, {Parameter::PersonalDataNotDeleted, Parameter::MinLevelForBannerShowing,
-                              Parameter::DefaultParameter}),
+    fresh(
+        Banner, AdPlacement::DefaultPlacement,
+        parameters(Banner, {AvailabilityParameter::PersonalDataNotDeleted,
+                            AvailabilityParameter::MinLevelForBannerShowing, AvailabilityParameter::DefaultParameter}),
+        nullptr);
+    fresh(RewardedVideo, AdPlacement::DefaultPlacement,
+          parameters(RewardedVideo,
+                     {AvailabilityParameter::PersonalDataNotDeleted, AvailabilityParameter::DefaultParameter}),
           nullptr);
-    fresh(RewardedVideo, Placement::DefaultPlacement,
-          parameters(RewardedVideo, {Parameter::PersonalDataNotDeleted, Parameter::DefaultParameter}), nullptr);
-    fresh(Interstitial, Placement::DefaultCrossPromoPlacement,
-          parameters(Interstitial, {Parameter::UpdateCrossPromoDailyData, Parameter::CrossPromoAbTestDataExist,
-                                    Parameter::CrossPromoPresentationOffset, Parameter::CrossPromoDailyLimit,
-                                    Parameter::DefaultCrossPromoAvailability}),
-          nullptr);
+    fresh(
+        Interstitial, AdPlacement::DefaultCrossPromoPlacement,
+        parameters(Interstitial,
+                   {AvailabilityParameter::UpdateCrossPromoDailyData, AvailabilityParameter::CrossPromoAbTestDataExist,
+                    AvailabilityParameter::CrossPromoPresentationOffset, AvailabilityParameter::CrossPromoDailyLimit,
+                    AvailabilityParameter::DefaultCrossPromoAvailability}),
+        nullptr);
     const AdParameterPtr interstitialDefault =
-        _availabilityParametersLib.GetAdAvailabilityParameter(Interstitial, Parameter::DefaultParameter);
-    const AdPlacementPtr unlimited = fresh(Interstitial, Placement::DefaultPlacementWithoutTimeAndMinLevelLimit,
-                                           parameters(Interstitial, {Parameter::PersonalDataNotDeleted}),
+        _availabilityParametersLib.GetAdAvailabilityParameter(Interstitial, AvailabilityParameter::DefaultParameter);
+    const AdPlacementPtr unlimited = fresh(Interstitial, AdPlacement::DefaultPlacementWithoutTimeAndMinLevelLimit,
+                                           parameters(Interstitial, {AvailabilityParameter::PersonalDataNotDeleted}),
                                            [this, interstitialDefault](const std::string& placement) {
                                                if (_adPlacementsController.IsAdModuleByPlacementAvailable(
-                                                       Interstitial, Placement::DefaultCrossPromoPlacement)) {
+                                                       Interstitial, AdPlacement::DefaultCrossPromoPlacement)) {
                                                    return true;
                                                }
                                                return interstitialDefault->IsAvailable(placement);
                                            });
-    const AdPlacementPtr interstitial = derived(
-        Placement::DefaultPlacement, unlimited,
-        parameters(Interstitial, {Parameter::DelayBetweenInterstitials, Parameter::MinLevelForIntestitialShowing,
-                                  Parameter::PersonalDataNotDeleted}));
+    const AdPlacementPtr interstitial =
+        derived(AdPlacement::DefaultPlacement, unlimited,
+                parameters(Interstitial, {AvailabilityParameter::DelayBetweenInterstitials,
+                                          AvailabilityParameter::MinLevelForIntestitialShowing,
+                                          AvailabilityParameter::PersonalDataNotDeleted}));
 
     if (_interstitialForPlacementsAbTestData) {
-        derived(
-            Placement::NineChests, unlimited,
-            parameters(Interstitial, {Parameter::NineChestInterstitialAvailable, Parameter::PersonalDataNotDeleted}));
+        derived(AdPlacement::NineChests, unlimited,
+                parameters(Interstitial, {AvailabilityParameter::NineChestInterstitialAvailable,
+                                          AvailabilityParameter::PersonalDataNotDeleted}));
         const std::pair<const char*, const char*> screens[] = {
-            {Placement::GalleryOpen, Parameter::GalleryOpenInterstitialAvailable},
-            {Placement::GalleryClose, Parameter::GalleryCloseInterstitialAvailable},
-            {Placement::SettingsOpen, Parameter::SettingsOpenInterstitialAvailable},
-            {Placement::SettingsClose, Parameter::SettingsCloseInterstitialAvailable}};
+            {AdPlacement::GalleryOpen, AvailabilityParameter::GalleryOpenInterstitialAvailable},
+            {AdPlacement::GalleryClose, AvailabilityParameter::GalleryCloseInterstitialAvailable},
+            {AdPlacement::SettingsOpen, AvailabilityParameter::SettingsOpenInterstitialAvailable},
+            {AdPlacement::SettingsClose, AvailabilityParameter::SettingsCloseInterstitialAvailable}};
         for (const auto& [name, flag] : screens) derived(name, interstitial, parameters(Interstitial, {flag}));
     }
     if (_interstitialForGameStateAbTestData) {
         const std::pair<const char*, const char*> states[] = {
-            {Placement::Background, Parameter::AfterBackgroundInterstitialAvailable},
-            {Placement::InGameRestart, Parameter::InGameRestartInterstitialAvailable},
-            {Placement::BeforeResult, Parameter::BeforeResultInterstitialAvailable},
-            {Placement::AfterResult, Parameter::AfterResultInterstitialAvailable},
-            {Placement::NextLevelSegment, Parameter::InterstitialBetweenLevelSegmentsAvailable}};
+            {AdPlacement::Background, AvailabilityParameter::AfterBackgroundInterstitialAvailable},
+            {AdPlacement::InGameRestart, AvailabilityParameter::InGameRestartInterstitialAvailable},
+            {AdPlacement::BeforeResult, AvailabilityParameter::BeforeResultInterstitialAvailable},
+            {AdPlacement::AfterResult, AvailabilityParameter::AfterResultInterstitialAvailable},
+            {AdPlacement::NextLevelSegment, AvailabilityParameter::InterstitialBetweenLevelSegmentsAvailable}};
         for (const auto& [name, flag] : states) derived(name, interstitial, parameters(Interstitial, {flag}));
     }
-    derived(Placement::Inactivity, interstitial,
-            parameters(Interstitial,
-                       {Parameter::InactivityInterstitialAvailable, Parameter::DelayBetweenInactivityInterstitials}));
+    derived(AdPlacement::Inactivity, interstitial,
+            parameters(Interstitial, {AvailabilityParameter::InactivityInterstitialAvailable,
+                                      AvailabilityParameter::DelayBetweenInactivityInterstitials}));
 }
 
 void AdvertisingManager::TryShowAdByModule(AdModule module, const std::string& placement, ResultCallback callback) {
     if (module != AdModule::Interstitial) return BaseAdvertisingManager::TryShowAdByModule(module, placement, callback);
-    if (_adPlacementsController.IsAdModuleByPlacementAvailable(module, Placement::DefaultCrossPromoPlacement)) {
+    if (_adPlacementsController.IsAdModuleByPlacementAvailable(module, AdPlacement::DefaultCrossPromoPlacement)) {
         if (IsAdModuleByPlacementAvailable(module, placement)) {
             _bannerController->HideBanner(nullptr);
             _crossPromoController->ShowInterstitial(placement, std::move(callback));
@@ -624,8 +633,8 @@ void AdvertisingManager::CreateInactivityTimer(std::function<bool()> checkCondit
 }
 
 void AdvertisingManager::OnInactivityTick() {
-    if (!IsAdModuleByPlacementAvailable(AdModule::Interstitial, Placement::Inactivity)) return;
-    TryShowAdByModule(AdModule::Interstitial, Placement::Inactivity, [](AdActionResultType) {
+    if (!IsAdModuleByPlacementAvailable(AdModule::Interstitial, AdPlacement::Inactivity)) return;
+    TryShowAdByModule(AdModule::Interstitial, AdPlacement::Inactivity, [](AdActionResultType) {
         if (InactivityTimer* timer = InactivityTimer::InstanceIfExist()) timer->ResetInactivityTimer();
     });
 }
@@ -662,7 +671,7 @@ void AdvertisingManager::Controller_OnAdHide(AdModule module, AdActionResultType
 void AdvertisingManager::OnApplicationEnteredBackground(bool isInBackground) {
     if (isInBackground) return;
     Scheduler::Instance().CallMethodWithDelay(
-        this, [this] { TryShowAdByModule(AdModule::Interstitial, Placement::Background); }, 0, true);
+        this, [this] { TryShowAdByModule(AdModule::Interstitial, AdPlacement::Background); }, 0, true);
 }
 
 void AdvertisingManager::OnPersonalDataDeleted() {
@@ -670,7 +679,7 @@ void AdvertisingManager::OnPersonalDataDeleted() {
 }
 
 void AdvertisingManager::OnPlayerLevelUpdated(int) {
-    TryShowAdByModule(AdModule::Banner, Placement::DefaultPlacement);
+    TryShowAdByModule(AdModule::Banner, AdPlacement::DefaultPlacement);
 }
 
 } // namespace yard

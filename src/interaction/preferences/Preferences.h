@@ -22,8 +22,13 @@ void Describe(EnumBuilder<CollisionType>& type);
 /// How the simulation behaves and feels. The described fields carry their titles and ranges for the settings screen.
 struct Preferences {
     struct ScreenSize {
-        int x = 0;
-        int y = 0;
+        // Constructors rather than member initialisers or default arguments, which some compilers cannot use before
+        // Preferences is whole.
+        constexpr ScreenSize() : x(0), y(0) {}
+        constexpr ScreenSize(int width, int height) : x(width), y(height) {}
+
+        int x;
+        int y;
 
         static void Describe(TypeBuilder<ScreenSize>& type);
         bool operator==(const ScreenSize&) const = default;
