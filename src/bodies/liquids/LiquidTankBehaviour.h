@@ -5,7 +5,6 @@
 namespace yard {
 
 class BloodSpalshParticles;
-class LiquidContainerController;
 class ParticleSystem;
 class WorldText;
 
@@ -24,7 +23,6 @@ public:
     /// Droplets, which carry a copy of the liquid into containers that they hit.
     Ref<BloodSpalshParticles> physicalParticles;
     Ref<WorldText> modeDisplay;
-    Ref<LiquidContainerController> liquidContainer;
     /// Units a second.
     float drainRate = 1;
     TankMode mode = TankMode::Idle;
