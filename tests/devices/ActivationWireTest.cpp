@@ -1,0 +1,44 @@
+#include <gmock/gmock.h>
+
+#include "devices/activation/ActivationEmmiter.h"
+#include "devices/activation/Flashlight.h"
+#include "devices/activation/UseSignal.h"
+#include "devices/wires/WireTools.h"
+#include "engine/physics/Rigidbody.h"
+#include "support/sandbox/SandboxTest.h"
+#include "world/physical/PhysicalBeh.h"
+
+namespace yard {
+namespace {
+
+class ActivationWireTest : public SandboxTest {};
+
+TEST_F(ActivationWireTest, AUseRunsDownAChainOfLightsOneHopEveryTenthOfASecond) {
+    std::vector<Flashlight*> lights;
+    for (const float x : {0.0f, 1.0f, 2.0f}) {
+        PhysicalBeh& light = PlaceItem("Flashlight", {x, 0.07f});
+        light.rigidbody->SetGravityScale(0);
+        lights.push_back(&light.Owner().RequireComponent<Flashlight>());
+    }
+    RunFrames();
+    auto& tool = Spawn(R"({"components": {"ActivatableWireTool": {}}})").RequireComponent<ActivatableWireTool>();
+    RunFrames();
+    for (const float x : {0.0f, 1.0f}) tool.OnToolLoadFromSave({{x + 0.1f, 0.07f}, {x + 0.9f, 0.07f}});
+    RunFrames();
+
+    lights[0]->RequireComponent<ActivationEmmiter>().Use(UseSignal::FromPlayer());
+    EXPECT_TRUE(lights[0]->Activated());
+    EXPECT_FALSE(lights[1]->Activated());
+    RunSeconds(0.13f);
+    EXPECT_TRUE(lights[1]->Activated());
+    EXPECT_FALSE(lights[2]->Activated());
+    RunSeconds(0.1f);
+    EXPECT_TRUE(lights[2]->Activated());
+
+    // Nothing comes back along the wires.
+    RunSeconds(1);
+    for (const Flashlight* light : lights) EXPECT_TRUE(light->Activated());
+}
+
+} // namespace
+} // namespace yard
