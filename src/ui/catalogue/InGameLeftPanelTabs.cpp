@@ -49,7 +49,7 @@ void InGameLeftPanel::CreateItems() {
         for (const auto& item : group.items) {
             if (!item || item->developmentState == DevelopmentState::Develop) continue;
             ItemSlotBase& slot = CreateItemSlot(*item);
-            slot.GetSceneObject().SetName(item->gameName + "Slot");
+            slot.GetSceneObject().SetName(item->id.substr(item->id.find('/') + 1) + "Slot");
             AddSlot(slot, group.itemType, item->gameName);
         }
     }
