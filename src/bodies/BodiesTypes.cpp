@@ -13,6 +13,7 @@
 #include "bodies/liquids/LiquidContainer.h"
 #include "bodies/liquids/LiquidContainerController.h"
 #include "bodies/liquids/LiquidTankBehaviour.h"
+#include "bodies/liquids/PoisonSpreadBehaviour.h"
 #include "bodies/liquids/SyringeBehaviour.h"
 #include "bodies/volumes/LavaBehaviour.h"
 #include "bodies/volumes/Water.h"
@@ -30,7 +31,7 @@ void RegisterBodiesTypes(TypeRegistry& registry) {
                  BreakStuckedAnchoredJoint, Water, BloodParticles, BloodSprayParticles, BloodTouchParticles,
                  BloodSpalshParticles, HeartMonitorBehaviour, LavaBehaviour, WaterImpactBehaviour, WaterSoundBehaviour,
                  UnderwaterExplosionBehaviour, LiquidTankBehaviour, SyringeBehaviour, SyringeExplosionBehaviour,
-                 LiquidContainerController>();
+                 LiquidContainerController, LifePoison, UltraStrengthPoison>();
 }
 
 } // namespace yard
