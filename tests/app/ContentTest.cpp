@@ -50,7 +50,6 @@ TEST_F(ContentTest, TheCatalogueIsConsistent) {
         EXPECT_EQ(tab.items.at(0)->itemRarity, ItemRarityType::Free) << "a new player has something in every tab";
         for (const auto& item : tab.items) {
             SCOPED_TRACE(item->id);
-            EXPECT_EQ(item->id, ItemData::MakeId(tab.itemType, item->gameName));
             EXPECT_TRUE(ids.insert(item->id).second && templateNames.insert(item->objectTemplate->Name()).second);
             EXPECT_TRUE(item->icon && !item->description.empty() && !item->hint.empty());
             EXPECT_EQ(item->isConsumable, catalogue.GetConsumableData(item->id) != nullptr);

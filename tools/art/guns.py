@@ -145,6 +145,13 @@ def hunting_rifle():
     return gun("HuntingRifle", art, [(-7, 4), (28, 3)])
 
 
+def derringer():
+    art = trigger(4, 5).part(poly("M-1,2 Q-8,5 -7,16 L0,16 Q-0.6,9 3,6", 1.2), WALNUT).rivets([(-3.4, 10)], 0.7, BRASS)
+    art.part(box(-2, -4.6, 16, 0, 1) | box(-2, 0, 16, 4.4, 1), CHROME).mark(line("1,0 16,0", 0.7), INK, 0.6)
+    art.part(poly("-3,-5.6 2,-5.6 2,7 -1,7 -3.4,3", 1), BRASS).mark(disc(0, 1.4, 0.9), INK, 0.6)
+    return gun("Derringer", art, [(-2.8, 9)], -12)
+
+
 def blaster():
     art = handle(trigger(6, 5), 0, 5, RUBBER, 12).part(poly("-3,-4 -9,-10 2,-9 8,-4", 0.8), RED)
     art.part(box(14, -1.4, 29, 1.4), STEEL).part(disc(30, 0, 2.6), CYAN)
@@ -261,6 +268,7 @@ def items():
             assault_rifle,
             hunting_rifle,
             blaster,
+            derringer,
             machine_gun,
             minigun,
             sniper_rifle,
