@@ -11,7 +11,9 @@
 #include "bodies/limbs/BreakStuckedAnchoredJoint.h"
 #include "bodies/limbs/ConnectedNode.h"
 #include "bodies/liquids/LiquidContainer.h"
+#include "bodies/liquids/LiquidContainerController.h"
 #include "bodies/liquids/LiquidTankBehaviour.h"
+#include "bodies/liquids/PoisonSpreadBehaviour.h"
 #include "bodies/liquids/SyringeBehaviour.h"
 #include "bodies/volumes/LavaBehaviour.h"
 #include "bodies/volumes/Water.h"
@@ -28,7 +30,8 @@ void RegisterBodiesTypes(TypeRegistry& registry) {
                  LiquidFlowBehaviour, BodyPartVisualBeh, DamageablePerson, DamageTexture, FaceController, BlindZone,
                  BreakStuckedAnchoredJoint, Water, BloodParticles, BloodSprayParticles, BloodTouchParticles,
                  BloodSpalshParticles, HeartMonitorBehaviour, LavaBehaviour, WaterImpactBehaviour, WaterSoundBehaviour,
-                 UnderwaterExplosionBehaviour, LiquidTankBehaviour, SyringeBehaviour, SyringeExplosionBehaviour>();
+                 UnderwaterExplosionBehaviour, LiquidTankBehaviour, SyringeBehaviour, SyringeExplosionBehaviour,
+                 LiquidContainerController, LifePoison, UltraStrengthPoison>();
 }
 
 } // namespace yard

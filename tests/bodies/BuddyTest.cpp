@@ -7,6 +7,7 @@
 #include "bodies/character/Character.h"
 #include "bodies/limbs/BodyPartBehaviour.h"
 #include "bodies/limbs/ConnectedNode.h"
+#include "bodies/liquids/PoisonSpreadBehaviour.h"
 #include "catalogue/MenuItemsConfig.h"
 #include "devices/weapons/Shot.h"
 #include "engine/physics/Joints.h"
@@ -164,6 +165,58 @@ TEST_F(BuddyTest, AMonitorWiredToACalmBuddyCountsAboutSeventyAndNothingOnceItsCh
     Destroy(&buddy.Owner());
     RunFrames(2);
     EXPECT_EQ(monitor.GetBPM(), 0);
+}
+
+TEST_F(BuddyTest, UnderWaterItsHeadRunsOutOfAirAndHurtsWhileACrateFloats) {
+    LoadMap("Pool");
+    Character& buddy = SpawnBuddy({9, -3.2f});
+    PhysicalBeh& crate = PlaceItem("Crate", {6, -1});
+    RunSeconds(1);
+    const float oxygen = buddy.oxygenLevel;
+    EXPECT_EQ(buddy.CurrentState(), Character::CharacterState::Idle);
+
+    RunSeconds(4);
+
+    EXPECT_TRUE(buddy.head->physicalBeh->isUnderWater);
+    EXPECT_NEAR(oxygen - buddy.oxygenLevel, 4.0f / 40, 0.01f);
+    EXPECT_EQ(buddy.CurrentState(), Character::CharacterState::Pain);
+    EXPECT_NEAR(crate.GetTransform().Position().y, -0.6f, 0.3f);
+}
+
+TEST_F(BuddyTest, LavaSwallowsHeatsAndIgnitesWhatFallsIn) {
+    LoadMap("LavaPit");
+    PhysicalBeh& crate = PlaceItem("Crate", {8, 1});
+    RunSeconds(3);
+
+    EXPECT_TRUE(crate.isInLava);
+    EXPECT_TRUE(crate.onFire);
+    EXPECT_GT(crate.temperature, 900);
+    EXPECT_LT(crate.GetTransform().Position().y, -1.5f);
+}
+
+TEST_F(BuddyTest, ALifePoisonHealsItsLimbAndPassesAlongTheVesselsOnce) {
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    RunSeconds(2);
+    const auto limb = [&](std::string_view name) -> BodyPartBehaviour& {
+        return Required(buddy.GetTransform().Find(name)).Owner().RequireComponent<BodyPartBehaviour>();
+    };
+    const auto poisoned = [&](std::string_view name) {
+        return limb(name).Owner().GetComponent<LifePoison>() != nullptr;
+    };
+    BodyPartBehaviour& pelvis = limb("Pelvis");
+    pelvis.health = 40;
+    pelvis.Owner().AddComponent<LifePoison>().bodyPart = &pelvis;
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(pelvis.health, pelvis.initialHealth);
+    EXPECT_FALSE(poisoned("Chest"));
+
+    RunSeconds(1.2f);
+    // Upstream to the heart and downstream to the thighs, no further yet.
+    EXPECT_TRUE(poisoned("Chest"));
+    EXPECT_TRUE(poisoned("LegUpperLeft"));
+    EXPECT_FALSE(poisoned("LegLowerLeft"));
+    RunSeconds(5);
+    EXPECT_FALSE(poisoned("Pelvis"));
 }
 
 } // namespace

@@ -66,6 +66,7 @@ TEST_F(ExplosiveTest, AGrenadeGoesOffAsItsFuseSays) {
         EXPECT_THAT(near.fragments, Not(IsEmpty()));
         EXPECT_THAT(near.fragments, Each(FloatEq(2)));
         EXPECT_GT(near.GetComponent<Rigidbody>()->Velocity().x, 0);
+        EXPECT_EQ(near.decals, 1) << "a blast mark, within a tenth of the range";
         Destroy(near.Owner());
         RunFrames();
     }

@@ -76,6 +76,27 @@ TEST_F(FirearmTest, APistolFiresOutOfItsMuzzleAndKicksBack) {
     }
 }
 
+TEST_F(FirearmTest, AGunFlippedEitherWayFiresOutOfItsMuzzleAndSoDoesACopy) {
+    Firearm& gun = Gun();
+    auto& physical = gun.RequireComponent<PhysicalBeh>();
+    const auto flip = [&](bool mirrored) {
+        gun.GetTransform().SetLocalScale(Vec2(mirrored ? -1.0f : 1.0f, 1));
+        physical.isMirrored = mirrored;
+        gun.Owner().Broadcast(Messages::kObjectMirrored);
+    };
+    flip(true);
+    EXPECT_LT(gun.BarrelDirection().x, -0.9f);
+    gun.ObjectMirrored();
+    EXPECT_LT(gun.BarrelDirection().x, -0.9f) << "told twice, it turns once";
+
+    SceneObject& copy = Instantiate(gun.Owner(), Vec2(0, 2), 0);
+    RunFrames();
+    EXPECT_LT(copy.RequireComponent<Firearm>().BarrelDirection().x, -0.9f);
+
+    flip(false);
+    EXPECT_GT(gun.BarrelDirection().x, 0.9f);
+}
+
 TEST_F(FirearmTest, AnAutomaticGunIsPacedAndAnyOtherFiresOncePerPull) {
     struct Case {
         const char* fields;

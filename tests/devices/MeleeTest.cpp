@@ -3,6 +3,7 @@
 #include "devices/HitRecorder.h"
 #include "devices/activation/UseSignal.h"
 #include "devices/melee/Chainsaw.h"
+#include "engine/physics/Joints.h"
 #include "engine/physics/Rigidbody.h"
 #include "support/sandbox/SandboxTest.h"
 #include "world/physical/PhysicalBeh.h"
@@ -47,6 +48,31 @@ TEST_F(MeleeTest, ARunningChainsawOpensUpOnFleshAndIdlesInTheAir) {
     Destroy(meat.Owner());
     RunSteps(3);
     EXPECT_EQ(chainsaw.Mode(), Chainsaw::ChainsawMode::Idle);
+}
+
+TEST_F(MeleeTest, ASwordLodgesInFleshOnlyWhenItsTipComesFastEnough) {
+    struct Case {
+        float speed;
+        bool lodges;
+    };
+    for (const Case& thrust : {Case{11, true}, Case{9, false}}) {
+        SCOPED_TRACE(thrust.speed);
+        PhysicalBeh& meat = PlaceItem("Meat", {1.2f, 0.36f});
+        meat.rigidbody->SetGravityScale(0);
+        PhysicalBeh& sword = PlaceItem("Sword", {0, 0.36f});
+        sword.rigidbody->SetGravityScale(0);
+        RunFrames();
+        bool lodged = false;
+        for (int step = 0; step < 20 && !lodged; ++step) {
+            if (step < 2) sword.rigidbody->SetVelocity({thrust.speed, 0});
+            RunSteps();
+            lodged = meat.GetComponent<FrictionJoint>() != nullptr;
+        }
+        EXPECT_EQ(lodged, thrust.lodges);
+        Destroy(meat.Owner());
+        Destroy(sword.Owner());
+        RunFrames();
+    }
 }
 
 TEST_F(MeleeTest, AHardBlowOfTheHammersHeadBreaksWhatItStrikesAtMostOnceASecond) {

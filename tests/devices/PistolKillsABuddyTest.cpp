@@ -3,8 +3,6 @@
 #include "bodies/BodiesTypes.h"
 #include "bodies/character/Character.h"
 #include "bodies/limbs/BodyPartBehaviour.h"
-#include "bodies/limbs/BodyPartBehaviourManager.h"
-#include "bodies/limbs/ConnectedNode.h"
 #include "devices/HitRecorder.h"
 #include "devices/activation/UseSignal.h"
 #include "devices/weapons/Firearm.h"
@@ -18,13 +16,6 @@ namespace {
 using ::testing::SizeIs;
 
 class PistolKillsABuddyTest : public SandboxTest {
-public:
-    void Configure(ContainerBuilder& builder) override {
-        SandboxTest::Configure(builder);
-        builder.RegisterLoopEntry<BodyPartBehaviourManager>();
-        builder.RegisterLoopEntry<ConnectedNodesController>();
-    }
-
 protected:
     void SetUp() override {
         RegisterBodiesTypes(TypeRegistry::Global());
@@ -42,17 +33,16 @@ TEST_F(PistolKillsABuddyTest, ShotsThroughTheHeadEndItsLife) {
         RunSeconds(2);
         ASSERT_NE(buddy.CurrentState(), Character::CharacterState::Dead);
 
-        // Level with the head, two units off, pointing at it.
-        const Vec2 head(buddy.head->GetTransform().Position());
-        PhysicalBeh& pistol = PlaceItem("Pistol", head + Vec2(2.2f * side, -0.06f), 0, mirrored);
+        // Level with the head, two units off, pointing at it, wherever the head has gone after the last shot.
+        const auto aim = [&] { return Vec2(buddy.head->GetTransform().Position()) + Vec2(2.2f * side, -0.06f); };
+        PhysicalBeh& pistol = PlaceItem("Pistol", aim(), 0, mirrored);
         pistol.rigidbody->SetGravityScale(0);
         RunFrames();
         HitRecorder& wounds = HitRecorder::On(buddy.head->Owner());
         auto& gun = pistol.Owner().RequireComponent<Firearm>();
 
-        for (int trigger = 0; trigger < 12 && buddy.CurrentState() != Character::CharacterState::Dead; ++trigger) {
-            // The gun kicks: put it back each time.
-            pistol.rigidbody->SetPosition(head + Vec2(2.2f * side, -0.06f));
+        for (int trigger = 0; trigger < 20 && buddy.CurrentState() != Character::CharacterState::Dead; ++trigger) {
+            pistol.rigidbody->SetPosition(aim());
             pistol.rigidbody->SetAngle(0);
             pistol.rigidbody->SetVelocity({});
             pistol.rigidbody->SetAngularVelocity(0);

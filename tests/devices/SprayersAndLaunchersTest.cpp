@@ -55,7 +55,7 @@ TEST_F(SprayersAndLaunchersTest, AFlamethrowerLightsWoodAheadUnlessWetAndStopsSo
 TEST_F(SprayersAndLaunchersTest, AnExtinguisherPutsAFireOut) {
     PhysicalBeh& crate = PlaceItem("Crate", {2, 0.36f});
     RunFrames();
-    crate.Ignite();
+    crate.Ignite(true);
     ASSERT_TRUE(crate.onFire);
     auto& extinguisher = Hold("Extinguisher", 0).Owner().RequireComponent<Flamethrower>();
     FireFor(extinguisher, 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bodies/blood/BloodSpalshParticles.h"
+#include "bodies/liquids/LiquidContainerController.h"
 #include "bodies/volumes/Water.h"
 #include "devices/activation/UseSignal.h"
 #include "engine/core/Time.h"
@@ -34,6 +35,7 @@ void LiquidTankBehaviour::Describe(TypeBuilder<LiquidTankBehaviour>& type) {
     type.Field("waterPuffParticles", &LiquidTankBehaviour::waterPuffParticles);
     type.Field("physicalParticles", &LiquidTankBehaviour::physicalParticles);
     type.Field("modeDisplay", &LiquidTankBehaviour::modeDisplay);
+    type.Field("liquidContainer", &LiquidTankBehaviour::liquidContainer);
     type.Field("drainRate", &LiquidTankBehaviour::drainRate);
     type.Field("mode", &LiquidTankBehaviour::mode);
     type.Method(Messages::kUse, &LiquidTankBehaviour::Use);
@@ -93,6 +95,10 @@ bool LiquidTankBehaviour::IsOutletUnderWater() const {
 
 void LiquidTankBehaviour::OnFrame() {
     LiquidContainer::OnFrame();
+    if (LiquidContainerController* shown = liquidContainer.Get()) {
+        shown->fillPercentage = Clamp01(ScaledLiquidAmount());
+        shown->SetColor(GetComputedColor());
+    }
     switch (mode) {
         case TankMode::Push:
         case TankMode::Pull: StopPouring(); break;

@@ -5,6 +5,7 @@
 namespace yard {
 
 class BloodSpalshParticles;
+class LiquidContainerController;
 class ParticleSystem;
 class WorldText;
 
@@ -23,6 +24,8 @@ public:
     /// Droplets, which carry a copy of the liquid into containers that they hit.
     Ref<BloodSpalshParticles> physicalParticles;
     Ref<WorldText> modeDisplay;
+    /// Draws the contents.
+    Ref<LiquidContainerController> liquidContainer;
     /// Units a second.
     float drainRate = 1;
     TankMode mode = TankMode::Idle;

@@ -214,8 +214,9 @@ void SentryTurretBehaviour::NoticeTipping() {
 
 PhysicalBeh* SentryTurretBehaviour::LookAt(const Transform& piece) const {
     if (!turretGun) return nullptr;
+    // Straight from the muzzle: the gun sits well above the base that carries the brain.
     const Vec2 from = turretGun->BarrelPosition();
-    const Vec2 towards = Vec2(piece.Position()) - Vec2(GetTransform().Position());
+    const Vec2 towards = Vec2(piece.Position()) - from;
     return Utils::MaterialAwareRaycast(from, towards, kSightRange, blockingLayers, kSightSteps).physicalBeh.Get();
 }
 
