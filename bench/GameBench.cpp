@@ -2,11 +2,12 @@
 // solver world, which steps the same bodies and joints (16/16 iterations, all awake) in the same run; "ratio" is the
 // game's time over the bare solver's for the same simulated time.
 //
-//   GameBench [physics|frames|draw|memory|start]...   (all but draw when none is named)
+//   GameBench [start|physics|standing|heap|frames|draw|memory]...   (all but draw when none is named)
 
 #include <box2d/box2d.h>
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,12 +17,12 @@
 #include <sstream>
 
 #include "catalogue/MenuItemsConfig.h"
+#include "engine/inject/Container.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "engine/inject/Container.h"
 #include "playtest/GameCommands.h"
 #include "shell/configs/ConfigsStorage.h"
 #include "shell/maps/LevelService.h"
@@ -40,6 +41,13 @@ constexpr float kBuddySpacing = 1.6f;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// The time this thread ran, so that a busy machine does not count against either side.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 template <class Service>
@@ -133,98 +141,97 @@ private:
 
     bool CopyJoint(b2Joint& joint, b2Body& a, b2Body& b) {
         switch (joint.GetType()) {
-        case e_revoluteJoint: {
-            auto& j = static_cast<b2RevoluteJoint&>(joint);
-            b2RevoluteJointDef d;
-            d.localAnchorA = j.GetLocalAnchorA();
-            d.localAnchorB = j.GetLocalAnchorB();
-            d.referenceAngle = j.GetReferenceAngle();
-            d.enableLimit = j.IsLimitEnabled();
-            d.lowerAngle = j.GetLowerLimit();
-            d.upperAngle = j.GetUpperLimit();
-            d.enableMotor = j.IsMotorEnabled();
-            d.motorSpeed = j.GetMotorSpeed();
-            d.maxMotorTorque = j.GetMaxMotorTorque();
-            Finish(d, joint, a, b);
-            return true;
-        }
-        case e_weldJoint: {
-            auto& j = static_cast<b2WeldJoint&>(joint);
-            b2WeldJointDef d;
-            d.localAnchorA = j.GetLocalAnchorA();
-            d.localAnchorB = j.GetLocalAnchorB();
-            d.referenceAngle = j.GetReferenceAngle();
-            d.stiffness = j.GetStiffness();
-            d.damping = j.GetDamping();
-            Finish(d, joint, a, b);
-            return true;
-        }
-        case e_distanceJoint: {
-            auto& j = static_cast<b2DistanceJoint&>(joint);
-            b2DistanceJointDef d;
-            d.localAnchorA = j.GetLocalAnchorA();
-            d.localAnchorB = j.GetLocalAnchorB();
-            d.length = j.GetLength();
-            d.minLength = j.GetMinLength();
-            d.maxLength = j.GetMaxLength();
-            d.stiffness = j.GetStiffness();
-            d.damping = j.GetDamping();
-            Finish(d, joint, a, b);
-            return true;
-        }
-        case e_prismaticJoint: {
-            auto& j = static_cast<b2PrismaticJoint&>(joint);
-            b2PrismaticJointDef d;
-            d.localAnchorA = j.GetLocalAnchorA();
-            d.localAnchorB = j.GetLocalAnchorB();
-            d.localAxisA = j.GetLocalAxisA();
-            d.referenceAngle = j.GetReferenceAngle();
-            d.enableLimit = j.IsLimitEnabled();
-            d.lowerTranslation = j.GetLowerLimit();
-            d.upperTranslation = j.GetUpperLimit();
-            d.enableMotor = j.IsMotorEnabled();
-            d.motorSpeed = j.GetMotorSpeed();
-            d.maxMotorForce = j.GetMaxMotorForce();
-            Finish(d, joint, a, b);
-            return true;
-        }
-        case e_wheelJoint: {
-            auto& j = static_cast<b2WheelJoint&>(joint);
-            b2WheelJointDef d;
-            d.localAnchorA = j.GetLocalAnchorA();
-            d.localAnchorB = j.GetLocalAnchorB();
-            d.localAxisA = j.GetLocalAxisA();
-            d.enableMotor = j.IsMotorEnabled();
-            d.motorSpeed = j.GetMotorSpeed();
-            d.maxMotorTorque = j.GetMaxMotorTorque();
-            d.stiffness = j.GetStiffness();
-            d.damping = j.GetDamping();
-            Finish(d, joint, a, b);
-            return true;
-        }
-        case e_frictionJoint: {
-            auto& j = static_cast<b2FrictionJoint&>(joint);
-            b2FrictionJointDef d;
-            d.localAnchorA = j.GetLocalAnchorA();
-            d.localAnchorB = j.GetLocalAnchorB();
-            d.maxForce = j.GetMaxForce();
-            d.maxTorque = j.GetMaxTorque();
-            Finish(d, joint, a, b);
-            return true;
-        }
-        case e_motorJoint: {
-            auto& j = static_cast<b2MotorJoint&>(joint);
-            b2MotorJointDef d;
-            d.linearOffset = j.GetLinearOffset();
-            d.angularOffset = j.GetAngularOffset();
-            d.maxForce = j.GetMaxForce();
-            d.maxTorque = j.GetMaxTorque();
-            d.correctionFactor = j.GetCorrectionFactor();
-            Finish(d, joint, a, b);
-            return true;
-        }
-        default:
-            return false;
+            case e_revoluteJoint: {
+                auto& j = static_cast<b2RevoluteJoint&>(joint);
+                b2RevoluteJointDef d;
+                d.localAnchorA = j.GetLocalAnchorA();
+                d.localAnchorB = j.GetLocalAnchorB();
+                d.referenceAngle = j.GetReferenceAngle();
+                d.enableLimit = j.IsLimitEnabled();
+                d.lowerAngle = j.GetLowerLimit();
+                d.upperAngle = j.GetUpperLimit();
+                d.enableMotor = j.IsMotorEnabled();
+                d.motorSpeed = j.GetMotorSpeed();
+                d.maxMotorTorque = j.GetMaxMotorTorque();
+                Finish(d, joint, a, b);
+                return true;
+            }
+            case e_weldJoint: {
+                auto& j = static_cast<b2WeldJoint&>(joint);
+                b2WeldJointDef d;
+                d.localAnchorA = j.GetLocalAnchorA();
+                d.localAnchorB = j.GetLocalAnchorB();
+                d.referenceAngle = j.GetReferenceAngle();
+                d.stiffness = j.GetStiffness();
+                d.damping = j.GetDamping();
+                Finish(d, joint, a, b);
+                return true;
+            }
+            case e_distanceJoint: {
+                auto& j = static_cast<b2DistanceJoint&>(joint);
+                b2DistanceJointDef d;
+                d.localAnchorA = j.GetLocalAnchorA();
+                d.localAnchorB = j.GetLocalAnchorB();
+                d.length = j.GetLength();
+                d.minLength = j.GetMinLength();
+                d.maxLength = j.GetMaxLength();
+                d.stiffness = j.GetStiffness();
+                d.damping = j.GetDamping();
+                Finish(d, joint, a, b);
+                return true;
+            }
+            case e_prismaticJoint: {
+                auto& j = static_cast<b2PrismaticJoint&>(joint);
+                b2PrismaticJointDef d;
+                d.localAnchorA = j.GetLocalAnchorA();
+                d.localAnchorB = j.GetLocalAnchorB();
+                d.localAxisA = j.GetLocalAxisA();
+                d.referenceAngle = j.GetReferenceAngle();
+                d.enableLimit = j.IsLimitEnabled();
+                d.lowerTranslation = j.GetLowerLimit();
+                d.upperTranslation = j.GetUpperLimit();
+                d.enableMotor = j.IsMotorEnabled();
+                d.motorSpeed = j.GetMotorSpeed();
+                d.maxMotorForce = j.GetMaxMotorForce();
+                Finish(d, joint, a, b);
+                return true;
+            }
+            case e_wheelJoint: {
+                auto& j = static_cast<b2WheelJoint&>(joint);
+                b2WheelJointDef d;
+                d.localAnchorA = j.GetLocalAnchorA();
+                d.localAnchorB = j.GetLocalAnchorB();
+                d.localAxisA = j.GetLocalAxisA();
+                d.enableMotor = j.IsMotorEnabled();
+                d.motorSpeed = j.GetMotorSpeed();
+                d.maxMotorTorque = j.GetMaxMotorTorque();
+                d.stiffness = j.GetStiffness();
+                d.damping = j.GetDamping();
+                Finish(d, joint, a, b);
+                return true;
+            }
+            case e_frictionJoint: {
+                auto& j = static_cast<b2FrictionJoint&>(joint);
+                b2FrictionJointDef d;
+                d.localAnchorA = j.GetLocalAnchorA();
+                d.localAnchorB = j.GetLocalAnchorB();
+                d.maxForce = j.GetMaxForce();
+                d.maxTorque = j.GetMaxTorque();
+                Finish(d, joint, a, b);
+                return true;
+            }
+            case e_motorJoint: {
+                auto& j = static_cast<b2MotorJoint&>(joint);
+                b2MotorJointDef d;
+                d.linearOffset = j.GetLinearOffset();
+                d.angularOffset = j.GetAngularOffset();
+                d.maxForce = j.GetMaxForce();
+                d.maxTorque = j.GetMaxTorque();
+                d.correctionFactor = j.GetCorrectionFactor();
+                Finish(d, joint, a, b);
+                return true;
+            }
+            default: return false;
         }
     }
 
@@ -248,9 +255,9 @@ struct Run {
     void Boot() { playtest->Run("boot veteran"); }
     void Frames(int count) { playtest->RunFrames(count); }
     double TimeFrame() {
-        const auto start = Clock::now();
+        const double start = ThreadMilliseconds();
         playtest->RunFrames(1);
-        return MillisecondsSince(start);
+        return ThreadMilliseconds() - start;
     }
 };
 
@@ -296,12 +303,12 @@ SecondCost MeasureSeconds(Run& run, int seconds) {
         BareCopy bare(PhysicsWorld::Current().Solver());
         cost.bodies = bare.bodies;
         cost.joints = bare.joints;
-        auto start = Clock::now();
+        double start = ThreadMilliseconds();
         run.Frames(kFramesPerSecond);
-        cost.game += MillisecondsSince(start) / seconds;
-        start = Clock::now();
+        cost.game += (ThreadMilliseconds() - start) / seconds;
+        start = ThreadMilliseconds();
         bare.StepSecond();
-        cost.bare += MillisecondsSince(start) / seconds;
+        cost.bare += (ThreadMilliseconds() - start) / seconds;
     }
     return cost;
 }
@@ -311,22 +318,24 @@ void Print(std::string_view name, const SecondCost& cost) {
                cost.game, cost.bare, cost.game / cost.bare, cost.bodies, cost.joints);
 }
 
+SecondCost BuddyScene(std::string_view name, int count, bool heap, float floor) {
+    Run run;
+    run.Boot();
+    if (floor > 0) LayFloor(floor);
+    heap ? SpawnHeap(count) : SpawnRow(count, kBuddySpacing);
+    run.Frames(heap ? 4 * kFramesPerSecond : kFramesPerSecond);
+    const SecondCost cost = MeasureSeconds(run, 3);
+    Print(name, cost);
+    return cost;
+}
+
+constexpr float kLongFloor = 400 * kBuddySpacing + 20;
+
 void PhysicsScenes() {
-    const auto scene = [](std::string_view name, int count, bool heap, float floor) {
-        Run run;
-        run.Boot();
-        if (floor > 0) LayFloor(floor);
-        heap ? SpawnHeap(count) : SpawnRow(count, kBuddySpacing);
-        run.Frames(heap ? 4 * kFramesPerSecond : kFramesPerSecond);
-        const SecondCost cost = MeasureSeconds(run, 3);
-        Print(name, cost);
-        return cost;
-    };
-    const float longFloor = 400 * kBuddySpacing + 20;
-    scene("100 standing", 100, false, longFloor);
-    scene("100 in a heap", 100, true, 0);
-    const SecondCost hundred = scene("100 standing, long floor", 100, false, longFloor);
-    const SecondCost four = scene("400 standing, long floor", 400, false, longFloor);
+    BuddyScene("100 standing", 100, false, kLongFloor);
+    BuddyScene("100 in a heap", 100, true, 0);
+    const SecondCost hundred = BuddyScene("100 standing, long floor", 100, false, kLongFloor);
+    const SecondCost four = BuddyScene("400 standing, long floor", 400, false, kLongFloor);
     fmt::print("{:<28} {:.2f} x the 100 (bare solver {:.2f} x)\n", "400 vs 100", four.game / hundred.game,
                four.bare / hundred.bare);
 }
@@ -362,14 +371,14 @@ void BusyFrames() {
         frames.push_back(run.TimeFrame());
     }
     const double median = Percentile(frames, 0.5), p99 = Percentile(frames, 0.99);
-    fmt::print("{:<28} median {:.2f} ms   p99 {:.2f} ms   ratio {:.2f}   worst {:.2f} ms\n",
-               "30 buddies, fire, guns", median, p99, p99 / median, Percentile(frames, 1.0));
+    fmt::print("{:<28} median {:.2f} ms   p99 {:.2f} ms   ratio {:.2f}   worst {:.2f} ms\n", "30 buddies, fire, guns",
+               median, p99, p99 / median, Percentile(frames, 1.0));
 
     std::vector<double> spawns, withFrames;
     for (int i = 0; i < 10; ++i) {
-        const auto start = Clock::now();
+        const double start = ThreadMilliseconds();
         SpawnItem(Item("Character/Buddy"), {static_cast<float>(i - 5) * 2.0f, ground + 4});
-        spawns.push_back(MillisecondsSince(start));
+        spawns.push_back(ThreadMilliseconds() - start);
         withFrames.push_back(spawns.back() + run.TimeFrame());
         run.Frames(10);
     }
@@ -453,10 +462,11 @@ void Start() {
         slowest = std::max(slowest, run.TimeFrame());
         if (++frames > 60 * kFramesPerSecond) throw std::runtime_error("the sandbox did not load");
     }
-    fmt::print("{:<28} {:.0f} ms: the engine {:.0f} ms, Start {:.0f} ms, then {} frames ({:.0f} ms, slowest {:.0f} "
-               "ms; {:.1f} s simulated)\n",
-               "start to the sandbox", MillisecondsSince(start), made, started - made, frames,
-               MillisecondsSince(start) - started, slowest, frames / 60.0);
+    fmt::print(
+        "{:<28} {:.0f} ms: the engine {:.0f} ms, Start {:.0f} ms, then {} frames ({:.0f} ms, slowest {:.0f} "
+        "ms; {:.1f} s simulated)\n",
+        "start to the sandbox", MillisecondsSince(start), made, started - made, frames,
+        MillisecondsSince(start) - started, slowest, frames / 60.0);
 }
 
 } // namespace
@@ -467,12 +477,22 @@ int main(int argc, char** argv) try {
     std::vector<std::string> wanted(argv + 1, argv + argc);
     if (wanted.empty()) wanted = {"start", "physics", "frames", "memory"};
     for (const std::string& part : wanted) {
-        if (part == "start") Start();
-        else if (part == "physics") PhysicsScenes();
-        else if (part == "frames") BusyFrames();
-        else if (part == "draw") DrawCalls();
-        else if (part == "memory") Memory();
-        else throw std::invalid_argument("no part " + part);
+        if (part == "start")
+            Start();
+        else if (part == "physics")
+            PhysicsScenes();
+        else if (part == "standing")
+            BuddyScene("100 standing", 100, false, kLongFloor);
+        else if (part == "heap")
+            BuddyScene("100 in a heap", 100, true, 0);
+        else if (part == "frames")
+            BusyFrames();
+        else if (part == "draw")
+            DrawCalls();
+        else if (part == "memory")
+            Memory();
+        else
+            throw std::invalid_argument("no part " + part);
         std::cout.flush();
     }
     return 0;

@@ -282,6 +282,7 @@ std::vector<Transform*>* Lifecycle::SiblingsOf(const Transform& transform) {
 
 void Lifecycle::Detach(Transform& transform) {
     std::erase(*SiblingsOf(transform), &transform);
+    if (transform._parent) transform._parent->CountWatched(-transform._watched);
     transform._parent = nullptr;
 }
 
@@ -289,6 +290,8 @@ void Lifecycle::Reparent(Transform& transform, Transform* parent) {
     SceneObject& object = transform.Owner();
     Detach(transform);
     transform._parent = parent;
+    if (parent) parent->CountWatched(transform._watched);
+    transform.MarkStale();
     if (Scene* scene = parent ? parent->Owner()._scene : object._scene; scene != object._scene) {
         object.Walk(true, [scene](SceneObject& member) { return member._scene = scene, true; });
     }
