@@ -2,10 +2,11 @@
 // solver world, which steps the same bodies and joints (16/16 iterations, all awake) in the same run; "ratio" is the
 // game's time over the bare solver's for the same simulated time.
 //
-//   GameBench [start|physics|standing|heap|frames|draw|memory]...   (all but draw when none is named)
+//   GameBench [start|physics|standing|heap|frames|draw|memory|memory200]...   (all but draw when none is named)
 
 #include <box2d/box2d.h>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
 
@@ -23,6 +24,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Scenes.h"
 #include "playtest/GameCommands.h"
 #include "shell/configs/ConfigsStorage.h"
 #include "shell/maps/LevelService.h"
@@ -421,7 +423,8 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-void Memory() {
+/// Leaving without tearing down shows a heap profiler what is still held.
+void Memory(int rounds, bool exitHolding = false) {
     Run run;
     run.Boot();
     fmt::print("{:<28} {:.0f} MB resident\n", "booted", ResidentMegabytes());
@@ -431,7 +434,7 @@ void Memory() {
     Get<LevelService>().ClearLevel();
     run.Frames(10);
     const float ground = GroundAt(0);
-    for (int round = 1; round <= 50; ++round) {
+    for (int round = 1; round <= rounds; ++round) {
         std::vector<SceneObject*> spawned;
         for (int i = 0; i < 10; ++i) {
             spawned.push_back(&SpawnItem(Item("Character/Buddy"), {static_cast<float>(i) * 1.6f - 8, ground + 1.2f}));
@@ -444,10 +447,13 @@ void Memory() {
         Get<LevelService>().ClearLevel();
         run.Frames(10);
         if (round == 1 || round % 10 == 0) {
-            fmt::print("{:<28} {:.1f} MB resident\n", fmt::format("after round {}", round), ResidentMegabytes());
+            fmt::print("{:<28} {:.1f} MB resident, {:.1f} MB allocated, {} objects\n",
+                       fmt::format("after round {}", round), ResidentMegabytes(),
+                       static_cast<double>(mallinfo2().uordblks) / (1 << 20), Scenes::ObjectCount());
         }
     }
     fmt::print("{:<28} {:.0f} MB\n", "peak", PeakMegabytes());
+    if (exitHolding) std::exit(0);
 }
 
 void Start() {
@@ -490,7 +496,11 @@ int main(int argc, char** argv) try {
         else if (part == "draw")
             DrawCalls();
         else if (part == "memory")
-            Memory();
+            Memory(50);
+        else if (part == "memory200")
+            Memory(200);
+        else if (part.starts_with("heldafter")) // for heap profilers: what is held after so many rounds
+            Memory(std::stoi(part.substr(9)), true);
         else
             throw std::invalid_argument("no part " + part);
         std::cout.flush();

@@ -214,7 +214,10 @@ void Lifecycle::Enable(Component& component) {
         const std::uint32_t bit = Component::Bit(static_cast<Hook>(i));
         if ((component._unhandled | component._listed) & bit) continue;
         component._listed |= bit;
-        _hookLists[i][OrderOf(&component)].emplace_back(component);
+        auto& list = _hookLists[i][OrderOf(&component)];
+        // Leavers are dropped as a hook is run; the lists of hooks that seldom run are also pruned as they fill.
+        if (list.size() == list.capacity() && _hookDepths[i] == 0) DropLeavers(list, static_cast<Hook>(i));
+        list.emplace_back(component);
     }
     Guard(component, [&] { component.OnEnable(); });
 }
@@ -249,8 +252,22 @@ void Lifecycle::CallHook(Component& component, Hook hook, bool argument) {
     }
 }
 
+void Lifecycle::DropLeavers(std::vector<Ref<Component>>& list, Hook hook) {
+    std::erase_if(list, [hook](Component* component) {
+        const bool leaves = !component || !component->_live || !component->Handles(hook);
+        if (leaves && component) component->_listed &= ~Component::Bit(hook);
+        return leaves;
+    });
+}
+
 void Lifecycle::RunHook(Hook hook, bool argument) {
     const bool needsStart = hook <= Hook::LateFrame;
+    int& depth = _hookDepths[static_cast<std::size_t>(hook)];
+    ++depth;
+    const struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{depth};
     for (auto& [order, list] : _hookLists[static_cast<std::size_t>(hook)]) {
         bool hasLeavers = false;
         for (std::size_t i = 0, count = list.size(); i < count; ++i) {
@@ -261,12 +278,7 @@ void Lifecycle::RunHook(Hook hook, bool argument) {
                 Guard(*component, [&] { CallHook(*component, hook, argument); });
             }
         }
-        if (!hasLeavers) continue;
-        std::erase_if(list, [hook](Component* component) {
-            const bool leaves = !component || !component->_live || !component->Handles(hook);
-            if (leaves && component) component->_listed &= ~Component::Bit(hook);
-            return leaves;
-        });
+        if (hasLeavers && depth == 1) DropLeavers(list, hook);
     }
 }
 
