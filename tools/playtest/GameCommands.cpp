@@ -124,7 +124,9 @@ SceneObject& SpawnItem(const ItemData& item, Vec2 centre, bool mirrored) {
     SceneObject& object = spawner.Create(*item.objectTemplate, container);
     spawner.SetMirrored(wasMirrored);
 
-    if (!object.GetComponent<ItemIdProvider>()) object.AddComponent<ItemIdProvider>().SetItemId(item);
+    auto* provider = object.GetComponent<ItemIdProvider>();
+    if (!provider) provider = &object.AddComponent<ItemIdProvider>();
+    if (provider->ItemId().empty()) provider->SetItemId(item);
 
     object.GetTransform().Translate(centre - CentreOf(object));
     UndoControllerBehaviour::RegisterAction(std::make_shared<ObjectCreationAction>(object));

@@ -101,9 +101,16 @@ void ParticleSystem::OnLateFrame() {
 }
 
 void ParticleSystem::Advance(float seconds) {
-    const Vec2 position = GetTransform().Position();
-    const Vec2 travel = position - _lastPosition.value_or(position);
-    _lastPosition = position;
+    // Only emission by distance and inherited velocity care where the system went. Most systems, on limbs that move
+    // every frame, do not, and are spared bringing their transform up to date.
+    Vec2 travel(0);
+    if (inheritVelocity != 0 || rateOverDistance != 0) {
+        const Vec2 position = GetTransform().Position();
+        travel = position - _lastPosition.value_or(position);
+        _lastPosition = position;
+    } else {
+        _lastPosition.reset();
+    }
     if (seconds <= 0) return;
     _velocity = travel / seconds;
 

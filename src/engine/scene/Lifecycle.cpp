@@ -214,7 +214,10 @@ void Lifecycle::Enable(Component& component) {
         const std::uint32_t bit = Component::Bit(static_cast<Hook>(i));
         if ((component._unhandled | component._listed) & bit) continue;
         component._listed |= bit;
-        _hookLists[i][OrderOf(&component)].emplace_back(component);
+        auto& list = _hookLists[i][OrderOf(&component)];
+        // Leavers are dropped as a hook is run; the lists of hooks that seldom run are also pruned as they fill.
+        if (list.size() == list.capacity() && _hookDepths[i] == 0) DropLeavers(list, static_cast<Hook>(i));
+        list.emplace_back(component);
     }
     Guard(component, [&] { component.OnEnable(); });
 }
@@ -249,8 +252,22 @@ void Lifecycle::CallHook(Component& component, Hook hook, bool argument) {
     }
 }
 
+void Lifecycle::DropLeavers(std::vector<Ref<Component>>& list, Hook hook) {
+    std::erase_if(list, [hook](Component* component) {
+        const bool leaves = !component || !component->_live || !component->Handles(hook);
+        if (leaves && component) component->_listed &= ~Component::Bit(hook);
+        return leaves;
+    });
+}
+
 void Lifecycle::RunHook(Hook hook, bool argument) {
     const bool needsStart = hook <= Hook::LateFrame;
+    int& depth = _hookDepths[static_cast<std::size_t>(hook)];
+    ++depth;
+    const struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{depth};
     for (auto& [order, list] : _hookLists[static_cast<std::size_t>(hook)]) {
         bool hasLeavers = false;
         for (std::size_t i = 0, count = list.size(); i < count; ++i) {
@@ -261,12 +278,7 @@ void Lifecycle::RunHook(Hook hook, bool argument) {
                 Guard(*component, [&] { CallHook(*component, hook, argument); });
             }
         }
-        if (!hasLeavers) continue;
-        std::erase_if(list, [hook](Component* component) {
-            const bool leaves = !component || !component->_live || !component->Handles(hook);
-            if (leaves && component) component->_listed &= ~Component::Bit(hook);
-            return leaves;
-        });
+        if (hasLeavers && depth == 1) DropLeavers(list, hook);
     }
 }
 
@@ -282,6 +294,7 @@ std::vector<Transform*>* Lifecycle::SiblingsOf(const Transform& transform) {
 
 void Lifecycle::Detach(Transform& transform) {
     std::erase(*SiblingsOf(transform), &transform);
+    if (transform._parent) transform._parent->CountWatched(-transform._watched);
     transform._parent = nullptr;
 }
 
@@ -289,6 +302,8 @@ void Lifecycle::Reparent(Transform& transform, Transform* parent) {
     SceneObject& object = transform.Owner();
     Detach(transform);
     transform._parent = parent;
+    if (parent) parent->CountWatched(transform._watched);
+    transform.MarkStale();
     if (Scene* scene = parent ? parent->Owner()._scene : object._scene; scene != object._scene) {
         object.Walk(true, [scene](SceneObject& member) { return member._scene = scene, true; });
     }

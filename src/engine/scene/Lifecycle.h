@@ -100,10 +100,14 @@ private:
     void KeepAppointments();
     static void Detach(Transform& transform);
     static void CallHook(Component& component, Hook hook, bool argument);
+    /// Removes the components that no longer take the hook: those destroyed, disabled or found not to handle it.
+    static void DropLeavers(std::vector<Ref<Component>>& list, Hook hook);
 
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::vector<Transform*> _templates;
     std::array<HookList, kListedHooks> _hookLists;
+    /// How deep each hook is being run; a list must not be compacted while it is walked.
+    std::array<int, kListedHooks> _hookDepths{};
     std::vector<Ref<Component>> _pendingStart;
     std::vector<Ref<SceneObject>> _doomedObjects;
     std::vector<Ref<Component>> _doomedComponents;

@@ -45,9 +45,28 @@ void Transform::Refresh() const {
 }
 
 void Transform::Invalidate() {
+    if (_stale && _watched == 0) return;
     _stale = true;
     for (Transform* child : _children) child->Invalidate();
     for (TransformObserver* observer : _observers) observer->OnTransformChanged();
+}
+
+void Transform::MarkStale() {
+    _stale = true;
+    for (Transform* child : _children) child->MarkStale();
+}
+
+void Transform::CountWatched(std::ptrdiff_t change) {
+    for (Transform* at = this; at; at = at->_parent) at->_watched += change;
+}
+
+void Transform::AddObserver(TransformObserver& observer) {
+    _observers.push_back(&observer);
+    CountWatched(1);
+}
+
+void Transform::RemoveObserver(TransformObserver& observer) {
+    CountWatched(-static_cast<std::ptrdiff_t>(std::erase(_observers, &observer)));
 }
 
 float Transform::ToLocalAngle(float worldDegrees) const {

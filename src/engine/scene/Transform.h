@@ -80,8 +80,8 @@ public:
     /// The first of that name at any depth, depth first.
     Transform* FindDescendant(std::string_view name) const;
 
-    void AddObserver(TransformObserver& observer) { _observers.push_back(&observer); }
-    void RemoveObserver(TransformObserver& observer) { std::erase(_observers, &observer); }
+    void AddObserver(TransformObserver& observer);
+    void RemoveObserver(TransformObserver& observer);
 
 private:
     friend class Lifecycle;
@@ -99,6 +99,9 @@ private:
     }
     void Refresh() const;
     void Invalidate();
+    /// Marks it and all below it out of date, telling no one; for a subtree that was moved.
+    void MarkStale();
+    void CountWatched(std::ptrdiff_t change);
     float ToLocalAngle(float worldDegrees) const;
     Vec2 ToLocalPoint(Vec2 world) const;
 
@@ -111,6 +114,9 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     std::vector<TransformObserver*> _observers;
+    /// The observers of this transform and of all below it. A subtree that is out of date and that no one watches
+    /// needs no telling again: what lies below an out-of-date transform is always out of date too.
+    std::ptrdiff_t _watched = 0;
 };
 
 } // namespace yard

@@ -250,7 +250,10 @@ void ItemSlotBase::CreateObject() {
     if (!object) return;
     _instance = *object;
     if (_itemData) {
-        if (!object->GetComponent<ItemIdProvider>()) object->AddComponent<ItemIdProvider>().SetItemId(*_itemData);
+        // Templates may carry an empty provider for their id.
+        auto* provider = object->GetComponent<ItemIdProvider>();
+        if (!provider) provider = &object->AddComponent<ItemIdProvider>();
+        if (provider->ItemId().empty()) provider->SetItemId(*_itemData);
         if (!_tutorial->IsTutorialActive() && _isFirstSpawn) ShowFirstSpawnHint();
     }
     SpawnService::Suspend(*object);

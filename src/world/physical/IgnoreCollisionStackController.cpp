@@ -1,5 +1,6 @@
 #include "world/physical/IgnoreCollisionStackController.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 
@@ -33,7 +34,17 @@ struct ColliderPairHash {
 };
 
 struct IgnoredPairs {
+    static constexpr std::size_t kFirstSweep = 256;
+
     std::unordered_map<ColliderPair, RefInt, ColliderPairHash> stack;
+    /// Pairs whose colliders were destroyed are forgotten once the stack grows to this size.
+    std::size_t sweepAt = kFirstSweep;
+
+    void SweepIfFull() {
+        if (stack.size() < sweepAt) return;
+        std::erase_if(stack, [](const auto& entry) { return !entry.first.a || !entry.first.b; });
+        sweepAt = std::max(kFirstSweep, 2 * stack.size());
+    }
 };
 
 IgnoredPairs& State() {
@@ -59,6 +70,7 @@ void IgnoreCollisionSubstituteMethod(Collider* a, Collider* b, bool ignore) {
 
 void RequestIgnoreCollision(Collider* a, Collider* b) {
     if (!BothLive(a, b)) return;
+    State().SweepIfFull();
     const auto [entry, added] = State().stack.try_emplace(ColliderPair{a, b});
     entry->second.Increment();
     if (added) Physics::SetIgnored(*a, *b, true);

@@ -139,6 +139,40 @@ TEST_F(LifecycleTest, StepsFollowTheTimeScaleAndLongFramesAreCut) {
     EXPECT_EQ(steps, 0);
 }
 
+class FocusCounter final : public Component {
+public:
+    int* heard = nullptr;
+
+private:
+    void OnFocus(bool) override { ++*heard; }
+};
+
+TEST_F(LifecycleTest, RareHooksReachEachLiveComponentOnceAfterManyComeAndGo) {
+    int heard = 0;
+    std::vector<Ref<SceneObject>> kept;
+    std::vector<Ref<FocusCounter>> disabled;
+    for (int round = 0; round < 40; ++round) {
+        for (int i = 0; i < 25; ++i) {
+            SceneObject& object = SceneObject::Create("Counted");
+            auto& counter = object.AddComponent<FocusCounter>();
+            counter.heard = &heard;
+            if (i % 5 == 0) {
+                kept.emplace_back(object);
+            } else if (i % 5 == 1) {
+                counter.SetEnabled(false);
+                disabled.emplace_back(counter);
+            } else {
+                Destroy(object);
+            }
+        }
+        RunFrames();
+    }
+    // The disabled ones come back, once each.
+    for (const Ref<FocusCounter>& counter : disabled) counter->SetEnabled(true);
+    Engine::Current().SetFocused(!Engine::Current().IsFocused());
+    EXPECT_EQ(heard, 40 * 10);
+}
+
 TEST_F(LifecycleTest, ASingleLoadReplacesEverythingButKeptObjects) {
     WriteAsset("Scenes/Next.json", R"({"children": [{"name": "Floor"}]})");
     const Ref<Probe> kept = MakeProbe("kept"), dropped = MakeProbe("dropped");

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/SceneObject.h"
+#include "support/EngineTest.h"
+
+namespace yard {
+namespace {
+
+struct Watcher final : TransformObserver {
+    int changes = 0;
+    void OnTransformChanged() override { ++changes; }
+};
+
+using TransformTest = EngineTest;
+
+// Out-of-date subtrees are not walked again unless someone below watches them: observers must still hear every
+// move, and transforms moved under an out-of-date parent must still follow it.
+TEST_F(TransformTest, EveryMoveReachesObserversAndMovedSubtreesFollowTheirNewParent) {
+    Transform& root = SceneObject::Create("Root").GetTransform();
+    Transform& middle = SceneObject::Create("Middle", &root).GetTransform();
+    Transform& leaf = SceneObject::Create("Leaf", &middle).GetTransform();
+    Watcher watcher;
+    leaf.AddObserver(watcher);
+
+    root.SetPosition(Vec2(1, 0));
+    root.SetPosition(Vec2(2, 0));
+    EXPECT_EQ(watcher.changes, 2);
+    EXPECT_EQ(Vec2(leaf.Position()), Vec2(2, 0));
+
+    // Once the observer leaves, its ancestors no longer count it; a new one further up is heard again.
+    leaf.RemoveObserver(watcher);
+    root.SetPosition(Vec2(3, 0));
+    EXPECT_EQ(watcher.changes, 2);
+    middle.AddObserver(watcher);
+    root.SetPosition(Vec2(4, 0));
+    EXPECT_EQ(watcher.changes, 3);
+    middle.RemoveObserver(watcher);
+
+    // A subtree that was up to date, moved under a parent that is not, follows the parent's next move.
+    Transform& other = SceneObject::Create("Other").GetTransform();
+    EXPECT_EQ(Vec2(leaf.Position()), Vec2(4, 0));
+    other.SetPosition(Vec2(0, 5));
+    leaf.SetParent(&other, false);
+    other.SetPosition(Vec2(0, 7));
+    EXPECT_EQ(Vec2(leaf.Position()), Vec2(0, 7));
+
+    // An observer moved along with its subtree is counted under its new parent and no longer under the old one.
+    leaf.AddObserver(watcher);
+    leaf.SetParent(&middle, false);
+    const int before = watcher.changes;
+    other.SetPosition(Vec2(0, 9));
+    EXPECT_EQ(watcher.changes, before);
+    root.SetPosition(Vec2(5, 0));
+    EXPECT_EQ(watcher.changes, before + 1);
+    EXPECT_EQ(Vec2(leaf.Position()), Vec2(5, 0));
+    leaf.RemoveObserver(watcher);
+}
+
+} // namespace
+} // namespace yard
