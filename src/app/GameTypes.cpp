@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "shell/ShellTypes.h"
 #include "sound/SoundTypes.h"
+#include "world/WorldTypes.h"
 
 namespace yard {
 
@@ -16,6 +17,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterFrameworkTypes(registry);
     RegisterPlatformTypes(registry);
     RegisterSoundTypes(registry);
+    RegisterWorldTypes(registry);
     RegisterActivationTypes(registry);
     RegisterMeleeTypes(registry);
     RegisterWireTypes(registry);

@@ -326,7 +326,9 @@ private:
     void StopChargeSound();
     bool ConductsTo(const PhysicalBeh& other) const;
     void ConductTo(PhysicalBeh& other) const;
+    /// On contact begin a large difference jumps across, with a push.
     void ArcTo(PhysicalBeh& other) const;
+    void ShareChargeUnderWater(PhysicalBeh& other) const;
     void ShareChargeThroughStab(PhysicalBeh& victim);
 
     void HandleStabbing(const Collision& collision, const ContactPoint& contact);
