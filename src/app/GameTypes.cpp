@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "shell/ShellTypes.h"
 #include "sound/SoundTypes.h"
+#include "world/WorldSupportTypes.h"
 #include "world/WorldTypes.h"
 
 namespace yard {
@@ -18,6 +19,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterPlatformTypes(registry);
     RegisterSoundTypes(registry);
     RegisterWorldTypes(registry);
+    RegisterWorldSupportTypes(registry);
     RegisterActivationTypes(registry);
     RegisterMeleeTypes(registry);
     RegisterWireTypes(registry);

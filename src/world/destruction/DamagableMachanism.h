@@ -56,7 +56,7 @@ public:
     static void Describe(TypeBuilder<DamagableMachanism>& type);
 
     void OnShot(const Shot& shot) override;
-    void Slice() override { TakeDamage(kInfinity); }
+    void Slice() override;
     void OnFragmentHit(float force) override;
     void Break(Vec2 /*impactVelocity*/) override { TakeDamage(breakDamage); }
     void Stabbed(const Stabbing& stabbing) override;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/async/Routine.h"
 #include "engine/async/RoutineHandle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Binding.h"
@@ -73,8 +74,12 @@ private:
     void EvaluateContact(const Collision& collision);
     void OnDebrisCreated(SceneObject& debris, Vec2 velocity);
 
+    Routine BreakAfterShot(Vec2 velocity);
+
     SoundManagerWrapper* _sounds = nullptr;
     Ref<PhysicalBeh> _phys;
+    /// Pieces that go when the object does, when it outlives its break.
+    Ref<SceneObject> _tiedDebris;
     bool _broken = false;
 };
 

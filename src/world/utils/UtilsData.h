@@ -24,7 +24,7 @@ std::string GetMD5OfText(std::string_view text);
 std::string GetMD5AsString(std::string_view text);
 /// Throws if the file cannot be read.
 std::string GetMD5ForFile(const std::filesystem::path& path);
-/// Decodes base64; throws FormatError on anything else.
+/// Decodes base64; throws DataError on anything else.
 std::string FBSF(std::string_view text);
 
 /// Makes a label show the text as it stands, whatever tags it holds.
@@ -54,7 +54,7 @@ inline std::uint8_t Bb(Color color) {
     return static_cast<std::uint8_t>(TruncateToInt(color.b * 255));
 }
 
-/// A file that cannot be read is logged and gives null; one that is no picture throws FormatError.
+/// A file that cannot be read is logged and gives null; one that is no picture throws DataError.
 std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& path, TextureFilter filter = TextureFilter::Bilinear);
 std::shared_ptr<Sprite> LoadSprite(const std::filesystem::path& path, TextureFilter filter, float pixelsPerUnit);
 bool AreHdrRenderTexturesSupported();

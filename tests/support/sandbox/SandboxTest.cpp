@@ -16,6 +16,7 @@
 #include "engine/render/Graphics.h"
 #include "sound/SoundManagerWrapper.h"
 #include "sound/SoundTypes.h"
+#include "world/WorldSupportTypes.h"
 #include "world/WorldTypes.h"
 #include "world/loop/LoopManager.h"
 #include "world/loop/PhysicalBehManager.h"
@@ -42,6 +43,7 @@ void RegisterSandboxTypes(TypeRegistry& registry) {
     registry.Add<SandboxTestScope>();
     RegisterSoundTypes(registry);
     RegisterWorldTypes(registry);
+    RegisterWorldSupportTypes(registry);
     RegisterActivationTypes(registry);
     RegisterMeleeTypes(registry);
     RegisterWireTypes(registry);

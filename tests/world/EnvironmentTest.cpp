@@ -1,0 +1,120 @@
+#include "engine/async/Workers.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
+#include "interaction/preferences/PreferencesManager.h"
+#include "support/sandbox/SandboxTest.h"
+#include "world/environment/LevelSettings.h"
+#include "world/environment/MapLightBehaviour.h"
+#include "world/environment/WorldTemperature.h"
+
+namespace yard {
+namespace {
+
+using EnvironmentTest = SandboxTest;
+
+int CountNamed(const Transform& parent, std::string_view name) {
+    return static_cast<int>(std::ranges::count_if(parent.Children(), [&](const Transform* child) {
+        return child->Owner().Name() == name && !child->Owner().IsPendingDestroy();
+    }));
+}
+
+TEST_F(EnvironmentTest, TheDefaultMapSetsGravityAndAirAndWeatherFadesIn) {
+    LevelSettings& level = Required(LevelSettings::instance.Get());
+    EXPECT_EQ(Physics::Gravity(), Vec2(0, -9.81f));
+    EXPECT_EQ(PhysicalBeh::AmbientTemperature(), 18);
+    ASSERT_TRUE(level.rainInstance);
+    EXPECT_FALSE(level.rainInstance->ActiveSelf());
+
+    WorldSettings rainy = level.settings;
+    rainy.rain = true;
+    level.ApplySettings(rainy);
+    RunSeconds(1);
+    const Material& rain = Required(level.rainInstance->RequireComponent<SpriteRenderer>().material);
+    EXPECT_NEAR(rain.GetFloat("_Density"), 0.7f, 0.02f);
+    RunSeconds(1);
+    EXPECT_NEAR(rain.GetFloat("_Density"), 0.91f, 0.02f);
+    EXPECT_TRUE(level.rainInstance->ActiveSelf());
+
+    // The shell initialises the map again when the scene starts; nothing may double.
+    level.Reinitialise();
+    level.Reinitialise();
+    RunFrames();
+    EXPECT_EQ(CountNamed(level.GetTransform(), level.rainInstance->Name()), 1);
+}
+
+TEST_F(EnvironmentTest, EveryMapSetsItsAirAndWeather) {
+    const struct {
+        std::string_view map;
+        float ambient;
+        bool rain, snow;
+    } maps[] = {{"Yard", 18, false, false},
+                {"Pool", 26, false, false},
+                {"LavaPit", 38, false, false},
+                {"FrozenLake", -8, false, true},
+                {"StormyNight", 11, true, false}};
+    for (const auto& expected : maps) {
+        LoadMap(expected.map);
+        RunSeconds(2);
+        const LevelSettings& level = Required(LevelSettings::instance.Get());
+        EXPECT_EQ(PhysicalBeh::AmbientTemperature(), expected.ambient) << expected.map;
+        EXPECT_EQ(level.rainInstance && level.rainInstance->ActiveSelf(), expected.rain) << expected.map;
+        EXPECT_EQ(level.snowInstance && level.snowInstance->ActiveSelf(), expected.snow) << expected.map;
+    }
+}
+
+TEST_F(EnvironmentTest, FloodlightsComeOnInTheirTurn) {
+    SceneObject& light = Place("Prefabs/Maps/Floodlight", {0, 0});
+    light.RequireComponent<MapLightBehaviour>().order = 2;
+    SceneObject& lit = *light.RequireComponent<MapLightBehaviour>().onGroup;
+    RunFrames();
+    EXPECT_FALSE(lit.ActiveSelf());
+    RunSeconds(4.15f);
+    EXPECT_FALSE(lit.ActiveSelf());
+    RunSeconds(0.5f);
+    EXPECT_TRUE(lit.ActiveSelf());
+}
+
+TEST_F(EnvironmentTest, AHotCellSeedsItsNeighboursOnceAndSpreads) {
+    WorldTemperature& air = Required(WorldTemperature::instance.Get());
+    const Vec2i key{0, 20};
+    air.CellAt(key).ForceSet(1000);
+    RunSteps(3);
+    Workers::Drain();
+    EXPECT_EQ(air.GetTemperatureAt(key.x, key.y), 1000);
+
+    // A pass queued at one step is taken over at the next.
+    PreferencesManager::Current().ambientTemperatureTransfer = true;
+    RunSteps(1);
+    Workers::Drain();
+    EXPECT_EQ(air.GetTemperatureAt(key.x, key.y), 1000) << "however soon the worker is done";
+    RunSteps(1);
+    EXPECT_NEAR(air.GetTemperatureAt(key.x, key.y), (4 * 18 + 1000) / 5.0f, 1e-3f);
+    EXPECT_FALSE(air.CellAt(key).canCreateNeighbours);
+
+    // The seeded neighbours now take their share of the heat; absent ones would read as the air.
+    RunSteps(1);
+    Workers::Drain();
+    PreferencesManager::Current().ambientTemperatureTransfer = false;
+    for (const Vec2i& side : {Vec2i(-1, 0), Vec2i(1, 0), Vec2i(0, 1), Vec2i(0, -1)}) {
+        EXPECT_NEAR(air.GetTemperatureAt(key.x + side.x, key.y + side.y), (214.4f + 4 * 18) / 5, 1e-2f);
+    }
+    EXPECT_EQ(air.WorldToGridPoint(2.5f, 3.5f), Vec2i(2, 4));
+}
+
+TEST_F(EnvironmentTest, AnObjectTradesHeatWithTheCellsUnderItsSprite) {
+    WorldTemperature& air = Required(WorldTemperature::instance.Get());
+    PhysicalBeh& crate = PlaceItem("Crate", {0.2f, 5.2f});
+    RunFrames();
+    crate.temperature = 1000;
+    const float capacity = crate.GetHeatCapacity();
+    air.TransferHeat(crate);
+    const float toAir = std::clamp(capacity * air.objectToAirTransferRate, 0.0f, 1.0f);
+    const float toObject = std::clamp(air.airToObjectTransferRate / capacity, 0.0f, 1.0f);
+    EXPECT_NEAR(air.GetTemperatureAtPoint({0.2f, 5.2f}), 18 + 982 * toAir, 1e-3f);
+    EXPECT_NEAR(crate.temperature, 1000 - 982 * toObject, 1e-3f);
+    EXPECT_EQ(air.CellCount(), 1);
+}
+
+} // namespace
+} // namespace yard
