@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "bodies/BodiesTypes.h"
 #include "devices/activation/ActivationTypes.h"
 #include "devices/melee/MeleeTypes.h"
 #include "devices/wires/WireTypes.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterSoundTypes(registry);
     RegisterWorldTypes(registry);
     RegisterWorldSupportTypes(registry);
+    RegisterBodiesTypes(registry);
     RegisterActivationTypes(registry);
     RegisterMeleeTypes(registry);
     RegisterWireTypes(registry);

@@ -39,6 +39,9 @@ private:
     void SetEmission(bool on);
 
     Ref<ParticleSystem> _bloodParticleSystem;
+    /// The template's rates, which the bleeding scales.
+    float _baseRate = 0;
+    float _basePuffRate = 0;
 };
 
 /// Tints a spray effect.

@@ -138,7 +138,10 @@ public:
     float randomOffset = 0;
 
     static void Describe(TypeBuilder<BodyPartBehaviour>& type);
-    void Construct(ToolManager& toolManager) { _toolManager = &toolManager; }
+    /// The tools may be missing, as in a preview: then nothing that the player drags makes it give way.
+    void Construct(const std::vector<std::shared_ptr<ToolManager>>& toolManagers) {
+        _toolManager = toolManagers.empty() ? nullptr : toolManagers.front().get();
+    }
 
     bool ShouldUpdate() const override;
     void ManagedUpdate() override;

@@ -24,6 +24,7 @@ public:
     /// Droplets, which carry a copy of the liquid into containers that they hit.
     Ref<BloodSpalshParticles> physicalParticles;
     Ref<WorldText> modeDisplay;
+    /// Draws the contents.
     Ref<LiquidContainerController> liquidContainer;
     /// Units a second.
     float drainRate = 1;

@@ -2,6 +2,11 @@
 
 #include <cstdlib>
 
+#include "bodies/BodiesTypes.h"
+#include "bodies/character/Character.h"
+#include "bodies/limbs/BodyPartBehaviourManager.h"
+#include "bodies/limbs/ConnectedNode.h"
+#include "bodies/volumes/Water.h"
 #include "devices/activation/ActivationTypes.h"
 #include "devices/activation/ContinuouslyUsing.h"
 #include "devices/melee/MeleeTypes.h"
@@ -18,6 +23,7 @@
 #include "sound/SoundTypes.h"
 #include "world/WorldSupportTypes.h"
 #include "world/WorldTypes.h"
+#include "world/behaviours/Markers.h"
 #include "world/loop/LoopManager.h"
 #include "world/loop/PhysicalBehManager.h"
 #include "world/ports/MapChangedData.h"
@@ -44,6 +50,7 @@ void RegisterSandboxTypes(TypeRegistry& registry) {
     RegisterSoundTypes(registry);
     RegisterWorldTypes(registry);
     RegisterWorldSupportTypes(registry);
+    RegisterBodiesTypes(registry);
     RegisterActivationTypes(registry);
     RegisterMeleeTypes(registry);
     RegisterWireTypes(registry);
@@ -73,7 +80,10 @@ void SandboxTest::Configure(ContainerBuilder& builder) {
 
     // In the order that the game runs them.
     builder.RegisterLoopEntry<LoopManager>();
+    builder.RegisterLoopEntry<BodyPartBehaviourManager>();
     builder.RegisterLoopEntry<PhysicalBehManager>();
+    builder.RegisterLoopEntry<WaterManager>();
+    builder.RegisterLoopEntry<ConnectedNodesController>();
     builder.RegisterLoopEntry<ContinuouslyUsing>();
 }
 
@@ -105,6 +115,14 @@ SceneObject& SandboxTest::Place(std::string_view templatePath, Vec2 position, fl
     if (mirrored) {
         object.GetTransform().SetLocalScale(object.GetTransform().LocalScale() * Vec3(-1, 1, 1));
         for (PhysicalBeh* physical : object.GetComponentsInChildren<PhysicalBeh>()) physical->isMirrored = true;
+    }
+    // As the catalogue does: a character knows its item, which pays for its death.
+    if (auto* character = object.GetComponent<Character>()) {
+        character->isMirrored = mirrored;
+        const std::string name(templatePath.substr(templatePath.rfind('/') + 1));
+        const ItemData* item =
+            _ports->GetMenuItemsConfig().GetConsumableData(ItemData::MakeId(ItemType::Character, name));
+        if (auto* provider = object.GetComponent<ItemIdProvider>(); provider && item) provider->SetItemId(*item);
     }
     return object;
 }

@@ -1,0 +1,212 @@
+#include "bodies/blood/LiquidFlowBehaviour.h"
+
+#include "bodies/blood/BloodParticles.h"
+#include "bodies/character/Character.h"
+#include "bodies/limbs/BodyPartBehaviour.h"
+#include "bodies/limbs/ConnectedNode.h"
+#include "bodies/liquids/Liquid.h"
+#include "bodies/wounds/BodyPartVisualBeh.h"
+#include "devices/weapons/Shot.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
+#include "sound/SoundManagerWrapper.h"
+#include "world/physical/PhysicalBeh.h"
+#include "world/physical/Stabbing.h"
+
+namespace yard {
+
+namespace {
+
+constexpr float kFadeSeconds = 20;
+constexpr float kClotPerSecond = 0.05f;
+constexpr float kBleedsAbove = 0.05f;
+constexpr float kInternalFadePerSecond = 0.1f;
+constexpr float kDiffusionPerSecond = 1.5f;
+constexpr float kRuinedAbove = 0.7f;
+constexpr float kRuinedLossPerStep = 0.1f;
+constexpr float kRegenerateBelow = 0.8f;
+
+} // namespace
+
+void Describe(EnumBuilder<BloodVfxTypes>& type) {
+    type.Values({{"None", BloodVfxTypes::None},
+                 {"Dripping", BloodVfxTypes::Dripping},
+                 {"Splash", BloodVfxTypes::Splash},
+                 {"Fountain", BloodVfxTypes::Fountain},
+                 {"Scatter", BloodVfxTypes::Scatter}});
+}
+
+BloodVfxTypes CombineBloodVfxTypes(float damage) {
+    BloodVfxTypes kinds = BloodVfxTypes::None;
+    if (damage >= 0) kinds = kinds | BloodVfxTypes::Dripping;
+    if (damage >= 5) kinds = kinds | BloodVfxTypes::Splash;
+    if (damage >= 10) kinds = kinds | BloodVfxTypes::Fountain;
+    if (damage >= 20) kinds = kinds | BloodVfxTypes::Scatter;
+    return kinds;
+}
+
+void LiquidFlowBehaviour::Describe(TypeBuilder<LiquidFlowBehaviour>& type) {
+    type.Base<LiquidContainer>();
+    type.Field("pushesTo", &LiquidFlowBehaviour::pushesTo);
+    type.Field("isPump", &LiquidFlowBehaviour::isPump);
+    type.Field("bloodLossRateMultiplier", &LiquidFlowBehaviour::bloodLossRateMultiplier);
+    type.Field("bloodRegenerationPerSecond", &LiquidFlowBehaviour::bloodRegenerationPerSecond);
+    type.Field("immuneToDamage", &LiquidFlowBehaviour::immuneToDamage);
+    type.Field("bleedingRate", &LiquidFlowBehaviour::bleedingRate);
+    type.Field("internalBleedingIntensity", &LiquidFlowBehaviour::internalBleedingIntensity);
+    type.Field("newlySpawned", &LiquidFlowBehaviour::newlySpawned);
+    type.Field("bloodFlow", &LiquidFlowBehaviour::bloodFlow);
+    type.Property("AmountOfBlood", &LiquidFlowBehaviour::GetAmountOfBlood);
+    type.Method(Messages::kShot, &LiquidFlowBehaviour::OnShot);
+    type.Method(Messages::kExitShot, &LiquidFlowBehaviour::ExitShot);
+    type.Method(Messages::kStabbed, &LiquidFlowBehaviour::Stabbed);
+    type.Method(Messages::kUnstabbed, &LiquidFlowBehaviour::Unstabbed);
+    type.Method(Messages::kSlashStarted, &LiquidFlowBehaviour::SlashStarted);
+    type.Method(Messages::kSlashEnded, &LiquidFlowBehaviour::SlashEnded);
+    type.Method("Cut", &LiquidFlowBehaviour::Cut);
+    type.Method(Messages::kOnImpactCreated, &LiquidFlowBehaviour::OnImpactCreated);
+    type.Inject(&LiquidFlowBehaviour::Construct);
+}
+
+void LiquidFlowBehaviour::OnCreate() {
+    newlySpawned = true;
+    wasInitiallyPumping = isPump;
+    bloodFlow = 1;
+    for (const Ref<LiquidFlowBehaviour>& downstream : pushesTo) {
+        if (downstream) downstream->source = this;
+    }
+}
+
+void LiquidFlowBehaviour::OnStart() {
+    if (newlySpawned && bodyPart) {
+        if (Liquid* blood = Liquid::GetLiquid(bodyPart->bloodLiquidType)) AddLiquid(*blood, kActualBloodLimit);
+        newlySpawned = false;
+    }
+    if (bodyPart && bodyPart->physicalBeh && !bodyPart->physicalBeh->isDisintegrated) MarkStump();
+}
+
+bool LiquidFlowBehaviour::IsConnectedToMainBody() const {
+    if (bodyPart && bodyPart->node) return bodyPart->node->IsConnectedToRoot();
+    return bloodFlow > kBleedsAbove;
+}
+
+float LiquidFlowBehaviour::GetAmountOfBlood() const {
+    if (!bodyPart) return TotalLiquidAmount();
+    const Liquid* blood = Liquid::GetLiquid(bodyPart->bloodLiquidType);
+    return blood ? GetAmount(*blood) : 0;
+}
+
+Color LiquidFlowBehaviour::BloodColor() const {
+    const Liquid* blood = bodyPart ? Liquid::GetLiquid(bodyPart->bloodLiquidType) : nullptr;
+    return GetComputedColor(blood ? blood->color : Color{0.65f, 0, 0, 1});
+}
+
+void LiquidFlowBehaviour::HealBleeding() {
+    for (const Ref<SceneObject>& emitter : bleedingParticles) Destroy(emitter.Get());
+    bleedingRate = 0;
+    bleedingParticles.clear();
+    bleedingPointCount = 0;
+    internalBleedingIntensity = 0;
+}
+
+void LiquidFlowBehaviour::OnLiquidEnter(Liquid& liquid) {
+    LiquidContainer::OnLiquidEnter(liquid);
+    if (bodyPart) liquid.OnEnterLimb(*bodyPart);
+}
+
+void LiquidFlowBehaviour::OnStep() {
+    const float seconds = Time::Delta();
+    const PhysicalBeh* physical = bodyPart ? bodyPart->physicalBeh.Get() : nullptr;
+    const float temperature = physical ? physical->temperature : 37;
+    if (bodyPart && temperature <= bodyPart->freezingTemperature) isPump = false;
+    Pump(seconds);
+    BleedOut(seconds);
+    BleedAroundBlades();
+    const float burn = physical ? physical->burnProgress : 0;
+    const float acid = bodyPart && bodyPart->bodyPartVisualBeh ? bodyPart->bodyPartVisualBeh->AcidProgress() : 0;
+    if (std::max(burn, acid) > kRuinedAbove && temperature > 0) Drain(kRuinedLossPerStep);
+    bloodFlow = Clamp01(bloodFlow);
+    internalBleedingIntensity = std::max(0.0f, internalBleedingIntensity - kInternalFadePerSecond * seconds);
+    Diffuse(seconds);
+    Flow();
+    Regenerate(seconds);
+}
+
+void LiquidFlowBehaviour::Pump(float seconds) {
+    const PhysicalBeh* physical = bodyPart ? bodyPart->physicalBeh.Get() : nullptr;
+    const float charge = physical ? physical->Charge() : 0;
+    if (isPump && charge > 0.5f && 0.995f - charge / 500 < Random::Value()) isPump = false;
+    const bool attached = !bodyPart || bodyPart->IsAttached();
+    const bool braindead = bodyPart && bodyPart->character && bodyPart->character->braindead;
+    if (isPump && attached && !braindead) {
+        bloodFlow = TotalLiquidAmount();
+    } else {
+        bloodFlow -= seconds / kFadeSeconds;
+        // An electric jolt may start a stopped heart again.
+        if (wasInitiallyPumping && Random::Value() > 0.999f && charge > 0.001f && bloodFlow < 0.1f) isPump = true;
+    }
+    bloodFlow = std::max(0.0f, std::min(bloodFlow, TotalLiquidAmount()));
+}
+
+void LiquidFlowBehaviour::BleedOut(float seconds) {
+    const PhysicalBeh* physical = bodyPart ? bodyPart->physicalBeh.Get() : nullptr;
+    if (bleedingRate <= kBleedsAbove || (physical && physical->temperature <= 0)) return;
+    if (bleedingRate < 1) bleedingRate -= kClotPerSecond * seconds;
+    const float lossSeconds = 60 - 40 * Clamp01(bloodFlow);
+    Drain(seconds / lossSeconds * bleedingRate * 0.15f);
+}
+
+void LiquidFlowBehaviour::BleedAroundBlades() {
+    const PhysicalBeh* physical = bodyPart ? bodyPart->physicalBeh.Get() : nullptr;
+    if (!physical) return;
+    for (const auto& penetration : physical->victimPenetrations) {
+        if (!penetration || !penetration->active || !penetration->stabber || !penetration->stabber->stabCausesWound) {
+            continue;
+        }
+        bleedingRate = std::max(bleedingRate, 4 * penetration->GetCurrentDepth());
+    }
+}
+
+bool LiquidFlowBehaviour::IsJoinedTo(const LiquidFlowBehaviour* other) const {
+    if (!other || !bodyPart || !other->bodyPart || !bodyPart->node) return false;
+    return bodyPart->node->IsConnectedTo(other->bodyPart->node.Get());
+}
+
+void LiquidFlowBehaviour::Diffuse(float seconds) {
+    if (!bodyPart) return;
+    const float amount = kDiffusionPerSecond * seconds;
+    const auto& parts = bodyPart->connectedParts;
+    const std::size_t count = parts.size();
+    for (std::size_t step = 0; step < count; ++step) {
+        const std::size_t i = _diffuseOscillator ? count - 1 - step : step;
+        BodyPartBehaviour* other = parts[i].Get();
+        if (!other || other == bodyPart.Get() || !other->liquidFlowBehaviour) continue;
+        if (other->physicalBeh && other->physicalBeh->isDisintegrated) continue;
+        LiquidFlowBehaviour& target = *other->liquidFlowBehaviour;
+        if (!IsJoinedTo(&target) || target.TotalLiquidAmount() > TotalLiquidAmount()) continue;
+        TransferTo(amount, target, true);
+    }
+    _diffuseOscillator = !_diffuseOscillator;
+}
+
+void LiquidFlowBehaviour::Flow() {
+    for (const Ref<LiquidFlowBehaviour>& ref : pushesTo) {
+        LiquidFlowBehaviour* downstream = ref.Get();
+        if (!downstream || downstream->isDisconnected || !IsJoinedTo(downstream)) continue;
+        const BodyPartBehaviour* limb = downstream->bodyPart.Get();
+        if (limb && limb->physicalBeh && limb->physicalBeh->isDisintegrated) continue;
+        if (downstream->bloodFlow < bloodFlow) downstream->bloodFlow += (bloodFlow - downstream->bloodFlow) * 0.5f;
+    }
+}
+
+void LiquidFlowBehaviour::Regenerate(float seconds) {
+    if (bloodRegenerationPerSecond <= 0 || !bodyPart || bodyPart->health <= 0.1f) return;
+    if (GetAmountOfBlood() >= kRegenerateBelow) return;
+    if (Liquid* blood = Liquid::GetLiquid(bodyPart->bloodLiquidType))
+        AddLiquid(*blood, seconds * bloodRegenerationPerSecond);
+}
+
+} // namespace yard

@@ -1,0 +1,87 @@
+#include "bodies/character/RagdollPose.h"
+
+#include <stdexcept>
+
+#include "bodies/limbs/BodyPartBehaviour.h"
+#include "engine/core/Noise.h"
+#include "engine/core/Time.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace yard {
+
+void Describe(EnumBuilder<PoseState>& type) {
+    type.Names({"Rest", "Protective", "Flailing", "Stumbling", "Swimming", "WrithingInPain", "Walking", "Sitting",
+                "Flat", "WeaponAssaultRifle", "WeaponPistol"});
+}
+
+RagdollPose::LimbPose::LimbPose(BodyPartBehaviour& limb, float heldAngle)
+    : name(limb.ObjectName()), bodyPart(&limb), angle(heldAngle), startAngle(heldAngle), endAngle(heldAngle) {}
+
+void RagdollPose::LimbPose::Describe(TypeBuilder<LimbPose>& type) {
+    type.Field("name", &LimbPose::name);
+    type.Field("bodyPart", &LimbPose::bodyPart);
+    type.Field("animated", &LimbPose::animated);
+    type.Field("poseRigidityModifier", &LimbPose::poseRigidityModifier);
+    type.Field("angle", &LimbPose::angle);
+    type.Field("startAngle", &LimbPose::startAngle);
+    type.Field("endAngle", &LimbPose::endAngle);
+    type.Field("animationDuration", &LimbPose::animationDuration);
+    type.Field("randomInfluence", &LimbPose::randomInfluence);
+    type.Field("randomSpeed", &LimbPose::randomSpeed);
+    type.Field("timeOffset", &LimbPose::timeOffset);
+    type.Field("animationCurve", &LimbPose::animationCurve);
+}
+
+float RagdollPose::LimbPose::EvaluateAngle(float speedMultiplier) const {
+    if (!animated) return angle;
+    const float time = Time::Now() * speedMultiplier;
+    float t = timeOffset + time / animationDuration;
+    if (randomInfluence > 0.01f) t = Lerp(t, GetPerlinNoise(time), randomInfluence);
+    return Lerp(startAngle, endAngle, animationCurve.Evaluate(t));
+}
+
+float RagdollPose::LimbPose::EvaluateAngleAt(float time) const {
+    if (!animated) return angle;
+    return Lerp(startAngle, endAngle, animationCurve.Evaluate(timeOffset + time / animationDuration));
+}
+
+float RagdollPose::LimbPose::GetPerlinNoise(float time) const {
+    const float seed = bodyPart ? bodyPart->randomOffset : 0.0f;
+    return PerlinNoise(seed, time);
+}
+
+void RagdollPose::Describe(TypeBuilder<RagdollPose>& type) {
+    type.Field("name", &RagdollPose::name);
+    type.Field("rigidity", &RagdollPose::rigidity);
+    type.Field("shouldStandUpright", &RagdollPose::shouldStandUpright);
+    type.Field("dragInfluence", &RagdollPose::dragInfluence);
+    type.Field("uprightForceMultiplier", &RagdollPose::uprightForceMultiplier);
+    type.Field("shouldStumble", &RagdollPose::shouldStumble);
+    type.Field("state", &RagdollPose::state);
+    type.Field("animationSpeedMultiplier", &RagdollPose::animationSpeedMultiplier);
+    type.Field("isContextable", &RagdollPose::isContextable);
+    type.Field("angles", &RagdollPose::angles);
+}
+
+void RagdollPose::ConstructDictionary() {
+    angleDictionary.clear();
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        if (!angleDictionary.emplace(angles[i].bodyPart, i).second) {
+            throw std::runtime_error("The pose " + name + " lists " + angles[i].name + " twice");
+        }
+    }
+}
+
+RagdollPose::LimbPose* RagdollPose::Find(Ref<BodyPartBehaviour> limb) {
+    if (angleDictionary.empty()) {
+        // Not yet indexed: the character has not started.
+        for (LimbPose& entry : angles) {
+            if (entry.bodyPart == limb) return &entry;
+        }
+        return nullptr;
+    }
+    const auto found = angleDictionary.find(limb);
+    return found == angleDictionary.end() ? nullptr : &angles[found->second];
+}
+
+} // namespace yard

@@ -1,0 +1,207 @@
+#include <cmath>
+
+#include "bodies/blood/LiquidFlowBehaviour.h"
+#include "bodies/character/Character.h"
+#include "bodies/limbs/BodyPartBehaviour.h"
+#include "bodies/wounds/BodyPartVisualBeh.h"
+#include "devices/melee/GripBehaviour.h"
+#include "engine/core/Noise.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "interaction/tools/ToolBase.h"
+#include "interaction/tools/ToolManager.h"
+#include "world/physical/PhysicalBeh.h"
+
+namespace yard {
+
+namespace {
+
+constexpr float kMotorStrengthScale = 1.5f;
+constexpr float kFaintBelow = 0.8f;
+/// An electrified limb pulls, broken or not.
+constexpr float kChargeKeepsStrength = 0.05f;
+constexpr float kMaxWinceSpeed = 450;
+constexpr float kUprightDrag = 0.92f;
+constexpr float kUprightAngularDrag = 0.94f;
+constexpr float kUprightBoost = 1.05f;
+constexpr float kFrozenStrength = 10;
+constexpr float kShiverBelowBody = 32;
+constexpr float kConvulsionSpeed = -50;
+
+} // namespace
+
+void BodyPartBehaviour::SetupJoint() {
+    joint->SetUseMotor(true);
+    joint->SetMotorSpeed(0);
+    joint->SetMotorStrength(MotorStrength());
+}
+
+float BodyPartBehaviour::MotorStrength() {
+    if (!character || character->consciousness < kFaintBelow) return 0;
+    if (health < 0) health = 0;
+    const LiquidFlowBehaviour* blood = liquidFlowBehaviour.Get();
+    const float exponent = 3 * bloodMuscleStrengthRatio;
+    const float b = blood ? std::pow(blood->GetAmountOfBlood(), exponent) : 1;
+    const float f = blood ? std::pow(std::max(blood->bloodFlow, 0.0f), exponent) : 1;
+    const float charge = physicalBeh ? physicalBeh->Charge() : 0;
+    if ((broken || IsParalysed()) && charge < kChargeKeepsStrength) return 0;
+    const float burn = physicalBeh ? physicalBeh->burnProgress : 0;
+    const float acid = bodyPartVisualBeh ? bodyPartVisualBeh->AcidProgress() : 0;
+    float a =
+        f * b * (health / initialHealth) * Clamp01(character->consciousness) * Clamp01(1 - burn) * Clamp01(1 - acid);
+    a = std::max(a, charge * 0.5f);
+    return GetMassStrengthRatio() * baseStrength * kMotorStrengthScale * Clamp01(a);
+}
+
+bool BodyPartBehaviour::YieldsToDrag() const {
+    if (!character || !_toolManager) return false;
+    const ToolBase* tool = _toolManager->CurrentTool().Get();
+    const PhysicalBeh* dragged = tool ? tool->activeSingleSelected.Get() : nullptr;
+    if (!dragged) return false;
+    if (isMovableWhenSingleGripped && character->isSingleGrip) {
+        return gripBehaviour && gripBehaviour->IsHolding() && gripBehaviour->CurrentlyHolding() == dragged;
+    }
+    if (isMovableWhenDoubleGripped && character->isSubjectGriped && !character->isSingleGrip) {
+        for (const Ref<BodyPartBehaviour>& adjacent : connectedParts) {
+            if (adjacent && adjacent->gripBehaviour && adjacent->gripBehaviour->IsHolding() &&
+                adjacent->gripBehaviour->CurrentlyHolding() == dragged)
+                return true;
+        }
+    }
+    return false;
+}
+
+void BodyPartBehaviour::SetMotorStrength(float strength) {
+    if (!joint) return;
+    RagdollPose* pose = character ? character->ActivePose() : nullptr;
+    RagdollPose::LimbPose* entry = pose && isActiveInCurrentPose ? pose->Find(this) : nullptr;
+    if (entry && YieldsToDrag()) {
+        // The hand goes where the player drags what it holds, and the pose follows it there.
+        entry->ChangeAngle(joint->JointAngle());
+        strength = 0;
+    }
+    const float multiplier = entry ? Clamp(1 + entry->poseRigidityModifier, 0, 1) : 1.0f;
+    joint->SetMotorStrength(strength * multiplier);
+}
+
+void BodyPartBehaviour::SetMotorStrengthToMuscleStrength() {
+    const float rot = bodyPartVisualBeh ? bodyPartVisualBeh->RottenProgress() : 0;
+    SetMotorStrength(std::max(MotorStrength(), rot * 0.8f));
+}
+
+void BodyPartBehaviour::InfluenceMotorSpeed(float speed, float influence) {
+    if (!joint) return;
+    joint->SetMotorSpeed(Lerp(joint->MotorSpeed(), speed, influence));
+}
+
+void BodyPartBehaviour::Wince(float intensity) {
+    if (!joint || !IsAttached() || health < 0.1f) return;
+    const float noise = 2 * PerlinNoise(Time::Now() * 8, randomOffset) - 1;
+    InfluenceMotorSpeed(Clamp(intensity * 60 * noise, -kMaxWinceSpeed, kMaxWinceSpeed), 0.5f);
+}
+
+float BodyPartBehaviour::SpeedTowards(const RagdollPose& pose, const RagdollPose::LimbPose& entry, float angle) const {
+    const float target = joint->ReferenceAngle() + angle * (character ? character->angleOffset : 1.0f);
+    const float error = DeltaAngle(joint->JointAngle(), target);
+    return (1 + entry.poseRigidityModifier) * pose.rigidity * error;
+}
+
+void BodyPartBehaviour::MoveIntoPose(RagdollPose& pose, float speedModifier, float rigidityMultiplier) {
+    if (!joint) return;
+    const RagdollPose::LimbPose* entry = pose.Find(this);
+    if (!entry) return;
+    const float surface = physicalBeh ? physicalBeh->temperature : bodyTemperature;
+    float pace = surface <= freezingTemperature + 10 || surface >= discomfortingHeatTemperature ? 0.5f : 1.0f;
+    const bool walking = pose.state == PoseState::Walking;
+    if (walking && character && character->desiredWalkingDirection < 0) pace = -pace;
+    const float angle = entry->EvaluateAngle(pace * pose.animationSpeedMultiplier * speedModifier);
+    const float speed = SpeedTowards(pose, *entry, angle) * rigidityMultiplier;
+    if (walking && _isLeg && character && physicalBeh && physicalBeh->rigidbody) {
+        // A leg that swings back pushes on the floor; one that swings forward glides over it.
+        const bool pushes = speed * (character->isMirrored ? -1.0f : 1.0f) > 0;
+        physicalBeh->rigidbody->SetSurfaceMaterial(pushes ? character->frictionMaterial
+                                                          : character->nonFrictionMaterial);
+    }
+    InfluenceMotorSpeed(speed, 0.5f);
+}
+
+void BodyPartBehaviour::MoveIntoPoseAt(RagdollPose& pose, float time, float rigidityMultiplier) {
+    if (!joint) return;
+    const RagdollPose::LimbPose* entry = pose.Find(this);
+    if (!entry) return;
+    InfluenceMotorSpeed(SpeedTowards(pose, *entry, entry->EvaluateAngleAt(time)) * rigidityMultiplier, 0.5f);
+}
+
+bool BodyPartBehaviour::ApplyPoseOverrides() {
+    if (!character || !IsCapable() || !character->IsTouchingFloor()) return false;
+    RagdollPose* pose = character->ActivePose();
+    if (!pose || !pose->shouldStumble) return false;
+    const float balance = std::abs(character->BalanceOffset());
+    const float strength = Clamp(MotorStrength(), 0, 2 * balance);
+    if (doBalanceJerk) {
+        const float toUpright = DeltaAngle(GetTransform().Angle(), 0);
+        const float error = DeltaAngle(joint->JointAngle(), -toUpright);
+        InfluenceMotorSpeed(balanceMuscleMovement * error, strength * 0.5f);
+    }
+    if (!isActiveInCurrentPose || character->shockLevel >= 0.5f || balance <= 0.3f || balance >= 1 || !doStumble) {
+        return false;
+    }
+    _stumbleTime += Clamp(-0.1f * character->BalanceOffset(), -1.7f, 1.7f);
+    MoveIntoPoseAt(character->LinkedPose(PoseState::Stumbling), _stumbleTime,
+                   std::pow(balance, 1.5f) * 1.3f * strength);
+    return true;
+}
+
+void BodyPartBehaviour::FakeStandUpright() {
+    Rigidbody* body = physicalBeh ? physicalBeh->rigidbody.Get() : nullptr;
+    if (!body || !body->IsDynamic() || !IsAttached() || !character) return;
+    if (Dot(GetTransform().Up(), Vec2(0, -1)) > 0.1f) return;
+    const float toUpright = DeltaAngle(GetTransform().Angle(), 0);
+    const float ratio = GetMassStrengthRatio();
+    const float r = ratio + (1 - ratio) * 0.8f;
+    const float torque = r * MotorStrength() * fakeUprightForce * toUpright;
+    const RagdollPose* pose = character->ActivePose();
+    if (std::isnan(torque) || !pose) return;
+    body->ApplyTorque(torque * kUprightBoost * pose->uprightForceMultiplier);
+}
+
+void BodyPartBehaviour::AssistUpright() {
+    if (!character || !liquidFlowBehaviour || liquidFlowBehaviour->bloodFlow <= 0.9f) return;
+    const RagdollPose* pose = character->ActivePose();
+    if (!pose || !pose->shouldStandUpright || !IsCapable()) return;
+    if (fakeUprightForce > 0.001f) FakeStandUpright();
+    Rigidbody* body = physicalBeh ? physicalBeh->rigidbody.Get() : nullptr;
+    if (!body || !body->IsDynamic()) return;
+    const float drag = Clamp01(pose->dragInfluence);
+    body->SetAngularVelocity(body->AngularVelocity() * Lerp(1, kUprightDrag, drag));
+    body->SetVelocity(body->Velocity() * Lerp(1, kUprightAngularDrag, drag));
+}
+
+void BodyPartBehaviour::DriveJoint() {
+    if (!joint) return;
+    const float surface = physicalBeh ? physicalBeh->temperature : bodyTemperature;
+    if (frozen || surface <= freezingTemperature) {
+        SetMotorStrength(kFrozenStrength);
+        InfluenceMotorSpeed(0, 1);
+        partIsDamaged = true;
+    } else {
+        const bool alive = IsConsideredAlive();
+        if (alive && surface <= bodyTemperature - kShiverBelowBody) {
+            InfluenceMotorSpeed(static_cast<float>(Random::RangeInt(-45, 45)), 0.5f);
+        }
+        SetMotorStrengthToMuscleStrength();
+        if (!ApplyPoseOverrides() && isActiveInCurrentPose && alive && character && character->ActivePose()) {
+            MoveIntoPose(*character->ActivePose(), 1, 1);
+        }
+        const float charge = physicalBeh ? physicalBeh->Charge() : 0;
+        if (alive && charge > kEpsilon && character) {
+            InfluenceMotorSpeed(kConvulsionSpeed * character->GetTransform().LocalScale().x, charge * 0.5f);
+        }
+    }
+    if (bodyPartVisualBeh && (!isZombie || !IsConsideredAlive())) {
+        InfluenceMotorSpeed(0, bodyPartVisualBeh->RottenProgress());
+    }
+}
+
+} // namespace yard

@@ -1,0 +1,135 @@
+#include "bodies/blood/LiquidFlowBehaviour.h"
+#include "bodies/character/Character.h"
+#include "bodies/limbs/BodyPartBehaviour.h"
+#include "bodies/limbs/ConnectedNode.h"
+#include "bodies/wounds/BodyPartVisualBeh.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "interaction/preferences/PreferencesManager.h"
+#include "world/physical/PhysicalBeh.h"
+#include "world/utils/UtilsExchange.h"
+
+namespace yard {
+
+namespace {
+
+constexpr float kChargeShareRate = 0.89f;
+constexpr float kHeatShareFactor = 0.01f;
+constexpr float kAcidEatsAbove = 0.5f;
+constexpr float kInternalBleedingHurtsAbove = 0.2f;
+constexpr float kFeverDegrees = 3;
+constexpr float kChillDegrees = 20;
+constexpr float kDiscomfortPain = 20;
+constexpr float kDiscomfortDamage = 0.0015f;
+constexpr float kBrainFailingBelow = 0.5f;
+constexpr float kSeverelyDamagedBelow = 0.85f;
+
+} // namespace
+
+void BodyPartBehaviour::ManagedFixedUpdate() {
+    partIsDamaged = false;
+    ExchangeHeatAndCharge();
+    if (hasBrain && health < kBrainFailingBelow * initialHealth && character) {
+        for (const Ref<BodyPartBehaviour>& limb : character->bodyParts) {
+            if (limb && limb->IsAttached()) limb->InfluenceMotorSpeed(0, 0.9f);
+        }
+    }
+    if (bodyPartVisualBeh && bodyPartVisualBeh->AcidProgress() > kAcidEatsAbove) {
+        Damage(1 - bodyPartVisualBeh->AcidProgress());
+    }
+    SufferInternalBleeding();
+    CalculateJointStress();
+    SufferTemperatureAndCharge();
+    Recover();
+    AssistUpright();
+    DriveJoint();
+    AccountDamage();
+}
+
+void BodyPartBehaviour::ExchangeHeatAndCharge() {
+    if (!physicalBeh) return;
+    for (const Ref<BodyPartBehaviour>& adjacent : connectedParts) {
+        if (!adjacent || !adjacent->physicalBeh || adjacent->physicalBeh->isDisintegrated) continue;
+        if (!node || !node->IsConnectedTo(adjacent->node.Get())) continue;
+        Utils::TransferEnergyFixedRate(*adjacent->physicalBeh, *physicalBeh, kChargeShareRate);
+        Utils::AverageTemperature(adjacent->physicalBeh.Get(), physicalBeh.Get(), kHeatShareFactor);
+    }
+    const float rate = Clamp01(internalExternalTemperatureTransferRate);
+    const float surface = physicalBeh->temperature;
+    const float core = internalTemperature;
+    physicalBeh->temperature = surface + (core - surface) * rate;
+    internalTemperature = core + (surface - core) * rate;
+}
+
+void BodyPartBehaviour::SufferInternalBleeding() {
+    if (isZombie || !liquidFlowBehaviour) return;
+    const float intensity = liquidFlowBehaviour->internalBleedingIntensity;
+    if (intensity <= kInternalBleedingHurtsAbove) return;
+    switch (roughClassification) {
+        case BodyPart::Legs:
+        case BodyPart::Arms: Damage(intensity * 0.001f); break;
+        case BodyPart::Torso: Damage(intensity * 0.0015f); break;
+        case BodyPart::Head:
+            Damage(intensity * 0.0015f);
+            if (character) {
+                character->oxygenLevel -= intensity * 0.0001f;
+                character->consciousness -= intensity * 0.0001f;
+            }
+            break;
+    }
+    if (!IsAttached() || !character) return;
+    if (Random::Value() > 0.9999f) character->consciousness -= intensity * 0.001f;
+    if (Random::Value() > 0.99f) character->Wince(Random::Value() * intensity * 60);
+}
+
+void BodyPartBehaviour::SufferTemperatureAndCharge() {
+    if (std::abs(internalTemperature - bodyTemperature) >= kFeverDegrees) Damage(Random::Value() * 0.005f);
+    if (internalTemperature >= discomfortingHeatTemperature || internalTemperature <= bodyTemperature - kChillDegrees) {
+        if (IsAttached() && !IsParalysed() && character) {
+            if (internalTemperature > bodyTemperature) character->AddPain(kDiscomfortPain);
+            character->consciousness *= 0.99995f;
+        }
+        Damage(kDiscomfortDamage);
+    }
+    if (!physicalBeh) return;
+    if (!isZombie && physicalBeh->Charge() > kEpsilon) Damage(physicalBeh->Charge() * 0.01f);
+    const float threshold = physicalBeh->properties ? physicalBeh->properties->burningTemperatureThreshold : kInfinity;
+    if (physicalBeh->temperature > threshold) {
+        AddBurningDamagePoints();
+        Wince(0.1f);
+        Damage((physicalBeh->temperature - threshold) / 1000 + 0.0015f);
+    }
+}
+
+void BodyPartBehaviour::Recover() {
+    if (!IsConsideredAlive() || !physicalBeh) return;
+    const float step = Time::Delta();
+    const float k = std::abs(physicalBeh->temperature - bodyTemperature) < 40 ? 0.05f : 0.01f;
+    internalTemperature += (bodyTemperature - internalTemperature) * k;
+    if (physicalBeh->onFire) {
+        health -= step * 0.5f * (isZombie ? 0.01f : 1.0f);
+        if (!isZombie && IsAttached() && !IsParalysed() && character) {
+            ClearPoseOverride();
+            character->AddPain(physicalBeh->burnIntensity * step);
+        }
+    }
+    if (regenerateBurnProgressSpeed > kEpsilon && physicalBeh->burnProgress > 0) {
+        physicalBeh->burnProgress =
+            std::max(0.0f, physicalBeh->burnProgress - step * regenerateBurnProgressSpeed * 0.001f);
+    }
+}
+
+void BodyPartBehaviour::AccountDamage() {
+    partIsDamaged = partIsDamaged || health < kSeverelyDamagedBelow * initialHealth;
+    if (partIsDamaged && character) character->AddPain((initialHealth - health) * Time::Delta());
+    const bool dynamic = physicalBeh && physicalBeh->rigidbody && physicalBeh->rigidbody->IsDynamic();
+    if (!immuneToDamage && dynamic && gForcePassoutThreshold > kEpsilon) {
+        if (_instantDamage > initialHealth * crushFromDamageMultiplier) Crush();
+        _instantDamage = 0;
+    } else {
+        partIsDamaged = false;
+    }
+}
+
+} // namespace yard

@@ -1,0 +1,55 @@
+#include "bodies/limbs/BreakStuckedAnchoredJoint.h"
+
+#include <array>
+
+#include "bodies/limbs/BodyPartBehaviour.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Physics.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/SceneObject.h"
+
+namespace yard {
+
+void BreakStuckedAnchoredJoint::Describe(TypeBuilder<BreakStuckedAnchoredJoint>& type) {
+    type.Field("destroyIfStuckLongerThan", &BreakStuckedAnchoredJoint::destroyIfStuckLongerThan);
+}
+
+void BreakStuckedAnchoredJoint::OnStart() {
+    _joint = GetComponent<Joint>();
+    _bodyPart = GetComponent<BodyPartBehaviour>();
+    _stuckTimes.clear();
+}
+
+void BreakStuckedAnchoredJoint::OnCollisionEnter(const Collision& collision) {
+    if (_joint && collision.otherCollider) _stuckTimes.try_emplace(collision.otherCollider, 0.0f);
+}
+
+void BreakStuckedAnchoredJoint::OnCollisionExit(const Collision& collision) {
+    if (collision.otherCollider) _stuckTimes.erase(collision.otherCollider);
+}
+
+void BreakStuckedAnchoredJoint::OnStep() {
+    if (!_joint || _stuckTimes.empty()) return;
+    const Vec2 from = _joint->WorldAnchor();
+    const Vec2 to = _joint->WorldConnectedAnchor();
+    // A line of no length hits nothing, and the physics would refuse it.
+    if (LengthSquared(to - from) < 1e-12f) return;
+    static const LayerMask kWedges = LayerMask::Named({"Objects", "Bounds"});
+    std::array<RayHit, 8> hits;
+    const int count = Physics::CastLineAll(from, to, {.layers = kWedges}, hits);
+    for (int i = 0; i < count; ++i) {
+        const auto stuck = _stuckTimes.find(hits[static_cast<std::size_t>(i)].collider);
+        if (stuck == _stuckTimes.end()) continue;
+        stuck->second += Time::Delta();
+        if (stuck->second > destroyIfStuckLongerThan) {
+            if (_bodyPart) _bodyPart->BreakJoint();
+            _stuckTimes.clear();
+            return;
+        }
+    }
+}
+
+} // namespace yard

@@ -1,0 +1,322 @@
+#include "bodies/liquids/LiquidContainer.h"
+
+#include <cmath>
+
+#include "bodies/liquids/Liquid.h"
+#include "engine/core/Time.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
+#include "world/utils/UtilsMath.h"
+
+namespace yard {
+
+namespace {
+
+/// Below this a total counts as nothing.
+constexpr float kNothing = 8 * kEpsilon;
+constexpr float kPressureFollows = 0.6f;
+constexpr float kPressureBuilds = 0.95f;
+constexpr float kTickSeconds = 1;
+constexpr float kNoticeableChange = 0.0001f;
+
+std::size_t Slot(LiquidType id) {
+    const auto index = static_cast<std::int32_t>(id);
+    if (index < 0 || index >= static_cast<std::int32_t>(Liquid::kRegistrySize)) {
+        throw std::out_of_range("No liquid has the id " + std::to_string(index));
+    }
+    return static_cast<std::size_t>(index);
+}
+
+} // namespace
+
+void Describe(EnumBuilder<LiquidContainer::PressureDirection>& type) {
+    type.Names({"Push", "Pull", "None"});
+}
+
+void LiquidContainer::SerialisableDistribution::Describe(TypeBuilder<SerialisableDistribution>& type) {
+    type.Field("liquidID", &SerialisableDistribution::liquidID);
+    type.Field("amount", &SerialisableDistribution::amount);
+}
+
+void LiquidContainer::Describe(TypeBuilder<LiquidContainer>& type) {
+    type.Field("serialisableDistributions", &LiquidContainer::serialisableDistributions);
+    type.Property("TotalLiquidAmount", &LiquidContainer::TotalLiquidAmount);
+    type.Field("measuredPressure", &LiquidContainer::measuredPressure);
+    type.Method(Messages::kOnBeforeSerialise, &LiquidContainer::OnBeforeSerialise);
+    type.Method(Messages::kOnAfterDeserialise, &LiquidContainer::OnAfterDeserialise);
+}
+
+float LiquidContainer::ScaledLiquidAmount() const {
+    const Vec2 limits = Limits();
+    return (_total - limits.x) / (limits.y - limits.x);
+}
+
+LiquidContainer::RefFloat* LiquidContainer::Entry(LiquidType id) {
+    const std::uint8_t index = _sparseIndex[Slot(id)];
+    return index == 0 ? nullptr : &_entries[index - 1];
+}
+
+const LiquidContainer::RefFloat* LiquidContainer::TryGetLiquidAmount(LiquidType id) const {
+    const std::uint8_t index = _sparseIndex[Slot(id)];
+    return index == 0 ? nullptr : &_entries[index - 1];
+}
+
+float LiquidContainer::GetAmount(const Liquid& liquid) const {
+    const RefFloat* entry = TryGetLiquidAmount(liquid.id);
+    return entry ? entry->Raw() : 0;
+}
+
+float LiquidContainer::GetPercentageOf(const Liquid& liquid) const {
+    return AllowsOverflow() ? 0 : GetAmount(liquid) / Limits().y;
+}
+
+float LiquidContainer::AddLiquid(Liquid& liquid, float amount) {
+    if (!(amount > kEpsilon)) return 0;
+    const float total = Clamp(_total + amount, LowerLimit(), UpperLimit());
+    const float accepted = total - _total;
+    if (!(accepted > kEpsilon)) return 0;
+    RefFloat* entry = Entry(liquid.id);
+    if (!entry) {
+        // What does not fit in the table is refused.
+        entry = AddLiquidRaw(liquid.id, RefFloat(0, liquid.id));
+        if (!entry) return 0;
+        _isColourCached = false;
+        _total += accepted;
+        entry->SetRaw(accepted);
+        OnLiquidEnter(liquid);
+        return accepted;
+    }
+    _isColourCached = false;
+    _total += accepted;
+    entry->SetRaw(entry->Raw() + accepted);
+    return accepted;
+}
+
+float LiquidContainer::RemoveLiquid(const Liquid& liquid, float amount) {
+    if (!(amount > kEpsilon)) return 0;
+    const float total = Clamp(_total - amount, LowerLimit(), UpperLimit());
+    float change = total - _total;
+    if (!(change < -kEpsilon)) return 0;
+    RefFloat* entry = Entry(liquid.id);
+    if (!entry) return 0;
+    change = std::max(change, -entry->Raw());
+    _total += change;
+    entry->SetRaw(entry->Raw() + change);
+    _isColourCached = false;
+    _shouldDeleteEmptyEntries = true;
+    return change;
+}
+
+void LiquidContainer::Drain(float amount) {
+    if (!(amount > kEpsilon) || _count == 0) return;
+    const float share = amount / static_cast<float>(_count);
+    const int count = _count;
+    for (int i = 0; i < count && i < _count; ++i) {
+        if (Liquid* liquid = Liquid::GetLiquid(_entries[static_cast<std::size_t>(i)].currentLiquidId)) {
+            RemoveLiquid(*liquid, share);
+        }
+    }
+    _shouldDeleteEmptyEntries = true;
+}
+
+void LiquidContainer::ForceSetAllLiquid(float amount) {
+    if (std::abs(_total) < kNothing) return;
+    const float factor = Clamp(amount, LowerLimit(), UpperLimit()) / _total;
+    _total *= factor;
+    for (int i = 0; i < _count; ++i) {
+        RefFloat& entry = _entries[static_cast<std::size_t>(i)];
+        entry.SetRaw(entry.Raw() * factor);
+    }
+    _isColourCached = false;
+    _shouldDeleteEmptyEntries = true;
+}
+
+void LiquidContainer::ClearLiquid() {
+    for (int i = 0; i < _count; ++i) {
+        const LiquidType id = _entries[static_cast<std::size_t>(i)].currentLiquidId;
+        if (Liquid* liquid = Liquid::GetLiquid(id)) OnLiquidExit(*liquid);
+        _entries[static_cast<std::size_t>(i)] = RefFloat();
+        _sparseIndex[Slot(id)] = 0;
+    }
+    _count = 0;
+    _total = 0;
+    _isColourCached = false;
+}
+
+float LiquidContainer::TransferTo(Liquid& liquid, float amount, LiquidContainer& target) {
+    if (!Enabled() || !target.Enabled() || !(amount > kEpsilon)) return 0;
+    const float moved = -RemoveLiquid(liquid, amount);
+    if (moved > kEpsilon) target.AddLiquid(liquid, moved);
+    return moved;
+}
+
+float LiquidContainer::TransferTo(float amount, LiquidContainer& target, bool proportional) {
+    if (!Enabled() || !target.Enabled() || !(amount > kEpsilon) || _count <= 0) return 0;
+    const float total = _total;
+    float moved = 0;
+    // Copies of the ids: an entry that runs dry stays in place until the deletion pass.
+    const int count = _count;
+    for (int i = 0; i < count && i < _count; ++i) {
+        const RefFloat entry = _entries[static_cast<std::size_t>(i)];
+        Liquid* liquid = Liquid::GetLiquid(entry.currentLiquidId);
+        if (!liquid) continue;
+        moved += TransferTo(*liquid, proportional ? entry.Raw() / total * amount : amount, target);
+    }
+    return moved;
+}
+
+void LiquidContainer::CopyTo(Liquid& liquid, float amount, LiquidContainer& target) const {
+    if (Enabled() && target.Enabled() && amount > kEpsilon) target.AddLiquid(liquid, amount);
+}
+
+void LiquidContainer::CopyTo(float amount, LiquidContainer& target, bool proportional) const {
+    if (!Enabled() || !target.Enabled() || !(amount > kEpsilon) || _count <= 0) return;
+    const float total = _total;
+    for (int i = 0; i < _count; ++i) {
+        const RefFloat& entry = _entries[static_cast<std::size_t>(i)];
+        if (Liquid* liquid = Liquid::GetLiquid(entry.currentLiquidId)) {
+            CopyTo(*liquid, (proportional ? entry.Raw() / total : 1.0f) * amount, target);
+        }
+    }
+}
+
+Color LiquidContainer::GetComputedColor(Color fallback) const {
+    if (_isColourCached) return _cachedColour;
+    if (_count == 0 || std::abs(_total) < kNothing) return fallback;
+    Color mix{0, 0, 0, 0};
+    for (int i = 0; i < _count; ++i) {
+        const RefFloat& entry = _entries[static_cast<std::size_t>(i)];
+        const Liquid* liquid = Liquid::GetLiquid(entry.currentLiquidId);
+        if (!liquid) continue;
+        const float share = entry.Raw() / _total;
+        mix.r += liquid->color.r * share;
+        mix.g += liquid->color.g * share;
+        mix.b += liquid->color.b * share;
+        mix.a += liquid->color.a * share;
+    }
+    _cachedColour = {Clamp(mix.r, 0, 10), Clamp(mix.g, 0, 10), Clamp(mix.b, 0, 10), Clamp(mix.a, 0.1f, 1)};
+    _isColourCached = true;
+    return _cachedColour;
+}
+
+Color LiquidContainer::ForceCalculateComputedColor(Color fallback) {
+    _isColourCached = false;
+    return GetComputedColor(fallback);
+}
+
+LiquidContainer::RefFloat* LiquidContainer::AddLiquidRaw(LiquidType id, RefFloat entry) {
+    if (_count >= kMaxLiquids) return nullptr;
+    RefFloat& slot = _entries[static_cast<std::size_t>(_count)];
+    slot = entry;
+    slot.currentLiquidId = id;
+    ++_count;
+    _sparseIndex[Slot(id)] = static_cast<std::uint8_t>(_count);
+    return &slot;
+}
+
+void LiquidContainer::RemoveLiquidRaw(LiquidType id) {
+    const std::uint8_t index = _sparseIndex[Slot(id)];
+    if (index == 0) return;
+    const auto position = static_cast<std::size_t>(index - 1);
+    _sparseIndex[Slot(id)] = 0;
+    --_count;
+    if (position < static_cast<std::size_t>(_count)) {
+        _entries[position] = _entries[static_cast<std::size_t>(_count)];
+        _sparseIndex[Slot(_entries[position].currentLiquidId)] = static_cast<std::uint8_t>(position + 1);
+    }
+    _entries[static_cast<std::size_t>(_count)] = RefFloat();
+}
+
+void LiquidContainer::ClearLiquidRaw() {
+    for (int i = 0; i < _count; ++i) {
+        _sparseIndex[Slot(_entries[static_cast<std::size_t>(i)].currentLiquidId)] = 0;
+        _entries[static_cast<std::size_t>(i)] = RefFloat();
+    }
+    _count = 0;
+}
+
+void LiquidContainer::ForceRecalculateTotalLiquidAmount() {
+    _total = 0;
+    for (int i = 0; i < _count; ++i) _total += _entries[static_cast<std::size_t>(i)].Raw();
+}
+
+void LiquidContainer::OnAfterDeserialise(const Messages::RestoredObjects&) {
+    ClearLiquidRaw();
+    _total = 0;
+    for (const SerialisableDistribution& saved : serialisableDistributions) {
+        if (!AddLiquidRaw(saved.liquidID, RefFloat(std::max(0.0f, saved.amount), saved.liquidID))) break;
+        _total += saved.amount;
+    }
+    _isColourCached = false;
+}
+
+void LiquidContainer::OnBeforeSerialise() {
+    serialisableDistributions.clear();
+    for (const RefFloat& entry : Liquids()) serialisableDistributions.push_back({entry.currentLiquidId, entry.Raw()});
+}
+
+void LiquidContainer::OnFrame() {
+    const float seconds = Time::Delta();
+    _timer += seconds;
+    UpdatePressure(seconds);
+    if (_timer > kTickSeconds) {
+        _timer = 0;
+        DeleteEmptyLiquidEntries();
+        RunLiquids();
+    }
+    if (_shouldDeleteEmptyEntries) DeleteEmptyLiquidEntries();
+}
+
+void LiquidContainer::UpdatePressure(float seconds) {
+    const PressureDirection direction = Pressure();
+    if (!AllowPressureTransfer()) {
+        measuredPressure = direction == PressureDirection::Push   ? kPushPressureValue
+                           : direction == PressureDirection::Pull ? kPullPressureValue
+                                                                  : ScaledLiquidAmount();
+        return;
+    }
+    measuredPressure +=
+        (ScaledLiquidAmount() - measuredPressure) * Clamp01(Utils::GetLerpFactorDeltaTime(kPressureFollows, seconds));
+    if (direction == PressureDirection::None) return;
+    const float target = direction == PressureDirection::Push ? kPushPressureValue : kPullPressureValue;
+    measuredPressure += (target - measuredPressure) * Clamp01(Utils::GetLerpFactorDeltaTime(kPressureBuilds, seconds));
+}
+
+void LiquidContainer::RunLiquids() {
+    for (int i = 0; i < _count; ++i) {
+        if (Liquid* liquid = Liquid::GetLiquid(_entries[static_cast<std::size_t>(i)].currentLiquidId)) {
+            liquid->OnUpdate(*this);
+        }
+    }
+    if (_count > 1) LiquidMixingController::Mix(*this);
+}
+
+void LiquidContainer::DeleteEmptyLiquidEntries() {
+    _shouldDeleteEmptyEntries = false;
+    for (int i = 0; i < _count; ++i) {
+        RefFloat& entry = _entries[static_cast<std::size_t>(i)];
+        const float amount = entry.Raw();
+        const bool spent =
+            amount <= kRemovalThreshold &&
+            (amount <= kEpsilon || entry.HasDecreased(kNoticeableChange) || !entry.HasChanged(kNoticeableChange));
+        entry.previous = amount;
+        if (!spent) continue;
+        _total -= amount;
+        const LiquidType id = entry.currentLiquidId;
+        RemoveLiquidRaw(id);
+        _isColourCached = false;
+        if (Liquid* liquid = Liquid::GetLiquid(id)) OnLiquidExit(*liquid);
+    }
+}
+
+void LiquidContainer::OnLiquidEnter(Liquid& liquid) {
+    onDistributionChange();
+    liquid.OnEnterContainer(*this);
+}
+
+void LiquidContainer::OnLiquidExit(Liquid& liquid) {
+    onDistributionChange();
+    liquid.OnExitContainer(*this);
+}
+
+} // namespace yard

@@ -1,0 +1,190 @@
+#include "bodies/liquids/PoisonSpreadBehaviour.h"
+
+#include <algorithm>
+
+#include "bodies/blood/LiquidFlowBehaviour.h"
+#include "bodies/character/Character.h"
+#include "bodies/limbs/BodyPartBehaviour.h"
+#include "bodies/liquids/Liquid.h"
+#include "bodies/wounds/BodyPartVisualBeh.h"
+#include "engine/async/Routine.h"
+#include "engine/async/Wait.h"
+#include "engine/core/Time.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
+#include "world/physical/PhysicalBeh.h"
+
+namespace yard {
+
+namespace {
+
+bool IsWhole(const LiquidFlowBehaviour* blood) {
+    const BodyPartBehaviour* limb = blood ? blood->bodyPart.Get() : nullptr;
+    return limb && !blood->isDisconnected && !(limb->physicalBeh && limb->physicalBeh->isDisintegrated);
+}
+
+} // namespace
+
+void PoisonSpreadBehaviour::Describe(TypeBuilder<PoisonSpreadBehaviour>& type) {
+    type.Field("spreads", &PoisonSpreadBehaviour::spreads);
+    type.Field("bodyPart", &PoisonSpreadBehaviour::bodyPart);
+    type.Field("fingerprint", &PoisonSpreadBehaviour::fingerprint);
+}
+
+void PoisonSpreadBehaviour::OnFrame() {
+    lifeTime += Time::Delta();
+    Spread();
+    DestroyIfExpired();
+}
+
+void PoisonSpreadBehaviour::Spread() {
+    if (hasSpread || !spreads || lifeTime <= 1 / std::max(SpreadSpeed(), 0.0001f)) return;
+    LiquidFlowBehaviour* blood = bodyPart ? bodyPart->liquidFlowBehaviour.Get() : nullptr;
+    if (blood && !blood->isDisconnected && IsWhole(blood->source.Get())) Poison(*blood->source->bodyPart);
+    if (blood) {
+        for (const Ref<LiquidFlowBehaviour>& downstream : std::vector(blood->pushesTo)) {
+            if (IsWhole(downstream.Get())) Poison(*downstream->bodyPart);
+        }
+    }
+    hasSpread = true;
+}
+
+void PoisonSpreadBehaviour::Poison(BodyPartBehaviour& limb) {
+    if (PoisonSpreadBehaviour* there = FindOn(limb.Owner())) {
+        if (AllowMultipleActivations()) there->Activate();
+        return;
+    }
+    PoisonSpreadBehaviour& copy = AddTo(limb.Owner());
+    copy.bodyPart = &limb;
+    copy.fingerprint = fingerprint;
+    OnPoisonOther(copy);
+}
+
+void PoisonSpreadBehaviour::DestroyIfExpired() {
+    if (lifeTime > Lifespan()) Destroy(this);
+}
+
+float PoisonSpreadBehaviour::GetFingerprintValue() {
+    if (fingerprint.empty()) return 0;
+    const float value = fingerprint[static_cast<std::size_t>(_fingerprintReadPos)];
+    _fingerprintReadPos = (_fingerprintReadPos + 1) % static_cast<int>(fingerprint.size());
+    return value;
+}
+
+void LifePoison::Describe(TypeBuilder<LifePoison>& type) {
+    type.Base<PoisonSpreadBehaviour>();
+}
+
+PoisonSpreadBehaviour& LifePoison::AddTo(SceneObject& limb) const {
+    return limb.AddComponent<LifePoison>();
+}
+
+PoisonSpreadBehaviour* LifePoison::FindOn(SceneObject& limb) const {
+    return limb.GetComponent<LifePoison>();
+}
+
+void LifePoison::Activate() {
+    StopAllRoutines();
+    if (!bodyPart) return;
+    GeneralHealing();
+    StartRoutine(FadeBurn());
+    StartRoutine(FadeAcid());
+    StartRoutine(FadeRot());
+    StartRoutine(FadeWounds());
+}
+
+void LifePoison::GeneralHealing() {
+    BodyPartBehaviour& limb = *bodyPart;
+    limb.HealBone();
+    limb.health = limb.initialHealth;
+    limb.bruiseCount = 0;
+    if (LiquidFlowBehaviour* blood = limb.liquidFlowBehaviour.Get()) {
+        blood->HealBleeding();
+        blood->bloodFlow = 5;
+        blood->isPump = blood->wasInitiallyPumping;
+        if (Liquid* own = Liquid::GetLiquid(limb.bloodLiquidType)) blood->AddLiquid(*own, 5);
+        blood->stabWoundCount = 0;
+        blood->gunshotWoundCount = 0;
+    }
+    if (limb.roughClassification == BodyPartBehaviour::BodyPart::Head && limb.character) {
+        Character& character = *limb.character;
+        character.consciousness = 1;
+        character.shockLevel = 0;
+        character.painLevel = 0;
+        character.oxygenLevel = 1;
+    }
+}
+
+Routine LifePoison::FadeBurn() {
+    PhysicalBeh* physical = bodyPart ? bodyPart->physicalBeh.Get() : nullptr;
+    if (!physical) co_return;
+    physical->temperature = bodyPart->bodyTemperature;
+    while (physical->burnProgress > 0.1f) {
+        physical->burnProgress -= Time::Delta() * 0.16f;
+        co_await Wait::EndOfFrame();
+    }
+    physical->burnProgress = 0;
+}
+
+Routine LifePoison::FadeAcid() {
+    BodyPartVisualBeh* skin = bodyPart ? bodyPart->bodyPartVisualBeh.Get() : nullptr;
+    if (!skin) co_return;
+    while (skin->AcidProgress() > 0.1f) {
+        skin->SetAcidProgress(skin->AcidProgress() - Time::Delta() * 0.8f);
+        co_await Wait::EndOfFrame();
+    }
+    skin->SetAcidProgress(0);
+}
+
+Routine LifePoison::FadeRot() {
+    BodyPartVisualBeh* skin = bodyPart ? bodyPart->bodyPartVisualBeh.Get() : nullptr;
+    if (!skin) co_return;
+    while (skin->RottenProgress() > 0.1f) {
+        skin->SetRottenProgress(skin->RottenProgress() - Time::Delta() * 0.8f);
+        co_await Wait::EndOfFrame();
+    }
+    skin->SetRottenProgress(0);
+}
+
+Routine LifePoison::FadeWounds() {
+    BodyPartVisualBeh* skin = bodyPart ? bodyPart->bodyPartVisualBeh.Get() : nullptr;
+    if (!skin) co_return;
+    const auto deepest = [&] {
+        float most = 0;
+        for (const DamagePoint& point : skin->damagePoints) most = std::max(most, point.intensity);
+        return most;
+    };
+    while (deepest() > 0) {
+        for (DamagePoint& point : skin->damagePoints) point.intensity -= Time::Delta() * 0.5f;
+        co_await Wait::EndOfFrame();
+    }
+}
+
+void UltraStrengthPoison::Describe(TypeBuilder<UltraStrengthPoison>& type) {
+    type.Base<PoisonSpreadBehaviour>();
+}
+
+PoisonSpreadBehaviour& UltraStrengthPoison::AddTo(SceneObject& limb) const {
+    return limb.AddComponent<UltraStrengthPoison>();
+}
+
+PoisonSpreadBehaviour* UltraStrengthPoison::FindOn(SceneObject& limb) const {
+    return limb.GetComponent<UltraStrengthPoison>();
+}
+
+void UltraStrengthPoison::Activate() {
+    if (!bodyPart) return;
+    BodyPartBehaviour& limb = *bodyPart;
+    limb.initialHealth += 150;
+    limb.health = limb.initialHealth;
+    limb.breakingThreshold += 10;
+    limb.vitality *= 0.1f;
+    limb.regenerationSpeed += 5;
+    limb.impactPainMultiplier *= 0.1f;
+    limb.baseStrength = std::min(limb.baseStrength + 5, 15.0f);
+    limb.shotDamageMultiplier *= 0.1f;
+    if (limb.liquidFlowBehaviour) limb.liquidFlowBehaviour->HealBleeding();
+    limb.Wince(10);
+}
+
+} // namespace yard

@@ -1,0 +1,268 @@
+#include "bodies/wounds/BodyPartVisualBeh.h"
+
+#include <cmath>
+
+#include "bodies/blood/LiquidFlowBehaviour.h"
+#include "bodies/character/Character.h"
+#include "bodies/limbs/BodyPartBehaviour.h"
+#include "bodies/wounds/DamageablePerson.h"
+#include "engine/async/Routine.h"
+#include "engine/async/Wait.h"
+#include "engine/core/Time.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "interaction/preferences/PreferencesManager.h"
+#include "world/physical/PhysicalBeh.h"
+
+namespace yard {
+
+namespace {
+
+const PropertyId& ElectrocutionIntensity() {
+    static const PropertyId id("_ElectrocutionIntensity");
+    return id;
+}
+const PropertyId& ColorTint() {
+    static const PropertyId id("_ColorTint");
+    return id;
+}
+const PropertyId& BurnProgress() {
+    static const PropertyId id("_BurnProgress");
+    return id;
+}
+const PropertyId& AcidProgressId() {
+    static const PropertyId id("_AcidProgress");
+    return id;
+}
+const PropertyId& RottenProgressId() {
+    static const PropertyId id("_RottenProgress");
+    return id;
+}
+const PropertyId& SkeletonVisibility() {
+    static const PropertyId id("_SkeletonVisibility");
+    return id;
+}
+
+constexpr float kWriteAbove = 0.01f;
+constexpr float kPeriodicPerSecond = 16;
+constexpr float kVoltageShowsAbove = 5;
+constexpr float kSkeletonLingers = 2;
+constexpr float kHealGlowDamage = 0.15f;
+constexpr float kHealGlowSize = 0.05f;
+
+} // namespace
+
+void BodyPartVisualBeh::Describe(TypeBuilder<BodyPartVisualBeh>& type) {
+    type.Field("renderer", &BodyPartVisualBeh::renderer);
+    type.Field("adjacentLimbs", &BodyPartVisualBeh::adjacentLimbs);
+    type.Field("intensityMultiplier", &BodyPartVisualBeh::intensityMultiplier);
+    type.Field("maxHotColorR", &BodyPartVisualBeh::maxHotColorR);
+    type.Field("maxColdColorB", &BodyPartVisualBeh::maxColdColorB);
+    type.Field("bluntDamageRegen", &BodyPartVisualBeh::bluntDamageRegen);
+    type.Field("gunshotDamageRegen", &BodyPartVisualBeh::gunshotDamageRegen);
+    type.Field("burnWoundRegen", &BodyPartVisualBeh::burnWoundRegen);
+    type.Field("shouldRot", &BodyPartVisualBeh::shouldRot);
+    type.Field("pointsToShow", &BodyPartVisualBeh::pointsToShow);
+    type.Property("AcidProgress", &BodyPartVisualBeh::AcidProgress);
+    type.Property("RottenProgress", &BodyPartVisualBeh::RottenProgress);
+}
+
+void BodyPartVisualBeh::OnCreate() {
+    if (!renderer) renderer = GetComponent<SpriteRenderer>();
+    if (!bodyPart) bodyPart = GetComponent<BodyPartBehaviour>();
+    const Character* character = bodyPart && bodyPart->character ? bodyPart->character.Get() : nullptr;
+    if (renderer && character && character->ChosenMaterial()) renderer->material = character->ChosenMaterial();
+    damagePoints.fill(DamagePoint::None());
+    damagePointTimeStamps.fill(Time::Now());
+}
+
+void BodyPartVisualBeh::OnStart() {
+    _person = GetComponentInParent<DamageablePerson>();
+    if (_person && renderer) _person->Init(*renderer);
+}
+
+Material& BodyPartVisualBeh::LimbMaterial() {
+    if (!renderer) renderer = &Owner().AddComponent<SpriteRenderer>();
+    return renderer->OwnMaterial();
+}
+
+void BodyPartVisualBeh::AddDamagePoint(DamageType type, Vec2 worldPoint, float damage, float size) {
+    const float scaled = damage * intensityMultiplier;
+    AddWound(type, worldPoint, scaled, size);
+    for (const Ref<BodyPartVisualBeh>& adjacent : adjacentLimbs) {
+        if (adjacent) adjacent->AddWound(type, worldPoint, scaled, size);
+    }
+}
+
+void BodyPartVisualBeh::AddWound(DamageType type, Vec2 worldPoint, float damage, float size) {
+    if (!_person || !renderer) return;
+    const DamageInfo wound{renderer, GetTransform().InverseTransformPoint(worldPoint), damage, size, type};
+    _isWounded = true;
+    _person->ApplyDamage(std::span(&wound, 1));
+}
+
+void BodyPartVisualBeh::AcidDamage(float power) {
+    if (!Enabled()) return;
+    AddDamagePoint(DamageType::Acid, Vec2(GetTransform().Position()), _acid.value * power, _acid.value * 1.2f);
+}
+
+void BodyPartVisualBeh::SetHealingProcess(bool active, float duration) {
+    if (_isHealing == active) return;
+    _healDuration = duration;
+    _isHealing = active;
+    SetAcidProgress(0);
+}
+
+void BodyPartVisualBeh::ClearAllDamage() {
+    SetRottenProgress(0);
+    SetAcidProgress(0);
+    damagePoints.fill(DamagePoint::None());
+}
+
+void BodyPartVisualBeh::SetAcidProgress(float progress) {
+    SetProgress(_acid, progress, AcidProgressId());
+}
+
+void BodyPartVisualBeh::SetRottenProgress(float progress) {
+    SetProgress(_rot, progress, RottenProgressId());
+}
+
+void BodyPartVisualBeh::SetProgress(Progress& progress, float value, PropertyId property) {
+    progress.value = Clamp01(value);
+    if (std::abs(progress.value - progress.written) <= kWriteAbove || !renderer) return;
+    progress.written = progress.value;
+    renderer->properties.SetFloat(property, progress.value);
+}
+
+DamagePoint* BodyPartVisualBeh::GetNearEntry(Vec2 localPoint, float distance, DamageType type) {
+    for (DamagePoint& point : damagePoints) {
+        const bool near = LengthSquared(Vec2(point.x, point.y) - localPoint) <= distance * distance;
+        if ((near && point.type == type) || point.intensity <= 0.01f) {
+            point.type = type;
+            return &point;
+        }
+    }
+    return nullptr;
+}
+
+void BodyPartVisualBeh::DrawDamageGizmo(const DamageInfo& wound) {
+    _points.push_back(wound);
+    while (static_cast<int>(_points.size()) > pointsToShow) _points.pop_front();
+}
+
+void BodyPartVisualBeh::OnFrame() {
+    if (Time::Scale() < 0.001f) return;
+    UpdateHealingGlow();
+    if (!IsPeriodicFrame()) return;
+    UpdateElectrocution();
+    if (PreferencesManager::Current().autoHealWounds && bodyPart && bodyPart->IsConsideredAlive()) {
+        FadeWounds(kPeriodicPerSecond * Time::Delta());
+    }
+}
+
+void BodyPartVisualBeh::UpdateHealingGlow() {
+    if (!_isHealing || _healProgress >= 1) {
+        if (_isHealing && _healProgress >= 1) {
+            _isHealing = false;
+            _healProgress = 0;
+            _healArea = 0;
+        }
+        return;
+    }
+    AddDamagePoint(DamageType::Heal, Vec2(GetTransform().Position()), _healProgress * kHealGlowDamage,
+                   _healArea * kHealGlowSize);
+    _healProgress = Clamp01(_healProgress + Time::Delta() / _healDuration);
+    _healArea += _healProgress;
+}
+
+bool BodyPartVisualBeh::IsPeriodicFrame() const {
+    const float delta = Time::Delta();
+    if (delta <= 0) return false;
+    const int every = static_cast<int>(std::nearbyint(1 / delta / kPeriodicPerSecond));
+    if (every == 0) return false;
+    const int offset = bodyPart ? static_cast<int>(bodyPart->randomOffset) : 0;
+    return (Time::FrameCount() + offset) % every == 0;
+}
+
+void BodyPartVisualBeh::UpdateElectrocution() {
+    const PhysicalBeh* physical = bodyPart ? bodyPart->physicalBeh.Get() : nullptr;
+    const float charge = physical ? physical->Charge() : 0;
+    const float repeat = charge >= 100 ? 0.1f : 0.3f - 0.2f * charge / 100;
+    if (!_isUnderVoltage && charge > kVoltageShowsAbove) {
+        ShowSkeleton(true);
+        _nextSkeletonSwitch = Time::Now() + repeat;
+        _isUnderVoltage = true;
+    } else if (_isUnderVoltage && charge < kVoltageShowsAbove) {
+        StartRoutine(EndElectrocution());
+    }
+    if (_isUnderVoltage && Time::Now() > _nextSkeletonSwitch) {
+        _nextSkeletonSwitch = Time::Now() + repeat;
+        ShowSkeleton(!_isSkeletonShown);
+    }
+}
+
+Routine BodyPartVisualBeh::EndElectrocution() {
+    co_await Wait::Seconds(kSkeletonLingers);
+    ShowSkeleton(false);
+    _isUnderVoltage = false;
+}
+
+void BodyPartVisualBeh::ShowSkeleton(bool shown) {
+    _isSkeletonShown = shown;
+    if (renderer) renderer->properties.SetFloat(SkeletonVisibility(), shown ? 1.0f : 0.0f);
+}
+
+bool BodyPartVisualBeh::FadeWounds(float time) {
+    const LiquidFlowBehaviour* blood = bodyPart ? bodyPart->liquidFlowBehaviour.Get() : nullptr;
+    const bool holesHeal = gunshotDamageRegen && blood && blood->bleedingRate < 1 && bodyPart &&
+                           bodyPart->health > bodyPart->initialHealth * 0.5f;
+    bool faded = false;
+    for (DamagePoint& point : damagePoints) {
+        const float before = point.intensity;
+        if (point.intensity > 0.001f) {
+            const bool hole = point.type == DamageType::Bullet || point.type == DamageType::Stab;
+            if (hole && holesHeal) point.intensity *= std::pow(0.9999f, time);
+            if ((point.type == DamageType::Burn && burnWoundRegen) ||
+                (point.type == DamageType::Blunt && bluntDamageRegen)) {
+                point.intensity *= std::pow(0.9995f, time);
+            }
+        }
+        point.intensity = Clamp(point.intensity - 0.0001f * time, 0, 10);
+        faded = faded || point.intensity != before;
+    }
+    return faded;
+}
+
+void BodyPartVisualBeh::OnWillDraw() {
+    if (!renderer) return;
+    const PhysicalBeh* physical = bodyPart ? bodyPart->physicalBeh.Get() : nullptr;
+    if (!physical) return;
+    renderer->properties.SetFloat(ElectrocutionIntensity(), physical->Charge() / 25);
+    const float t = physical->temperature;
+    Color tint{0, 0, 0, 1};
+    if (t > 40) {
+        tint.r = maxHotColorR * Clamp((std::min(t, 100.0f) - 40) / 60, 0, 1);
+    } else if (t < 10) {
+        const float s = t < -20 ? 0.0f : Clamp((std::min(t, 10.0f) + 20) / 30, 0, 1);
+        tint.b = maxColdColorB * (1 - s);
+    }
+    renderer->properties.SetColor(ColorTint(), tint);
+    renderer->properties.SetFloat(BurnProgress(), physical->burnProgress);
+}
+
+} // namespace yard
+
+namespace yard {
+
+std::size_t DamagePoint::Hash() const {
+    std::size_t hash = std::hash<float>()(x);
+    for (const std::size_t part :
+         {std::hash<float>()(y), std::hash<float>()(intensity), std::hash<int>()(static_cast<int>(type))}) {
+        hash ^= part + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    }
+    return hash;
+}
+
+} // namespace yard

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "bodies/blood/HeartMonitorBehaviour.h"
+#include "bodies/blood/LiquidFlowBehaviour.h"
+#include "bodies/character/Character.h"
+#include "bodies/limbs/BodyPartBehaviour.h"
+#include "bodies/limbs/ConnectedNode.h"
+#include "bodies/liquids/PoisonSpreadBehaviour.h"
+#include "catalogue/MenuItemsConfig.h"
+#include "devices/weapons/Shot.h"
+#include "engine/physics/Joints.h"
+#include "engine/physics/Rigidbody.h"
+#include "support/sandbox/SandboxTest.h"
+#include "world/behaviours/Markers.h"
+#include "world/physical/PhysicalBeh.h"
+
+namespace yard {
+namespace {
+
+/// A buddy on the default map.
+class BuddyTest : public SandboxTest {
+protected:
+    Character& SpawnBuddy(Vec2 position, bool mirrored = false) {
+        return Place("Prefabs/Characters/Buddy", position, 0, mirrored).RequireComponent<Character>();
+    }
+
+    static float HeadHeight(const Character& buddy) { return buddy.head->GetTransform().Position().y; }
+
+    static float WorstTilt(const Character& buddy) {
+        float worst = 0;
+        for (const Ref<BodyPartBehaviour>& limb : buddy.bodyParts) {
+            if (limb->ObjectName().starts_with("Arm") || limb->ObjectName().starts_with("Hand")) continue;
+            worst = std::max(worst, std::abs(DeltaAngle(limb->GetTransform().Angle(), 0)));
+        }
+        return worst;
+    }
+
+    void Kill(Character& buddy) {
+        Shot shot;
+        shot.point = Vec2(buddy.head->GetTransform().Position());
+        shot.normal = {-1, 0};
+        shot.damage = 400;
+        buddy.head->Owner().Send(Messages::kShot, shot);
+        RunSeconds(0.5f);
+    }
+
+    int Count(std::string_view event) const { return static_cast<int>(std::ranges::count(Ports().events, event)); }
+};
+
+class BuddyFacingTest : public BuddyTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BuddyFacingTest, LandsAndStandsByItsMotors) {
+    Character& buddy = SpawnBuddy({3, 0.4f}, GetParam());
+    RunSeconds(4);
+
+    EXPECT_TRUE(buddy.IsTouchingFloor());
+    EXPECT_EQ(buddy.CurrentState(), Character::CharacterState::Idle);
+    EXPECT_EQ(buddy.ActivePoseName(), "Rest");
+    EXPECT_GT(HeadHeight(buddy), 1.45f);
+    EXPECT_LT(WorstTilt(buddy), 10);
+    // Held up by muscle, not by anything pinned.
+    for (const Ref<BodyPartBehaviour>& limb : buddy.bodyParts) {
+        if (limb->joint) {
+            EXPECT_GT(limb->joint->MotorStrength(), 1) << limb->ObjectName();
+        }
+        EXPECT_FALSE(limb->physicalBeh->rigidbody->FixedRotation()) << limb->ObjectName();
+    }
+}
+
+TEST_P(BuddyFacingTest, WalksTheWayItFaces) {
+    const bool mirrored = GetParam();
+    Character& buddy = SpawnBuddy({0, 0.4f}, mirrored);
+    RunSeconds(2);
+    const float start = buddy.head->GetTransform().Position().x;
+    buddy.overridePoseIndex = static_cast<int>(PoseState::Walking);
+    RunSeconds(8);
+
+    const float travelled = (buddy.head->GetTransform().Position().x - start) * (mirrored ? -1.0f : 1.0f);
+    EXPECT_GT(travelled, 2);
+    EXPECT_GT(HeadHeight(buddy), 1.45f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, BuddyFacingTest, ::testing::Bool());
+
+TEST_F(BuddyTest, CollapsesWhenShotInTheHeadAndPaysOnlyForItsFirstDeath) {
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    RunSeconds(3);
+
+    Kill(buddy);
+    EXPECT_EQ(buddy.CurrentState(), Character::CharacterState::Dead);
+    EXPECT_EQ(Ports().GetAmount(ResourceType::Coins), 25);
+    EXPECT_EQ(Count("buddy_destroyed"), 1);
+    EXPECT_EQ(Count("values:buddy_destroyed"), 1);
+    RunSeconds(2.5f);
+    EXPECT_LT(HeadHeight(buddy), 0.7f);
+
+    buddy.FullHealing();
+    RunSeconds(1);
+    ASSERT_TRUE(buddy.IsAlive());
+    Kill(buddy);
+    EXPECT_EQ(Ports().GetAmount(ResourceType::Coins), 25);
+    EXPECT_EQ(Count("buddy_destroyed"), 2);
+    EXPECT_EQ(Count("values:buddy_destroyed"), 1);
+}
+
+TEST_F(BuddyTest, ATornOffLimbAndItsStumpBleedWhileTheBodyLives) {
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    RunSeconds(2);
+    const auto limb = [&](std::string_view name) -> BodyPartBehaviour& {
+        return Required(buddy.GetTransform().Find(name)).Owner().RequireComponent<BodyPartBehaviour>();
+    };
+    BodyPartBehaviour& arm = limb("ArmUpperRight");
+    arm.BreakJoint();
+    RunSeconds(0.5f);
+
+    EXPECT_TRUE(arm.isDismembered);
+    EXPECT_FALSE(arm.node->IsConnectedToRoot());
+    EXPECT_FALSE(arm.IsConsideredAlive());
+    EXPECT_EQ(std::ranges::count(buddy.bodyParts, Ref<BodyPartBehaviour>(&arm)), 0);
+    EXPECT_GE(arm.liquidFlowBehaviour->bleedingRate, 10);
+    EXPECT_GE(limb("Chest").liquidFlowBehaviour->bleedingRate, 10);
+    EXPECT_TRUE(buddy.IsAlive());
+}
+
+struct ImpactCase {
+    float impulse;
+    float damage;
+    float shock;
+};
+
+class BuddyImpactTest : public BuddyTest, public ::testing::WithParamInterface<ImpactCase> {};
+
+TEST_P(BuddyImpactTest, HurtsByTheSquareOfTheImpulseFromTwoOn) {
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    RunSeconds(2);
+    BodyPartBehaviour& pelvis =
+        Required(buddy.GetTransform().Find("Pelvis")).Owner().RequireComponent<BodyPartBehaviour>();
+    const float health = pelvis.health;
+    const float shock = buddy.shockLevel;
+
+    pelvis.ActOnImpact(GetParam().impulse, Vec2(pelvis.GetTransform().Position()));
+
+    EXPECT_NEAR(health - pelvis.health, GetParam().damage, 1e-3f);
+    EXPECT_NEAR(buddy.shockLevel - shock, GetParam().shock, 1e-5f);
+}
+
+// With vitality 1 the shock is 2 x impulse x 0.25 x 0.04 once the impulse counts.
+INSTANTIATE_TEST_SUITE_P(Impulses, BuddyImpactTest,
+                         ::testing::Values(ImpactCase{1.9f, 0, 0}, ImpactCase{2, 5.6f, 0.04f},
+                                           ImpactCase{3, 12.6f, 0.06f}));
+
+TEST_F(BuddyTest, AMonitorWiredToACalmBuddyCountsAboutSeventyAndNothingOnceItsChestIsGone) {
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    RunSeconds(3);
+    BodyPartBehaviour& chest =
+        Required(buddy.GetTransform().Find("Chest")).Owner().RequireComponent<BodyPartBehaviour>();
+    auto& monitor = SceneObject::Create("Monitor").AddComponent<HeartMonitorBehaviour>();
+    monitor.connectedBodyPart = &chest;
+    monitor.isConnected = true;
+
+    EXPECT_NEAR(monitor.GetBPM(), 70, 3);
+
+    Destroy(&buddy.Owner());
+    RunFrames(2);
+    EXPECT_EQ(monitor.GetBPM(), 0);
+}
+
+TEST_F(BuddyTest, UnderWaterItsHeadRunsOutOfAirAndHurtsWhileACrateFloats) {
+    LoadMap("Pool");
+    Character& buddy = SpawnBuddy({9, -3.2f});
+    PhysicalBeh& crate = PlaceItem("Crate", {6, -1});
+    RunSeconds(1);
+    const float oxygen = buddy.oxygenLevel;
+    EXPECT_EQ(buddy.CurrentState(), Character::CharacterState::Idle);
+
+    RunSeconds(4);
+
+    EXPECT_TRUE(buddy.head->physicalBeh->isUnderWater);
+    EXPECT_NEAR(oxygen - buddy.oxygenLevel, 4.0f / 40, 0.01f);
+    EXPECT_EQ(buddy.CurrentState(), Character::CharacterState::Pain);
+    EXPECT_NEAR(crate.GetTransform().Position().y, -0.6f, 0.3f);
+}
+
+TEST_F(BuddyTest, LavaSwallowsHeatsAndIgnitesWhatFallsIn) {
+    LoadMap("LavaPit");
+    PhysicalBeh& crate = PlaceItem("Crate", {8, 1});
+    RunSeconds(3);
+
+    EXPECT_TRUE(crate.isInLava);
+    EXPECT_TRUE(crate.onFire);
+    EXPECT_GT(crate.temperature, 900);
+    EXPECT_LT(crate.GetTransform().Position().y, -1.5f);
+}
+
+TEST_F(BuddyTest, ALifePoisonHealsItsLimbAndPassesAlongTheVesselsOnce) {
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    RunSeconds(2);
+    const auto limb = [&](std::string_view name) -> BodyPartBehaviour& {
+        return Required(buddy.GetTransform().Find(name)).Owner().RequireComponent<BodyPartBehaviour>();
+    };
+    const auto poisoned = [&](std::string_view name) {
+        return limb(name).Owner().GetComponent<LifePoison>() != nullptr;
+    };
+    BodyPartBehaviour& pelvis = limb("Pelvis");
+    pelvis.health = 40;
+    pelvis.Owner().AddComponent<LifePoison>().bodyPart = &pelvis;
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(pelvis.health, pelvis.initialHealth);
+    EXPECT_FALSE(poisoned("Chest"));
+
+    RunSeconds(1.2f);
+    // Upstream to the heart and downstream to the thighs, no further yet.
+    EXPECT_TRUE(poisoned("Chest"));
+    EXPECT_TRUE(poisoned("LegUpperLeft"));
+    EXPECT_FALSE(poisoned("LegLowerLeft"));
+    RunSeconds(5);
+    EXPECT_FALSE(poisoned("Pelvis"));
+}
+
+} // namespace
+} // namespace yard

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "bodies/BodiesTypes.h"
+#include "bodies/liquids/Liquid.h"
+#include "bodies/liquids/LiquidContainer.h"
+#include "bodies/liquids/LiquidTankBehaviour.h"
+#include "bodies/liquids/SyringeBehaviour.h"
+#include "devices/activation/UseSignal.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "support/EngineTest.h"
+
+namespace yard {
+namespace {
+
+/// Holds at most 1.4, like a syringe.
+class Flask final : public LiquidContainer {
+public:
+    static void Describe(TypeBuilder<Flask>& type) { type.Base<LiquidContainer>(); }
+    Vec2 Limits() const override { return {0, 1.4f}; }
+    bool AllowsOverflow() const override { return false; }
+};
+
+/// Does nothing to what holds it.
+class SyrupLiquid final : public Liquid {
+public:
+    SyrupLiquid() : Liquid({0.9f, 0.6f, 0.1f, 1}) {}
+};
+
+class LiquidContainerTest : public EngineTest {
+protected:
+    LiquidContainerTest() {
+        RegisterBodiesTypes(TypeRegistry::Global());
+        TypeRegistry::Global().Add<Flask>();
+        RegisterBuiltInLiquids();
+        Liquid::Register(LiquidType::Beverage, std::make_shared<SyrupLiquid>());
+    }
+
+    Liquid& Blood() const { return *Liquid::GetLiquid(LiquidType::Blood); }
+    Liquid& Oil() const { return *Liquid::GetLiquid(LiquidType::Oil); }
+    Liquid& Syrup() const { return *Liquid::GetLiquid(LiquidType::Beverage); }
+
+    Flask& flask = SceneObject::Create("flask").AddComponent<Flask>();
+    LiquidContainer& jar = SceneObject::Create("jar").AddComponent<LiquidContainer>();
+};
+
+TEST_F(LiquidContainerTest, AcceptsOnlyWhatFitsAndGivesBackOnlyWhatItHas) {
+    EXPECT_FLOAT_EQ(flask.AddLiquid(Blood(), 1.3f), 1.3f);
+    EXPECT_NEAR(flask.AddLiquid(Oil(), 0.5f), 0.1f, 1e-6f);
+    EXPECT_FLOAT_EQ(jar.AddLiquid(Blood(), 5), 5);
+    EXPECT_EQ(flask.AddLiquid(Blood(), 0), 0);
+
+    EXPECT_NEAR(flask.RemoveLiquid(Oil(), 0.3f), -0.1f, 1e-6f);
+    EXPECT_EQ(flask.RemoveLiquid(Syrup(), 1), 0);
+    EXPECT_NEAR(flask.TotalLiquidAmount(), 1.3f, 1e-6f);
+}
+
+TEST_F(LiquidContainerTest, DrainTakesAnEqualShareOfEachLiquid) {
+    jar.AddLiquid(Blood(), 1);
+    jar.AddLiquid(Oil(), 0.05f);
+    jar.AddLiquid(Syrup(), 1);
+
+    jar.Drain(0.3f);
+
+    EXPECT_NEAR(jar.GetAmount(Blood()), 0.9f, 1e-6f);
+    EXPECT_NEAR(jar.GetAmount(Oil()), 0, 1e-6f);
+    EXPECT_NEAR(jar.GetAmount(Syrup()), 0.9f, 1e-6f);
+}
+
+TEST_F(LiquidContainerTest, ASpentLiquidLeavesAtTheEndOfTheFrameAndTheOthersStayFindable) {
+    jar.AddLiquid(Oil(), 0.5f);
+    jar.AddLiquid(Blood(), 0.7f);
+    jar.RemoveLiquid(Oil(), 0.5f);
+    EXPECT_EQ(jar.LiquidCount(), 2);
+
+    RunFrames();
+
+    ASSERT_EQ(jar.LiquidCount(), 1);
+    EXPECT_EQ(jar.Liquids()[0].currentLiquidId, LiquidType::Blood);
+    EXPECT_FLOAT_EQ(jar.GetAmount(Blood()), 0.7f);
+    EXPECT_EQ(jar.TryGetLiquidAmount(LiquidType::Oil), nullptr);
+}
+
+TEST_F(LiquidContainerTest, ASmallButGrowingLiquidSurvivesUntilItStopsGrowing) {
+    // A drain too small to change anything still asks for a look at the entries.
+    const auto look = [&] {
+        jar.Drain(1e-9f);
+        RunFrames();
+    };
+    jar.AddLiquid(Blood(), 0.015f);
+    look();
+    jar.AddLiquid(Blood(), 0.0002f);
+    look();
+    EXPECT_EQ(jar.LiquidCount(), 1);
+    look();
+    EXPECT_EQ(jar.LiquidCount(), 0);
+}
+
+TEST_F(LiquidContainerTest, MixesColourByShareAndScalesItsContents) {
+    jar.AddLiquid(Blood(), 0.2f);
+    jar.AddLiquid(Oil(), 0.2f);
+    const Color mixed = jar.GetComputedColor(Color::White());
+    EXPECT_NEAR(mixed.r, (Blood().color.r + Oil().color.r) / 2, 1e-5f);
+    EXPECT_NEAR(mixed.b, (Blood().color.b + Oil().color.b) / 2, 1e-5f);
+
+    jar.ForceSetAllLiquid(0.1f);
+    EXPECT_NEAR(jar.GetAmount(Blood()), 0.05f, 1e-6f);
+    EXPECT_NEAR(jar.GetAmount(Oil()), 0.05f, 1e-6f);
+    EXPECT_EQ(flask.GetComputedColor(Color::White()), Color::White());
+}
+
+TEST_F(LiquidContainerTest, TransferLosesWhatTheTargetRefuses) {
+    jar.AddLiquid(Blood(), 1);
+    flask.AddLiquid(Oil(), 1.2f);
+
+    EXPECT_FLOAT_EQ(jar.TransferTo(Blood(), 0.5f, flask), 0.5f);
+
+    EXPECT_FLOAT_EQ(jar.GetAmount(Blood()), 0.5f);
+    EXPECT_NEAR(flask.GetAmount(Blood()), 0.2f, 1e-6f);
+}
+
+TEST_F(LiquidContainerTest, ARegisteredIdKeepsItsFirstLiquid) {
+    Liquid& first = Blood();
+    const int count = Liquid::LiquidsCount();
+    Liquid::Register(LiquidType::Blood, std::make_shared<SyrupLiquid>());
+    EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(::testing::HasSubstr("\"Blood\" is already registered")));
+    EXPECT_EQ(Liquid::GetLiquid(LiquidType::Blood), &first);
+    EXPECT_EQ(Liquid::LiquidsCount(), count);
+}
+
+TEST_F(LiquidContainerTest, ATankGoesRoundItsModesAndDrainsOneUnitASecond) {
+    auto& tank = SceneObject::Create("tank").AddComponent<LiquidTankBehaviour>();
+    tank.AddLiquid(Blood(), 7);
+    tank.AddLiquid(Oil(), 7);
+    using Mode = LiquidTankBehaviour::TankMode;
+
+    std::vector<Mode> seen;
+    for (int use = 0; use < 4; ++use) {
+        tank.Use(UseSignal(true, UseSignal::kGreen));
+        seen.push_back(tank.mode);
+    }
+    EXPECT_EQ(seen, (std::vector{Mode::Drain, Mode::Push, Mode::Pull, Mode::Idle}));
+    tank.mode = Mode::Push;
+    tank.Use(UseSignal(true, UseSignal::kRed));
+    ASSERT_EQ(tank.mode, Mode::Drain);
+    EXPECT_EQ(tank.Pressure(), LiquidContainer::PressureDirection::Pull);
+
+    RunSeconds(2);
+    EXPECT_NEAR(tank.TotalLiquidAmount(), 12, 0.1f);
+    EXPECT_NEAR(tank.GetAmount(Blood()), tank.GetAmount(Oil()), 1e-4f);
+}
+
+TEST_F(LiquidContainerTest, ASyringeFillsItselfSwitchesItsPressureAndBurstsOnlyWithSomethingInside) {
+    SceneObject& object = SceneObject::Create("syringe");
+    auto& syringe =
+        object.AddComponent<SyringeBehaviour>([](SyringeBehaviour& added) { added.liquid = LiquidType::Oil; });
+    RunFrames();
+    EXPECT_FLOAT_EQ(syringe.GetAmount(Oil()), SyringeBehaviour::kCapacity);
+
+    using Direction = LiquidContainer::PressureDirection;
+    const auto use = [&](UseSignal::Channel channel) {
+        syringe.Use(UseSignal(true, channel));
+        return syringe.Pressure();
+    };
+    EXPECT_EQ(use(UseSignal::kGreen), Direction::Pull);
+    EXPECT_EQ(use(UseSignal::kGreen), Direction::Push);
+    EXPECT_EQ(use(UseSignal::kBlue), Direction::Pull);
+    EXPECT_EQ(use(UseSignal::kRed), Direction::Push);
+    syringe.finite = false;
+    EXPECT_EQ(use(UseSignal::kBlue), Direction::Push);
+
+    syringe.ClearLiquid();
+    syringe.BreakSyringe();
+    RunFrames();
+    EXPECT_FALSE(object.IsPendingDestroy());
+    syringe.AddLiquid(Oil(), 0.1f);
+    syringe.BreakSyringe();
+    EXPECT_TRUE(object.IsPendingDestroy());
+}
+
+} // namespace
+} // namespace yard
