@@ -2,7 +2,10 @@
 
 #include "bodies/BodiesTypes.h"
 #include "devices/activation/ActivationTypes.h"
+#include "devices/explosives/ExplosiveTypes.h"
+#include "devices/machines/MachineTypes.h"
 #include "devices/melee/MeleeTypes.h"
+#include "devices/weapons/WeaponTypes.h"
 #include "devices/wires/WireTypes.h"
 #include "engine/EngineTypes.h"
 #include "framework/Framework.h"
@@ -25,6 +28,9 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterActivationTypes(registry);
     RegisterMeleeTypes(registry);
     RegisterWireTypes(registry);
+    RegisterWeaponTypes(registry);
+    RegisterExplosiveTypes(registry);
+    RegisterMachineTypes(registry);
     RegisterShellTypes(registry);
 }
 

@@ -19,7 +19,7 @@ public:
     static void Describe(TypeBuilder<GlobalShrapnelEmitter>& type);
 
     /// In random directions, once the bomb itself is out of the way.
-    void EmitShrapnel(Vec2 position, int amount) { StartRoutine(Scatter(position, amount)); }
+    void EmitShrapnel(Vec2 position, int amount);
 
 private:
     void OnCreate() override;

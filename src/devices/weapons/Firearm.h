@@ -104,6 +104,7 @@ private:
     /// Seconds since the last shot.
     float _timer = kInfinity;
     int _shotIndex = 0;
+    /// Whether barrelDirection is flipped to match the mirroring of the object.
     bool _mirrored = false;
     float _lastPullTime = -kInfinity;
     int _lastPullFrame = -2;

@@ -9,7 +9,10 @@
 #include "bodies/volumes/Water.h"
 #include "devices/activation/ActivationTypes.h"
 #include "devices/activation/ContinuouslyUsing.h"
+#include "devices/explosives/ExplosiveTypes.h"
+#include "devices/machines/MachineTypes.h"
 #include "devices/melee/MeleeTypes.h"
+#include "devices/weapons/WeaponTypes.h"
 #include "devices/wires/WireTypes.h"
 #include "engine/inject/LifetimeScope.h"
 #include "engine/inject/MessageBus.h"
@@ -54,6 +57,9 @@ void RegisterSandboxTypes(TypeRegistry& registry) {
     RegisterActivationTypes(registry);
     RegisterMeleeTypes(registry);
     RegisterWireTypes(registry);
+    RegisterWeaponTypes(registry);
+    RegisterExplosiveTypes(registry);
+    RegisterMachineTypes(registry);
 }
 
 const char* ScreenshotFolder() {

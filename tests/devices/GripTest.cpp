@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+
+#include "bodies/BodiesTypes.h"
+#include "bodies/character/Character.h"
+#include "bodies/limbs/BodyPartBehaviourManager.h"
+#include "bodies/limbs/ConnectedNode.h"
+#include "devices/activation/UseSignal.h"
+#include "devices/melee/GripBehaviour.h"
+#include "devices/weapons/Firearm.h"
+#include "engine/physics/Rigidbody.h"
+#include "support/sandbox/SandboxTest.h"
+#include "world/physical/PhysicalBeh.h"
+
+namespace yard {
+namespace {
+
+class GripTest : public SandboxTest {
+public:
+    void Configure(ContainerBuilder& builder) override {
+        SandboxTest::Configure(builder);
+        builder.RegisterLoopEntry<BodyPartBehaviourManager>();
+        builder.RegisterLoopEntry<ConnectedNodesController>();
+    }
+
+protected:
+    void SetUp() override {
+        RegisterBodiesTypes(TypeRegistry::Global());
+        SandboxTest::SetUp();
+    }
+
+    /// A buddy whose right hand holds fast and whose left one hinges, as the game's buddy is made.
+    std::vector<GripBehaviour*> BuddyWithHands() {
+        SceneObject& root = Place("Prefabs/Characters/Buddy", {0, 0.4f});
+        std::vector<GripBehaviour*> hands;
+        for (const char* name : {"HandRight", "HandLeft"}) {
+            SceneObject& hand = root.GetTransform().FindDescendant(name)->Owner();
+            GripBehaviour* grip = hand.GetComponent<GripBehaviour>();
+            if (!grip) {
+                const auto type = hands.empty() ? GripBehaviour::JointType::Fixed : GripBehaviour::JointType::Hinge;
+                grip = &hand.AddComponent<GripBehaviour>([&](GripBehaviour& added) { added.gripJointType = type; });
+            }
+            hands.push_back(grip);
+        }
+        RunSeconds(1.5f);
+        return hands;
+    }
+};
+
+TEST_F(GripTest, ABuddyHoldsAPistolLightlyAndGivesItsWeightBackOnDropping) {
+    const std::vector<GripBehaviour*> hands = BuddyWithHands();
+    PhysicalBeh& pistol = PlaceItem("Pistol", Vec2(hands[0]->GetTransform().Position()));
+    RunFrames();
+    const float mass = pistol.rigidbody->Mass();
+
+    // As the catalogue's grip check does for an item dropped on a buddy
+    for (GripBehaviour* hand : hands) hand->Owner().Send(Messages::kUse, UseSignal(pistol.Owner(), UseSignal::kGreen));
+    RunSteps();
+    ASSERT_TRUE(hands[0]->IsHolding());
+    EXPECT_EQ(hands[0]->CurrentlyHolding().Get(), &pistol);
+    EXPECT_TRUE(pistol.beingHeldByGripper);
+    EXPECT_FLOAT_EQ(pistol.rigidbody->Mass(), GripBehaviour::kGrippedSubjectMass);
+
+    pistol.Owner().Send(Messages::kUse, UseSignal::FromPlayer());
+    EXPECT_EQ(pistol.Owner().RequireComponent<Firearm>().ShotIndex(), 1) << "its holder can fire it";
+
+    hands[0]->DropObject();
+    EXPECT_FALSE(pistol.beingHeldByGripper);
+    EXPECT_FLOAT_EQ(pistol.rigidbody->Mass(), mass);
+}
+
+} // namespace
+} // namespace yard
