@@ -9,6 +9,7 @@
 #include "devices/wires/WireTypes.h"
 #include "engine/EngineTypes.h"
 #include "framework/Framework.h"
+#include "interaction/InteractionTypes.h"
 #include "platform/Platform.h"
 #include "shell/ShellTypes.h"
 #include "sound/SoundTypes.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterWeaponTypes(registry);
     RegisterExplosiveTypes(registry);
     RegisterMachineTypes(registry);
+    RegisterInteractionTypes(registry);
     RegisterShellTypes(registry);
 }
 

@@ -102,6 +102,8 @@ private:
     // The gesture
     Vec2 _originalCameraPosition;
     Vec2 _originalTouchPosition;
+    /// World units in a pixel when the finger landed.
+    float _screenMultiplier = 0;
     float _initialDistance = 0;
     float _initialOrthographicSize = 0;
     bool _inMovement = false;

@@ -77,6 +77,8 @@ private:
     bool _isTouchDown = false;
     bool _isTouchUp = false;
     bool _isDragging = false;
+    /// The centre handle is being dragged.
+    bool _isMultiDrag = false;
     Axis _currentDragAxis = Axis::None;
     Vec2 _startMousePosition;
     Vec2 _startCenter;

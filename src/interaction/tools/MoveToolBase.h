@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/core/Clock.h"
+#include <optional>
+
 #include "interaction/tools/ToolBase.h"
 
 namespace yard {
@@ -38,6 +39,9 @@ public:
     void OnDeselect() override;
 
 protected:
+    /// The motor's torque while it holds or turns the object at the player's command.
+    static constexpr float kHoldingTorque = 1000;
+
     /// One frame of moving the selection while the game is paused.
     struct DirectMove {
         Vec2 offset;
@@ -86,7 +90,8 @@ private:
     Vec2 _prevMousePos;
     bool _initialSnappingFinished = true;
     Ref<PhysicalBeh> _previousSelected;
-    Stopwatch _stopwatch;
+    /// Unscaled seconds at which the double-tap timer last started; empty before the first tap.
+    std::optional<double> _tapTimerStart;
 };
 
 } // namespace yard

@@ -10,6 +10,7 @@
 
 namespace yard {
 
+class SceneObject;
 class ToolManager;
 
 /// Gives each gesture to one receiver: the interface, a resize handle, a wire, the tool manager or the camera.
@@ -54,6 +55,10 @@ private:
     std::optional<double> _holdStartTime;
     bool _isAfterMove = false;
     Vec2 _accumulatedStationaryDistance;
+    /// Whether the finger was still inside its start circle when it last moved.
+    bool _isStationary = true;
+    /// The object whose collider the last pick hit.
+    Ref<SceneObject> _touchedObject;
 };
 
 } // namespace yard

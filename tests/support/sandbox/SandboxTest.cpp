@@ -22,6 +22,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
+#include "interaction/InteractionTypes.h"
+#include "interaction/tools/ToolManager.h"
+#include "interaction/touch/TouchInputManager.h"
 #include "sound/SoundManagerWrapper.h"
 #include "sound/SoundTypes.h"
 #include "world/WorldSupportTypes.h"
@@ -60,6 +63,7 @@ void RegisterSandboxTypes(TypeRegistry& registry) {
     RegisterWeaponTypes(registry);
     RegisterExplosiveTypes(registry);
     RegisterMachineTypes(registry);
+    RegisterInteractionTypes(registry);
 }
 
 const char* ScreenshotFolder() {
@@ -91,6 +95,8 @@ void SandboxTest::Configure(ContainerBuilder& builder) {
     builder.RegisterLoopEntry<WaterManager>();
     builder.RegisterLoopEntry<ConnectedNodesController>();
     builder.RegisterLoopEntry<ContinuouslyUsing>();
+    builder.RegisterLoopEntry<ToolManager>();
+    builder.RegisterLoopEntry<TouchInputManager>();
 }
 
 void SandboxTest::SetUp() {
