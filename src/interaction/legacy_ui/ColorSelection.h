@@ -24,7 +24,7 @@ public:
     /// Each box has a UiEventEmitter, and its handle is anchored to its top left corner.
     Ref<RectTransform> saturationValueBox, saturationValueBoxDrag;
     Ref<RectTransform> hueBox, hueBoxDrag;
-    /// Its material takes "_Hue".
+    /// Its material takes "_Hue"; without a material it is tinted to the hue.
     Ref<Graphic> saturationValueImage;
     Ref<InputField> hexCodeInput;
     Ref<Image> previewBox;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/core/Math.h"
 #include "engine/reflect/TypeInfo.h"
@@ -61,5 +62,38 @@ struct Preferences {
     static void Describe(TypeBuilder<Preferences>& type);
     bool operator==(const Preferences&) const = default;
 };
+
+/// Reaches the fields of a Preferences record by their names, as the settings screen does.
+namespace PreferenceExtensions {
+
+/// The public field of that name. With an expected type that differs from the field's, throws InvalidCastError
+/// "Attempt to get preference field with a type mismatch. Got <expected>, expected <field's type>".
+/// An unknown name throws KeyNotFoundError.
+const MemberInfo& GetField(const TypeInfo& recordType, const std::type_info* expected, std::string_view name);
+/// The same for Preferences.
+const MemberInfo& GetField(const std::type_info* expected, std::string_view name);
+
+template <class T>
+T GetByName(const Preferences& record, std::string_view name) {
+    T value{};
+    GetField(&typeid(T), name).Read(&record, [&](const void* field) { value = *static_cast<const T*>(field); });
+    return value;
+}
+template <class T>
+void SetByName(Preferences& record, std::string_view name, const T& value) {
+    GetField(&typeid(T), name).Edit(&record, [&](void* field) { *static_cast<T*>(field) = value; });
+}
+inline float GetFloat(const Preferences& record, std::string_view key) {
+    return GetByName<float>(record, key);
+}
+inline std::string GetString(const Preferences& record, std::string_view key) {
+    return GetByName<std::string>(record, key);
+}
+
+/// The untyped forms, for values that arrive as numbers: a bool, an integer, a float or an enumeration's number.
+double GetNumberByName(const Preferences& record, std::string_view name);
+void SetNumberByName(Preferences& record, std::string_view name, double value);
+
+} // namespace PreferenceExtensions
 
 } // namespace yard

@@ -22,6 +22,8 @@ public:
     /// Whether undoing it would still do anything.
     virtual bool IsValid() const = 0;
     virtual bool IsRelatedTo(const Object& object) const = 0;
+    /// Whether any of what it holds still stands, so that undoing it would remove something.
+    virtual bool HasAnythingLeft() const;
 };
 
 /// Something that the player made. Undoing destroys it and says so.
@@ -39,6 +41,7 @@ public:
     void Undo() override;
     bool IsValid() const override;
     bool IsRelatedTo(const Object& object) const override;
+    bool HasAnythingLeft() const override;
 };
 
 /// The same for a list of things that arrived together.
@@ -53,6 +56,7 @@ public:
     void Undo() override;
     bool IsValid() const override;
     bool IsRelatedTo(const Object& object) const override;
+    bool HasAnythingLeft() const override;
 };
 
 } // namespace yard
