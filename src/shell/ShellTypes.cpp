@@ -2,12 +2,14 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "shell/configs/PopupsData.h"
+#include "shell/legacy/GameStateControllers.h"
 #include "shell/services/HoverObjectsManager.h"
 #include "shell/startup/EntryPoint.h"
 #include "shell/startup/LifetimeScopes.h"
 #include "shell/steps/ComplexStep.h"
 #include "shell/tutorial/InterfaceSteps.h"
 #include "shell/tutorial/SandboxSteps.h"
+#include "ui/UiRegistration.h"
 
 namespace yard {
 
@@ -19,6 +21,9 @@ void RegisterShellTypes(TypeRegistry& registry) {
     registry.Add<BlockingPanelCategoriesStep, DailyIconShowStep, HideShowClearFoldOutStep, HideShowContextButtonStep,
                  MirrorItemPanelStep, SelectTabCategoryStep, HoverItemSlotStep, ShowHidePanelsStep, ShowTooltipStep,
                  HideTooltipStep, ShowRewardWindowStep, RewardStep, VideoTutorialStep, WaitingStep>();
+    registry.Add<GameStateConfig, ManagersConfig, PerfmonConfig, GameStateController, GameStateLoaderController,
+                 CustomInit>();
+    RegisterUiTypes(registry);
 }
 
 } // namespace yard

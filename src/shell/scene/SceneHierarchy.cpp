@@ -31,6 +31,10 @@ void SceneHierarchy::AddElement(std::string_view name, SceneObject& element) {
     }
 }
 
+void SceneHierarchy::RemoveElement(std::string_view name) {
+    if (const auto found = _map.find(name); found != _map.end()) _map.erase(found);
+}
+
 SceneObject* SceneHierarchy::TryGetElement(std::string_view name) const {
     const auto found = _map.find(name);
     return found == _map.end() ? nullptr : found->second.Get();

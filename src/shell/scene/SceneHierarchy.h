@@ -17,6 +17,8 @@ public:
     void CreateElementsMapForActiveScene();
     /// Throws if the name is taken.
     void AddElement(std::string_view name, SceneObject& element);
+    /// Forgets one element; harmless for a name that is not mapped.
+    void RemoveElement(std::string_view name);
     void ClearMap() { _map.clear(); }
     void Dispose() override { ClearMap(); }
 

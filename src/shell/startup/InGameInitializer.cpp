@@ -54,6 +54,11 @@ void InGameInitializer::Initialize() {
 }
 
 void InGameInitializer::AddTool(std::string_view elementName, std::string_view templatePath) {
+    // The game's scene extends the sandbox's, which has a bare stand-in of its own for each tool object.
+    if (SceneObject* standIn = _hierarchy.TryGetElement(elementName)) {
+        Destroy(standIn);
+        _hierarchy.RemoveElement(elementName);
+    }
     Transform& tools = _hierarchy.GetElement("Tools").GetTransform();
     _hierarchy.AddElement(elementName, _factory.Instantiate(Resources::LoadTemplate(templatePath), &tools));
 }

@@ -8,6 +8,7 @@
 
 namespace yard {
 
+enum class CustomAdPlacementType;
 class CategoryTab;
 class ConfigsStorage;
 class ItemData;
@@ -60,6 +61,13 @@ public:
     void ChangeMirroringItemsPanel();
     void ClearAllClick();
 
+    bool IsCollapsed() const { return _isClosed; }
+    bool IsClearBlockUnfolded() const { return _clearButtonsUnfolded; }
+    /// The slot of a catalogue item, or null.
+    ItemSlotBase* FindSlot(std::string_view itemId) const;
+    /// The tab of that type, or null.
+    CategoryTab* FindTab(ItemType type) const;
+
 private:
     void InitializeInternal() override;
     void OnShowInternal() override;
@@ -71,14 +79,14 @@ private:
     void CreateItems();
     ItemSlotBase& CreateItemSlot(const ItemData& item);
     void CreateCustomObjectSlots();
-    void AddCustomObjectSlot(const MajorSavedObject& record);
+    void AddCustomObjectSlot(const MajorSavedObject& record, const std::string& fileName);
     void AddSlot(ItemSlotBase& slot, ItemType tab, const std::string& name);
     void ActivateTab(ItemType type);
     void TabController_OnTabClick(ItemType type) { ActivateTab(type); }
     void OnCustomObjectSaved(const CustomObjectData& message);
     void OnCustomObjectRemoved(const RemoveCustomObjectData& message);
     void OnHoverItemSlot(const HoverItemSlotData& message);
-    bool LockTabs(FunctionRef<bool(ItemType)> isChosen);
+    bool LockTabs(FunctionRef<bool(ItemType)> isChosen, bool relock);
     bool UnlockTabs(FunctionRef<bool(ItemType)> isChosen);
 
     // InGameLeftPanel.cpp
@@ -95,6 +103,7 @@ private:
     void ContextMenuButton_OnClick();
     void OnSelectionChanged();
     void ScaleContextButton(float scale);
+    void RequestInterstitial(CustomAdPlacementType placement, int count, int per);
 
     SpawnService& _spawnService;
     const ConfigsStorage& _configs;
@@ -110,6 +119,8 @@ private:
 
     OrderedMap<ItemType, Ref<CategoryTab>> _tabs;
     std::vector<Ref<ItemSlotBase>> _items;
+    std::vector<std::string> _savedObjects;
+    Ref<SceneObject> _commonSlot, _rareSlot, _legendarySlot, _vipSlot;
     /// An entry outlives its overlay.
     OrderedMap<ItemType, Ref<SceneObject>> _lockObjects;
     Tween _collapseSequence;

@@ -13,6 +13,8 @@
 #include "shell/scene/SceneHierarchy.h"
 #include "shell/scene/SceneObjectFactory.h"
 #include "ui/popups/ContextMenuPopup.h"
+#include "ui/windows/MessageWindows.h"
+#include "ui/windows/SaveObjectWindow.h"
 
 namespace yard {
 
@@ -200,6 +202,14 @@ void UiManager::UnblockTopWindow() {
     _openWindows.Add(type, window);
     window.SetActive(true);
     window.Show();
+}
+
+void UiManager::ShowSaveObjectWindow() {
+    ShowWindow<SaveObjectWindow>(UiWindowType::SaveObjectWindow);
+}
+
+void UiManager::ShowCannotSaveWindow() {
+    ShowWindow<CannotSaveWindow>(UiWindowType::CannotSaveWindow);
 }
 
 bool UiManager::IsOnStack(UiWindowType type) const {

@@ -25,7 +25,8 @@ void LoaderScreen::OnDisable() {
 }
 
 void LoaderScreen::OnFrame() {
-    _currentProgressPercent = Lerp(_currentProgressPercent, _targetProgressPercent, Time::Delta() * _lerpSpeed);
+    _currentProgressPercent =
+        Lerp(_currentProgressPercent, _targetProgressPercent, Clamp(Time::Delta() * _lerpSpeed, 0, 1));
     FillProgress(_currentProgressPercent);
 }
 

@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "interaction/undo/UndoControllerBehaviour.h"
+#include "shell/economy/ResourcesController.h"
+#include "shell/scene/SceneHierarchy.h"
+#include "support/Fingers.h"
+#include "support/game/GameTest.h"
+#include "ui/catalogue/CategoryTab.h"
+#include "ui/catalogue/InGameLeftPanel.h"
+#include "ui/catalogue/ItemSlots.h"
+#include "ui/framework/UiManager.h"
+#include "ui/screen/CurrencyPanel.h"
+
+namespace yard {
+
+namespace {
+
+constexpr std::string_view kCrate = "SimpleObject/Crate";
+
+class CatalogueTest : public GameTest {
+protected:
+    void SetUp() override {
+        Play("boot veteran");
+        Catalogue().Activate(ItemType::SimpleObject);
+        Play("frames 40"); // the panels slide in
+    }
+
+    static InGameLeftPanel& Catalogue() {
+        return dynamic_cast<InGameLeftPanel&>(Required(Get<UiManager>().GetUiPanel(UiPanelType::InGameLeft)));
+    }
+    static ItemSlotBase& CrateSlot() { return Required(Catalogue().FindSlot(kCrate)); }
+    static std::vector<Transform*> Spawned() {
+        return Get<SceneHierarchy>().GetElement("Objects").GetTransform().Children();
+    }
+};
+
+// Play puts the sandbox's panels in place of the menu.
+TEST_F(CatalogueTest, PlayShowsTheSandboxPanels) {
+    const UiManager& ui = Get<UiManager>();
+    for (const auto& [panel, shown] : {std::pair{UiPanelType::MainMenu, false},
+                                       {UiPanelType::InGameLeft, true},
+                                       {UiPanelType::InGameRight, true},
+                                       {UiPanelType::Currency, true},
+                                       {UiPanelType::Shooting, true},
+                                       {UiPanelType::Extra, true}}) {
+        EXPECT_EQ(Required(ui.GetUiPanel(panel)).IsShowed(), shown) << EnumName(panel);
+    }
+    EXPECT_EQ(ui.GetUiPanel(UiPanelType::None), nullptr);
+}
+
+// The road from the catalogue into the sandbox: a sideways drag carries the object, frozen and see-through, and
+// lets it go at the end; undo takes it away again.
+TEST_F(CatalogueTest, ASidewaysDragCarriesTheObjectAndReleasesIt) {
+    const Vec2 slot = PointOf(CrateSlot().GetSceneObject());
+    PressFinger(slot);
+    for (int step = 1; step <= 12; ++step) MoveFinger(slot + Vec2(40.0f * static_cast<float>(step), 2));
+    ASSERT_EQ(Spawned().size(), 1u);
+    SceneObject& crate = Spawned().front()->Owner();
+    EXPECT_FLOAT_EQ(crate.GetComponentInChildren<SpriteRenderer>()->color.a, 0.3f);
+    EXPECT_FALSE(crate.GetComponentInChildren<Rigidbody>()->Simulated());
+
+    LiftFinger();
+    EXPECT_FLOAT_EQ(crate.GetComponentInChildren<SpriteRenderer>()->color.a, 1.0f);
+    EXPECT_TRUE(crate.GetComponentInChildren<Rigidbody>()->Simulated());
+    EXPECT_FALSE(CrateSlot().IsScroll());
+
+    UndoControllerBehaviour::Undo();
+    Play("frames 2");
+    EXPECT_TRUE(Spawned().empty());
+}
+
+TEST_F(CatalogueTest, AnUprightDragScrollsForTheWholeGesture) {
+    const Vec2 slot = PointOf(CrateSlot().GetSceneObject());
+    PressFinger(slot);
+    MoveFinger(slot + Vec2(0, 30));
+    EXPECT_TRUE(CrateSlot().IsScroll());
+    MoveFinger(slot + Vec2(400, 40)); // turning sideways later keeps scrolling
+    LiftFinger();
+    EXPECT_TRUE(Spawned().empty());
+}
+
+// A tab that a tutorial unlocked is never locked again, and unlocking passes over tabs already unlocked.
+TEST_F(CatalogueTest, TabsLockedByATutorialUnlockForGood) {
+    InGameLeftPanel& catalogue = Catalogue();
+    const auto interactable = [&](ItemType type) {
+        return Required(catalogue.FindTab(type)).View().tabButton->Interactable();
+    };
+    EXPECT_TRUE(catalogue.Lock({ItemType::LightWeapon, ItemType::Explosive}));
+    EXPECT_FALSE(interactable(ItemType::LightWeapon));
+    EXPECT_TRUE(catalogue.Unlock({ItemType::LightWeapon}));
+    Play("frames 1");
+    EXPECT_TRUE(catalogue.UnlockAll()); // the first overlay is gone; the second tab is still to do
+    EXPECT_TRUE(interactable(ItemType::LightWeapon) && interactable(ItemType::Explosive));
+    EXPECT_TRUE(catalogue.Lock({ItemType::LightWeapon}));
+    EXPECT_TRUE(interactable(ItemType::LightWeapon));
+}
+
+TEST_F(CatalogueTest, BalancesReadWithRoomForTheirIconAndGroupedThousands) {
+    const CurrencyPanelView& view = Required(Scenes::FindComponent<CurrencyPanelView>());
+    Get<ResourcesController>().ChangeResource(ResourceType::Coins,
+                                              2500 - Get<ResourcesController>().GetAmount(ResourceType::Coins));
+    EXPECT_EQ(view.coinsCount->text, "     2 500");
+
+    ResourcesController& wallet = Get<ResourcesController>();
+    wallet.ChangeResource(ResourceType::Tickets, -wallet.GetAmount(ResourceType::Tickets));
+    EXPECT_FALSE(view.ticketsObject->ActiveSelf());
+    wallet.ChangeResource(ResourceType::Tickets, 1);
+    EXPECT_TRUE(view.ticketsObject->ActiveSelf() && view.emptyObject->ActiveSelf());
+}
+
+} // namespace
+
+} // namespace yard

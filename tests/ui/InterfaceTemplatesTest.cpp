@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Display.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/RectTransform.h"
+#include "support/EngineTest.h"
+#include "ui/UiRegistration.h"
+#include "ui/framework/UiElementsConfig.h"
+
+namespace yard {
+
+namespace {
+
+/// Interface units: the screen is this high whatever its pixels.
+constexpr float kCanvasHeight = 1080;
+constexpr float kMinimumTouchTarget = 88;
+
+class InterfaceTemplatesTest : public EngineTest {
+protected:
+    InterfaceTemplatesTest() { RegisterUiTypes(TypeRegistry::Global()); }
+
+    SceneObject& ShowMainScreen() {
+        SceneObject& canvas = Instantiate(Resources::LoadTemplate("Prefabs/Widgets/Canvas"));
+        SceneObject& screen = Instantiate(Resources::LoadTemplate("Prefabs/Ui/MainScreen"), &canvas.GetTransform());
+        RunFrames(2);
+        RebuildLayout(canvas);
+        return screen;
+    }
+};
+
+// A template with a field, type or path that does not exist fails to load.
+TEST_F(InterfaceTemplatesTest, EveryInterfaceTemplateLoads) {
+    for (const std::string& path : Resources::List("Prefabs/Ui", ".json")) {
+        if (path == "Prefabs/Ui/Root") continue; // it carries a component of the sandbox
+        SCOPED_TRACE(path);
+        EXPECT_NO_THROW(Resources::LoadTemplate(path));
+    }
+}
+
+// Each window has a canvas of its own; all but the invisible loot box fade.
+TEST_F(InterfaceTemplatesTest, EveryConfiguredWindowHasItsCanvas) {
+    const auto config = Resources::Load<UiElementsConfig>("Configs/UiConfigs/UiElementsConfig");
+    EXPECT_EQ(config->windowConfigs.size(), 15u);
+    for (const UiElementsConfig::WindowConfig& window : config->windowConfigs) {
+        SCOPED_TRACE(EnumName(window.uiType));
+        ASSERT_TRUE(window.elementTemplate);
+        EXPECT_TRUE(window.elementTemplate->GetComponent<Canvas>());
+        EXPECT_EQ(window.elementTemplate->GetComponent<CanvasGroup>() != nullptr,
+                  window.uiType != UiWindowType::LootBoxWindow);
+    }
+}
+
+// What the main menu and the catalogue offer lies on the screen and is large enough for a finger, from 4:3 to 21:9.
+TEST_F(InterfaceTemplatesTest, ControlsFitTheScreenAndAFinger) {
+    for (const auto& [width, height] : {std::pair{1440, 1080}, {1920, 1080}, {2520, 1080}}) {
+        Display::Resize(width, height);
+        SceneObject& screen = ShowMainScreen();
+        const float unit = static_cast<float>(Screen::Height()) / kCanvasHeight;
+        const Vec2 size = Screen::Size();
+        for (const char* panel : {"MainMenuPanel", "LeftPanel/HorizontalGroup/Side", "RightPanel/VerticalGroup/Column",
+                                  "CurrencyPanel", "ExtraPanel/VerticalGroup"}) {
+            Transform* found = screen.GetTransform().Find(panel);
+            ASSERT_TRUE(found) << panel;
+            SceneObject* root = &found->Owner();
+            for (Button* button : root->GetComponentsInChildren<Button>()) {
+                SCOPED_TRACE(testing::Message() << width << "x" << height << " " << button->Owner().Name());
+                const Rect rect = button->GetRect().ScreenRect();
+                EXPECT_GE(std::min(rect.width, rect.height), kMinimumTouchTarget * unit - 0.5f);
+                const Vec2 low = rect.Min(), high = rect.Max();
+                EXPECT_TRUE(low.x >= -0.5f && low.y >= -0.5f && high.x <= size.x + 0.5f && high.y <= size.y + 0.5f)
+                    << rect.Min().x << "," << rect.Min().y << " " << rect.Max().x << "," << rect.Max().y;
+            }
+        }
+        Destroy(&screen.GetTransform().Parent()->Owner());
+        RunFrames();
+    }
+}
+
+} // namespace
+
+} // namespace yard

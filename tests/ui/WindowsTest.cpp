@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "catalogue/MenuItemsConfig.h"
+#include "engine/widgets/Button.h"
+#include "shell/configs/ConfigsStorage.h"
+#include "shell/economy/DailyProgressController.h"
+#include "shell/economy/ResourcesController.h"
+#include "shell/economy/UnlockItemsController.h"
+#include "shell/model/ModelStorage.h"
+#include "support/game/GameTest.h"
+#include "ui/framework/UiManager.h"
+#include "ui/windows/BuyItemWindow.h"
+#include "ui/windows/DailyWindow.h"
+#include "ui/windows/DaySlot.h"
+#include "ui/windows/VideoTutorialHistoryWindow.h"
+
+namespace yard {
+
+namespace {
+
+constexpr std::string_view kBarrel = "SimpleObject/Barrel"; // 150 coins
+
+class WindowsTest : public GameTest {
+protected:
+    void SetUp() override { Play("boot veteran"); }
+
+    static UiManager& Ui() { return Get<UiManager>(); }
+    static Button& ButtonIn(const UiElement& window, std::string_view name) {
+        return *Required(window.GetSceneObject().GetTransform().FindDescendant(name)).Owner().GetComponent<Button>();
+    }
+};
+
+// A second tap during the closing fade must not pay again.
+TEST_F(WindowsTest, BuyingWithCoinsPaysOnceAndUnlocks) {
+    std::erase(Get<ModelStorage>().GetPlayer().unlockedItems.items, std::string(kBarrel));
+    ResourcesController& wallet = Get<ResourcesController>();
+    wallet.ChangeResource(ResourceType::Coins, 1000 - wallet.GetAmount(ResourceType::Coins));
+    const ItemData& barrel = Required(Get<ConfigsStorage>().GetMenuItemsConfig().GetItemData(kBarrel));
+
+    BuyItemWindow* window = Ui().ShowWindow<BuyItemWindow>(
+        UiWindowType::BuyItemWindow, [&barrel](BuyItemWindow& opened) { opened.SetData(barrel); });
+    Play("wait 0.6");
+    Button& coins = ButtonIn(*window, "Coins");
+    coins.Click();
+    coins.Click();
+    Play("wait 0.6");
+    EXPECT_EQ(wallet.GetAmount(ResourceType::Coins), 850);
+    EXPECT_TRUE(Get<UnlockItemsController>().IsUnlocked(kBarrel));
+    EXPECT_FALSE(Ui().IsWindowOpen(UiWindowType::BuyItemWindow));
+}
+
+TEST_F(WindowsTest, TooFewCoinsBuyNothing) {
+    std::erase(Get<ModelStorage>().GetPlayer().unlockedItems.items, std::string(kBarrel));
+    ResourcesController& wallet = Get<ResourcesController>();
+    wallet.ChangeResource(ResourceType::Coins, 100 - wallet.GetAmount(ResourceType::Coins));
+    const ItemData& barrel = Required(Get<ConfigsStorage>().GetMenuItemsConfig().GetItemData(kBarrel));
+    BuyItemWindow* window = Ui().ShowWindow<BuyItemWindow>(
+        UiWindowType::BuyItemWindow, [&barrel](BuyItemWindow& opened) { opened.SetData(barrel); });
+    Play("wait 0.6");
+    ButtonIn(*window, "Coins").Click();
+    EXPECT_EQ(wallet.GetAmount(ResourceType::Coins), 100);
+    EXPECT_TRUE(Ui().IsWindowOpen(UiWindowType::BuyItemWindow));
+}
+
+// A regular player passes the end of the cycle before the next one begins; the window keeps to its last day.
+TEST_F(WindowsTest, DailyWindowStaysWithinItsDays) {
+    DailyProgressController& daily = Get<DailyProgressController>();
+    const int days = static_cast<int>(Get<ConfigsStorage>().GetDailyConfig().dailySlots.size());
+    for (const int passed : {2, days + 5}) {
+        daily.SetPassedDays(passed);
+        DailyWindow* window = Ui().ShowWindow<DailyWindow>(UiWindowType::DailyWindow);
+        Play("wait 0.6");
+        const int today = std::min(passed, days - 1);
+        const auto& slots = window->DaySlots();
+        for (int day = 0; day < days; ++day) {
+            const DaySlot& slot = *slots[static_cast<std::size_t>(day)];
+            EXPECT_EQ(slot.IsAvailable() || slot.IsClaimed(), day <= today) << passed << " " << day;
+        }
+        Ui().CloseWindow(UiWindowType::DailyWindow);
+        Play("wait 0.6");
+    }
+}
+
+// Showing a window again while its hiding fade runs keeps it open and visible.
+TEST_F(WindowsTest, ReopeningDuringTheFadeKeepsTheWindow) {
+    auto* first = Ui().ShowWindow<VideoTutorialHistoryWindow>(UiWindowType::TutorialHistoryWindow);
+    Play("wait 0.6");
+    Ui().HideWindow(UiWindowType::TutorialHistoryWindow);
+    Play("wait 0.1");
+    auto* again = Ui().ShowWindow<VideoTutorialHistoryWindow>(UiWindowType::TutorialHistoryWindow);
+    Play("wait 1");
+    EXPECT_EQ(first, again);
+    EXPECT_TRUE(again->IsShowed());
+    EXPECT_TRUE(Ui().IsWindowOpen(UiWindowType::TutorialHistoryWindow));
+    EXPECT_EQ(Ui().TopWindow(), UiWindowType::TutorialHistoryWindow);
+}
+
+} // namespace
+
+} // namespace yard
