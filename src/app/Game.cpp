@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "ads_analytics/AdsAnalytics.h"
 #include "app/GameTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Scenes.h"
@@ -31,6 +32,7 @@ Game::Game(const GameOptions& options) : _engine(WithTypesRegistered(options.eng
     Input::SetMode(options.input);
     StartFramework();
     StartPlatform();
+    StartAdsAnalytics();
 }
 
 void Game::Start() {

@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 
 #include "bodies/BodiesTypes.h"
+#include "ads_analytics/AdsAnalytics.h"
 #include "devices/activation/ActivationTypes.h"
 #include "devices/explosives/ExplosiveTypes.h"
 #include "devices/machines/MachineTypes.h"
@@ -26,6 +27,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterWorldTypes(registry);
     RegisterWorldSupportTypes(registry);
     RegisterBodiesTypes(registry);
+    RegisterAdsAnalyticsTypes(registry);
     RegisterActivationTypes(registry);
     RegisterMeleeTypes(registry);
     RegisterWireTypes(registry);
