@@ -1,9 +1,14 @@
+#include "engine/assets/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/net/Connectivity.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "framework/abstraction/IAbTestService.h"
 #include "framework/helpers/Errors.h"
+#include "framework/init_queue/InitializationQueue.h"
+#include "framework/init_queue/InitializationQueueConfiguration.h"
 #include "framework/ioc/Services.h"
+#include "framework/scheduler/IScheduler.h"
 #include "host/system/HostSystem.h"
 #include "host/ui/HostDialogs.h"
 #include "platform/PlatformTest.h"
@@ -82,6 +87,37 @@ TEST_F(StartUpServicesTest, TheTimeIsAskedOnceForEachReturnAndReconnection) {
     int spareFrames = 100;
     RunUntilAnswered([&] { return --spareFrames == 0; });
     EXPECT_EQ(server.RequestCount(), 3u);
+}
+
+TEST_F(StartUpServicesTest, TheShippedQueueCompletesOfflineInTheOrderItsClassesDeclare) {
+    // The bindings of the modules that this program leaves out are dropped, templates and all.
+    Json configuration;
+    Resources::ReadDocument(configuration, "InitializationQueueConfiguration");
+    Json known = Json::array();
+    for (const Json& binding : configuration.at("serviceBindings")) {
+        if (TypeRegistry::Global().Find(binding.at("serviceClass").get<std::string>())) known.push_back(binding);
+    }
+    configuration["serviceBindings"] = known;
+    WriteAsset("InitializationQueueConfiguration.json", configuration.dump());
+    Connectivity::Override(NetworkKind::None);
+    std::vector<std::string> started;
+    bool done = false;
+    InitializationQueue& queue = InitializationQueue::Instance();
+    queue.OnServicePreInit += [&](const ServiceObject& service) { started.push_back(service.Type()->name); };
+    queue.SetOnComplete([&] { done = true; }).SetOnError([](const ServiceObject&, InitializationStatus) {
+        ADD_FAILURE();
+    });
+    queue.Apply(InitializationQueueConfiguration::Instance());
+    RunFrames(3);
+
+    EXPECT_TRUE(done);
+    EXPECT_THAT(started,
+                ElementsAre("AdvertisingIdentifierService", "CheckServerTimeService", "DataStateService",
+                            "SystemPopupService", "Scheduler", "StatisticsManager", "RemoteAvailabilityService",
+                            "InAppUpdateChecker", "AndroidAutoRotationLockService"));
+    EXPECT_TRUE(Services::GetService<IScheduler>());
+    EXPECT_TRUE(Services::GetService<IServerTimeChecker>());
+    EXPECT_TRUE(Services::GetService<IInAppUpdateChecker>());
 }
 
 TEST(BuildName, IsWhatFollowsTheSecondDotAndTheVersion) {
