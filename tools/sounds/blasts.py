@@ -1,18 +1,21 @@
 """Shots, explosions, fire and weather."""
 import numpy as np
 
-from dsp import (burst, decay, drive, glide, mix, noise, peak, reverb, sweep_noise, swell, thump, tone, vary, wander)
+from dsp import (burst, decay, drive, glide, mix, noise, peak, resonate, reverb, sweep_noise, swell, thump, tone, vary,
+                 wander)
 from impacts import clicks, grit, knock, splash, swoosh
 
 
 def shot(rng, size=1.0, crack=1.0, tail=0.12):
-    """The bullet's crack, the muzzle blast, the push of air, the action cycling, and the yard's echo."""
-    blast = mix(crack * burst(rng, 0.003, 2000, 12000),
-                0.9 * burst(rng, 0.016 * size, 300 / size, vary(rng, 4200) / size ** 0.5),
-                0.55 * burst(rng, 0.04 * size, 70, 700),
-                1.7 * thump(vary(rng, 260) / size ** 0.4, 55, 0.03 * size))
-    action = (vary(rng, 0.055), 0.12 * knock(rng, "machine", 0.35))
-    return reverb(rng, mix(drive(blast, 4), action), tail, 0.33, 2600)
+    """The bullet's crack, the muzzle's bark, the push of air, the action cycling, and the yard's echo."""
+    cavity = (vary(rng, 1100) / size ** 0.5, vary(rng, 2600) / size ** 0.3)
+    bark = resonate(burst(rng, 0.018 * size, 250 / size, 7000 / size ** 0.3), cavity, 0.35, 0.3)
+    blast = mix(1.3 * crack * burst(rng, 0.0025, 2500, 14000),
+                peak(bark),
+                0.5 * burst(rng, 0.045 * size, 70, 900),
+                0.9 * thump(vary(rng, 260) / size ** 0.4, 55, 0.028 * size))
+    action = (vary(rng, 0.055), 0.15 * knock(rng, "machine", 0.35))
+    return reverb(rng, mix(drive(blast, 4), action), tail, 0.33, 3200)
 
 
 def volley(rng, count, gap, recipe, *args):

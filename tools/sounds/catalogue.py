@@ -194,9 +194,14 @@ FOOD_AND_TOYS = entries(
     ("Trashcan, Trashcan_1", drop, "barrel", 0.5, 3),
     ("Balalaika_drop, Balalaika_griff_drop", guitar, drop, 330),
     ("El_guit_drop, El_guit_griff_drop", guitar, drop, 82, 4),
-    ("Baby_Cube_drop, Baby_Cube_drop_{1-6}", drop, "plastic"),
+    ("Baby_Cube_drop", drop, "plastic"),
+    # Single blows: the plastic and glass props play these on their own bounces, soft ones first.
+    ("Baby_Cube_drop_{1-3}", knock, "plastic", 0.7, 0.6),
+    ("Baby_Cube_drop_{4-6}", knock, "plastic", 1.0, 1.0),
     ("Candy_{1-2}", drop, "ceramic", 0.4),
-    ("Glass_drop, Glass_drop_{1-6}", knock, "glass"),
+    ("Glass_drop", knock, "glass"),
+    ("Glass_drop_{1-3}", knock, "glass", 0.75, 0.6),
+    ("Glass_drop_{4-6}", knock, "glass", 1.2, 1.0),
     ("Glass_hit_char, Glass_hit_char_{1-5}", layered, (0, 1, knock, "flesh"), (0, 0.6, knock, "glass")),
     ("Gnome_drop, Gnome_drop_{1-2}", drop, "ceramic", 1.4),
     ("Rubberball, Rubberball_{1-5}", knock, "rubber", 0.6),
@@ -283,7 +288,7 @@ MACHINES = entries(
     ("tools_girder_stretch_loop", creak, "metal"),
     ("tools_rope_stretch_loop", creak, "wood"),
     ("turbine_jet_loop", jet),
-    ("wheel_spinning_loop", engine, 34, 210, 0.2),
+    ("wheel_spinning_loop", engine, 34, 300, 0.5),
 ) + entries(EFFECT, ("flashlight_switch", clicks, 2, 0.045, 0.45, "plastic"))
 
 INTERFACE_SOUNDS = entries(
@@ -410,7 +415,7 @@ CLIPS = entries(
     ("Weather/rain_loop", loops.rain),
     ("Weather/wind_loop", loops.wind),
     ("Weather/light_hum_loop", electricity, 100, 0.05),
-    ("Machines/generator_loop", electricity, 60, 0.15),
+    ("Machines/generator_loop", electricity, 120, 0.12),
     ("Machines/motor_loop", motor),
     ("Machines/running_loop", engine, 14, 160, 0.5),
     ("Machines/damaged_loop", engine, 9, 260, 2.0),

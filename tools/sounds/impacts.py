@@ -21,8 +21,8 @@ MATERIALS = {
     "ceramic": Material(1150, (1, 1.8, 2.7, 3.9), 0.028, 0.25, (2000, 9000), 0.20),
     "ice": Material(1500, (1, 1.37, 2.1, 2.9), 0.012, 0.45, (2000, 11000), 0.30),
     "plastic": Material(600, (1, 1.9, 3.3, 4.6), 0.013, 0.30, (900, 5500), 0.25),
-    "rubber": Material(170, (1, 1.55, 3.4), 0.055, 0.07, (200, 1300), 0.90),
-    "flesh": Material(150, (1, 1.6), 0.016, 0.55, (180, 1900), 1.10),
+    "rubber": Material(185, (1, 1.55, 3.4), 0.055, 0.10, (220, 1800), 0.80),
+    "flesh": Material(170, (1, 1.6, 2.9), 0.018, 0.85, (350, 3200), 0.90),
     "cloth": Material(120, (1,), 0.015, 0.60, (120, 800), 0.60),
 }
 
@@ -59,9 +59,16 @@ def drop(rng, material, size=1.0, bounces=2):
 
 
 def strike(rng, material, size=1.0):
-    """A weapon's blow: a knock with a crack on top, driven hard."""
-    return drive(mix(knock(rng, material, size), 0.3 * burst(rng, 0.006, 1800, 9000),
-                     0.6 * thump(vary(rng, 190), 60, 0.04)), 2.2)
+    """A weapon's blow: a knock with a crack on top in the material's own band, and weight as heavy as the material."""
+    m = MATERIALS[material]
+    low, high = m.band
+    heavy = min(1.0, m.weight)
+    crack = burst(rng, 0.005, max(low, 1500), high)
+    blow = thump(vary(rng, 190), 60, 0.03)
+    sound = mix(knock(rng, material, size), (0.25 + 0.5 * m.grit) * crack, 0.5 * heavy ** 1.5 * blow)
+    if material in ("flesh", "cloth"):  # Skin slaps before the weight lands.
+        sound = mix(sound, 0.5 * burst(rng, 0.007, 700, 4500))
+    return drive(sound, 1.4 + 0.8 * heavy)
 
 
 def shatter(rng, material, size=1.0):

@@ -57,7 +57,9 @@ def make(job):
     encode(signal, file)
     if np.max(np.abs(decode(file))) > 0.95:  # The encoder overshoots on the sharpest cracks.
         encode(signal * 0.85, file)
-    return [f"{path} {fault}" for fault in faults(decode(file), entry.kind)]
+    decoded = decode(file)
+    measure = (entry.kind.template, dsp.loudness(decoded), np.max(np.abs(decoded)))
+    return [f"{path} {fault}" for fault in faults(decoded, entry.kind)], measure
 
 
 def write_events():
@@ -83,7 +85,13 @@ def main():
     write_events()
     jobs = [job for job in all_clips() if re.search(options.pattern, job[0])]
     with multiprocessing.Pool(options.jobs) as pool:
-        problems = [line for lines in pool.map(make, jobs, 4) for line in lines]
+        results = pool.map(make, jobs, 4)
+    problems = [line for lines, _ in results for line in lines]
+    for kind in sorted({kind for _, (kind, _, _) in results}):
+        measures = [(level, top) for _, (name, level, top) in results if name == kind]
+        levels = [level for level, _ in measures]
+        print(f"{kind:>10}: {len(measures):3} clips at {min(levels):6.1f} to {max(levels):6.1f} dB, "
+              f"peaks up to {20 * np.log10(max(top for _, top in measures)):5.1f} dBFS")
     print(*problems, f"{len(jobs)} clips made", sep="\n")
     return 1 if problems else 0
 
