@@ -8,6 +8,7 @@
 #include "devices/melee/MeleeTypes.h"
 #include "devices/weapons/WeaponTypes.h"
 #include "devices/wires/WireTypes.h"
+#include "devmenu/DevMenuTypes.h"
 #include "engine/EngineTypes.h"
 #include "framework/Framework.h"
 #include "interaction/InteractionTypes.h"
@@ -36,6 +37,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterMachineTypes(registry);
     RegisterInteractionTypes(registry);
     RegisterShellTypes(registry);
+    RegisterDevMenuTypes(registry);
 }
 
 } // namespace yard
