@@ -4,6 +4,7 @@
 #include "interaction/camera/CameraController.h"
 #include "interaction/camera/CameraManager.h"
 #include "interaction/camera/CameraShakeController.h"
+#include "interaction/legacy_ui/EditingTypes.h"
 #include "interaction/resize/ResizableSliceBehaviour.h"
 #include "interaction/resize/ResizeHandles.h"
 #include "interaction/tools/MoveTool.h"
@@ -17,6 +18,7 @@ namespace yard {
 void RegisterInteractionTypes(TypeRegistry& registry) {
     registry.Add<CameraController, CameraManager, CameraShakeController, ResizeHandles, ResizableSliceBehaviour,
                  MoveTool, MoveTouchTool, SelectionToolHandler, ToolManager, TouchInputManager>();
+    RegisterEditingTypes(registry);
 }
 
 } // namespace yard
