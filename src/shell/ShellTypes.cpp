@@ -1,6 +1,7 @@
 #include "shell/ShellTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "shell/ads/KelpAbTestData.h"
 #include "shell/configs/PopupsData.h"
 #include "shell/legacy/GameStateControllers.h"
 #include "shell/services/HoverObjectsManager.h"
@@ -23,6 +24,8 @@ void RegisterShellTypes(TypeRegistry& registry) {
                  HideTooltipStep, ShowRewardWindowStep, RewardStep, VideoTutorialStep, WaitingStep>();
     registry.Add<GameStateConfig, ManagersConfig, PerfmonConfig, GameStateController, GameStateLoaderController,
                  CustomInit>();
+    registry.Add<KelpSamplingAbTestData, InGameAdvertisingAbTestData, KelpInterstitialForPlacementsTestData,
+                 KelpInterstitialForGameStateTestData>();
     RegisterUiTypes(registry);
 }
 
