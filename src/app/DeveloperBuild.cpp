@@ -1,8 +1,11 @@
 #include "app/DeveloperBuild.h"
 
 #include "devmenu/cheats/CustomCheatPanel.h"
+#include "devmenu/menu/DevContent.h"
 #include "engine/core/Log.h"
 #include "engine/inject/Container.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "shell/ads/KelpAdvertisingManager.h"
 #include "shell/economy/DailyProgressController.h"
@@ -21,11 +24,15 @@ bool DeveloperBuild::IsEnabled() {
 }
 
 DeveloperBuild::DeveloperBuild() {
-    if (IsEnabled()) Scenes::Loaded() += {this, &DeveloperBuild::OnSceneLoaded};
+    if (!IsEnabled()) return;
+    Scenes::Loaded() += {this, &DeveloperBuild::OnSceneLoaded};
+    Engine::On(Phase::Frame) += {this, &DeveloperBuild::OnFrame};
 }
 
 DeveloperBuild::~DeveloperBuild() {
-    if (IsEnabled()) Scenes::Loaded().RemoveOwner(this);
+    if (!IsEnabled()) return;
+    Scenes::Loaded().RemoveOwner(this);
+    Engine::On(Phase::Frame).RemoveOwner(this);
 }
 
 void DeveloperBuild::OnSceneLoaded(Scene& scene) {
@@ -39,6 +46,11 @@ void DeveloperBuild::OnSceneLoaded(Scene& scene) {
     _cheatPanel = std::make_unique<CustomCheatPanel>(services.Resolve<DailyProgressController>(),
                                                      services.Resolve<ModelStorage>(),
                                                      services.Resolve<KelpAdvertisingManager>());
+}
+
+void DeveloperBuild::OnFrame() {
+    // Where F4 plays no four-finger tap, a device without touch, it opens the menu itself.
+    if (_cheatPanel && !Input::TouchSupported() && Input::Pressed(kOpeningKey)) DevContent::Instance().SetActive(true);
 }
 
 } // namespace yard

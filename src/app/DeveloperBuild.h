@@ -2,15 +2,20 @@
 
 #include <memory>
 
+#include "engine/input/KeyCode.h"
+
 namespace yard {
 
 class CustomCheatPanel;
 class Scene;
 
-/// What a developer's build adds to the game: the cheat panel, made once the sandbox's scene is there (four fingers,
-/// or F4 for the mouse's hand, then open it), and a log that keeps every level. In any other build it does nothing.
+/// What a developer's build adds to the game: the cheat panel, made once the sandbox's scene is there (four fingers
+/// or F4 open it), and a log that keeps every level. In any other build it does nothing.
 class DeveloperBuild {
 public:
+    /// Opens the menu on a device without touch; with touch it plays a four-finger tap.
+    static constexpr KeyCode kOpeningKey = KeyCode::F4;
+
     /// Whether this build is a developer's one.
     static bool IsEnabled();
 
@@ -25,6 +30,7 @@ public:
 
 private:
     void OnSceneLoaded(Scene& scene);
+    void OnFrame();
 
     std::unique_ptr<CustomCheatPanel> _cheatPanel;
 };

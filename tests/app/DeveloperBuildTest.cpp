@@ -30,6 +30,18 @@ TEST_F(DeveloperBuildTest, FourFingersOpenTheCheatPanelInTheSandbox) {
     EXPECT_TRUE(menu->IsShown());
 }
 
+class DeveloperBuildWithoutTouch : public GameTest {
+protected:
+    DeveloperBuildWithoutTouch() : GameTest(DisplayMode::NoDraw, InputMode::Mouse) {}
+};
+
+TEST_F(DeveloperBuildWithoutTouch, F4OpensTheCheatPanel) {
+    if (!DeveloperBuild::IsEnabled()) GTEST_SKIP() << "only a developer's build has the cheat panel";
+    Play("boot veteran\nkey F4\nframes 2");
+    ASSERT_NE(FindMenu(), nullptr);
+    EXPECT_TRUE(FindMenu()->IsShown());
+}
+
 TEST_F(DeveloperBuildTest, ADefaultBuildMakesNoMenu) {
     if (DeveloperBuild::IsEnabled()) GTEST_SKIP() << "a developer's build has the cheat panel";
     Play("boot veteran\nkey F4\nframes 10");
