@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DeveloperBuild.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Engine.h"
@@ -31,8 +32,11 @@ public:
         return {Engine::ShippedFolder("tumbleyard"), Engine::ShippedFolder("tumbleyard-build")};
     }
 
+    const DeveloperBuild& GetDeveloperBuild() const { return _developerBuild; }
+
 private:
     Engine _engine;
+    DeveloperBuild _developerBuild;
 };
 
 } // namespace yard

@@ -99,7 +99,7 @@ const SoundConfig* SoundManagerWrapper::PickConfig(std::string_view key) const {
         return nullptr;
     }
     const auto& configs = entry->second;
-    return configs[configs.size() == 1 ? 0 : Random::RangeInt(0, static_cast<int>(configs.size()))].get();
+    return configs[configs.size() == 1 ? 0 : Random::Services().RangeInt(0, static_cast<int>(configs.size()))].get();
 }
 
 bool SoundManagerWrapper::CheckCanPlaySound(SoundName soundName, const SoundConfig& config) const {

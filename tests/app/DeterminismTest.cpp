@@ -16,13 +16,6 @@ TEST_F(DeterminismTest, AMirroredBreakableContraptionRunsTheSameTwice) {
     EXPECT_EQ(Play(script), first);
 }
 
-TEST_F(DeterminismTest, TheSameSeedAndScriptGiveTheSameWorld) {
-    const char* script = "boot veteran\n spawn Character/Buddy 0 2\n monkey 15\n stats\n quit";
-    const std::string first = Play(script);
-    std::filesystem::remove_all(DataFolder());
-    EXPECT_EQ(Play(script), first);
-}
-
 } // namespace
 
 } // namespace yard

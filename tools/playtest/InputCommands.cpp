@@ -1,4 +1,5 @@
 #include "engine/input/InputFeed.h"
+#include "engine/input/KeyCode.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "playtest/Playtest.h"
 
@@ -59,7 +60,7 @@ void Drag(Playtest& playtest, Arguments& arguments) {
 }
 
 void Key(Playtest& playtest, Arguments& arguments) {
-    const std::optional<KeyCode> key = ParseEnum<KeyCode>(arguments.Word());
+    const std::optional<KeyCode> key = ParseKeyCode(arguments.Word());
     if (!key) throw std::invalid_argument("no such key");
     const bool onlyDown = arguments.Take("down"), onlyUp = arguments.Take("up");
     if (!onlyUp) InputFeed::KeyDown(*key);

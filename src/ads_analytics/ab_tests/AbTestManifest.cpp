@@ -59,8 +59,8 @@ const Json* MatchingProperty(const Json& json, const std::string& memberName) {
 
 std::pair<std::string, Json> AbTestDataModel::GetRandomTestData() const {
     if (!_data.is_object() || _data.empty()) return {};
-    if (Random::RangeInt(0, kHundred) >= _percent) return {};
-    const int draw = Random::RangeInt(0, kHundred);
+    if (Random::Services().RangeInt(0, kHundred) >= _percent) return {};
+    const int draw = Random::Services().RangeInt(0, kHundred);
 
     std::vector<std::pair<std::string, int>> groups;
     for (const auto& [name, group] : _data.items()) {

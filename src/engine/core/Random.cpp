@@ -35,4 +35,9 @@ RandomStream& Random::Stream() {
     return stream;
 }
 
+RandomStream& Random::Services() {
+    static RandomStream stream;
+    return stream;
+}
+
 } // namespace yard

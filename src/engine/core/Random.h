@@ -30,7 +30,13 @@ private:
 class Random {
 public:
     static RandomStream& Stream();
-    static void Seed(std::uint64_t seed) { Stream() = RandomStream(seed); }
+    /// A second generator, seeded with the first, for the services and the sounds. How often they draw depends on
+    /// stored data, the network and the clock, so their draws must never shift the simulation's.
+    static RandomStream& Services();
+    static void Seed(std::uint64_t seed) {
+        Stream() = RandomStream(seed);
+        Services() = RandomStream(~seed);
+    }
     static float Value() { return Stream().Value(); }
     static float Range(float low, float high) { return Stream().Range(low, high); }
     static int RangeInt(int low, int high) { return Stream().RangeInt(low, high); }

@@ -49,15 +49,15 @@ SoundClipType SoundSubItem::SubItemType() const {
 }
 
 float SoundSubItem::GetPitch() const {
-    return SoundUtility::TransformPitch(pitchShift + (randomPitch != 0 ? Random::Range(-randomPitch, randomPitch) : 0));
+    return SoundUtility::TransformPitch(pitchShift + (randomPitch != 0 ? Random::Services().Range(-randomPitch, randomPitch) : 0));
 }
 
 float SoundSubItem::GetVolume() const {
-    return randomVolume != 0 ? Clamp01(volume + Random::Range(-randomVolume, randomVolume)) : volume;
+    return randomVolume != 0 ? Clamp01(volume + Random::Services().Range(-randomVolume, randomVolume)) : volume;
 }
 
 float SoundSubItem::GetDelay() const {
-    return delay + (randomDelay > 0 ? Random::Range(0, randomDelay) : 0);
+    return delay + (randomDelay > 0 ? Random::Services().Range(0, randomDelay) : 0);
 }
 
 void SoundItem::Describe(TypeBuilder<SoundItem>& type) {
@@ -107,7 +107,7 @@ int SoundItem::ChooseRandomSubitem(bool allowSameTwice) const {
     const int barred = allowSameTwice || lastChosen > last ? -1 : lastChosen;
     const float barredShare = summed(barred) - summed(barred - 1);
 
-    const float draw = Random::Range(0, 1 - barredShare);
+    const float draw = Random::Services().Range(0, 1 - barredShare);
     for (int index = 0; index < last; ++index) {
         // One that is followed only by impossible choices must be allowed to repeat.
         if (index == barred && summed(index) != 1) continue;
