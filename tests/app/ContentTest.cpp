@@ -10,6 +10,7 @@
 #include "shell/configs/ConfigsStorage.h"
 #include "shell/configs/MapsConfig.h"
 #include "support/game/GameTest.h"
+#include "world/behaviours/Markers.h"
 
 namespace yard {
 
@@ -53,6 +54,10 @@ TEST_F(ContentTest, TheCatalogueIsConsistent) {
             EXPECT_TRUE(ids.insert(item->id).second && templateNames.insert(item->objectTemplate->Name()).second);
             EXPECT_TRUE(item->icon && !item->description.empty() && !item->hint.empty());
             EXPECT_EQ(item->isConsumable, catalogue.GetConsumableData(item->id) != nullptr);
+            // The tutorial and the death reward know a spawned object by its baked id.
+            if (const auto* provider = item->objectTemplate->GetComponent<ItemIdProvider>()) {
+                EXPECT_EQ(provider->ItemId(), item->id);
+            }
 
             const auto priced = [&](PriceType type) {
                 return std::ranges::count(item->prices, type, &ItemData::PriceData::priceType);

@@ -64,10 +64,10 @@ TEST_F(StepsTest, EachAddedObjectFacesItsOwnWayAndTheCatalogueIsLeftAsItWas) {
         {"$type": "AddConsumableObjectStep", "_parentTransformName": "Humans", "_isMirrored": true,
          "_templateToAdd": "Prefabs/Characters/Buddy", "Position": [3, 1]},
         {"$type": "AddCustomObjectStep", "_parentTransformName": "Objects", "_templateToAdd": "Prefabs/Items/Crate",
-         "Position": [-3, 2], "_templateScale": 2},
+         "Position": [-3, 0.8], "_templateScale": 2},
         {"$type": "MirrorItemPanelStep"}, {"$type": "MirrorItemPanelStep"}])"),
               true);
-    Play("expect Humans/Buddy Transform.LocalScale.x < 0\n expect Objects/Crate Transform.LocalScale.x 2");
+    Play("expect Humans/Buddy Transform.LocalScale.x < 0\n expect Objects/Crate(Clone) Transform.LocalScale.x 2");
     EXPECT_FALSE(Get<SpawnService>().IsMirrored());
 
     EXPECT_EQ(

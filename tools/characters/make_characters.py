@@ -198,7 +198,7 @@ def character(name, skin, kind_of_body="human"):
                 "faceController": "@Head", "material": "Materials/Wounds/Wound",
                 "materialHematomas": "Materials/Wounds/Hematoma", "materialHeal": "Materials/Wounds/Heal",
             },
-            "ItemIdProvider": {},
+            "ItemIdProvider": {"itemId": f"Character/{name}"},
         },
         "children": [limb(limb_name, skin, kind_of_body) for limb_name in LIMBS],
     }

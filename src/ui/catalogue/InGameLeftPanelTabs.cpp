@@ -31,6 +31,8 @@ void InGameLeftPanel::CreateTabs() {
         auto* tab = Ui().CreateUiElement<CategoryTab>(tabTemplate, *View().tabsRoot, [&group](CategoryTab& created) {
             created.SetData(group.itemType, group.defaultIcon, group.activeIcon);
         });
+        // Named after their contents, so that a tester can point at them.
+        tab->GetSceneObject().SetName(EnumName(group.itemType) + std::string("Tab"));
         tab->onTabClick += {this, &InGameLeftPanel::TabController_OnTabClick};
         _tabs.Add(group.itemType, *tab);
     }
@@ -47,6 +49,7 @@ void InGameLeftPanel::CreateItems() {
         for (const auto& item : group.items) {
             if (!item || item->developmentState == DevelopmentState::Develop) continue;
             ItemSlotBase& slot = CreateItemSlot(*item);
+            slot.GetSceneObject().SetName(item->id.substr(item->id.find('/') + 1) + "Slot");
             AddSlot(slot, group.itemType, item->gameName);
         }
     }

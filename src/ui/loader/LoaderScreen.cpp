@@ -14,6 +14,8 @@ void LoaderScreen::Describe(TypeBuilder<LoaderScreen>& type) {
     type.Field("progressText", &LoaderScreen::_progressText);
     type.Field("lerpSpeed", &LoaderScreen::_lerpSpeed);
     type.Field("percentPerService", &LoaderScreen::_percentPerService);
+    type.Property("CurrentProgress", &LoaderScreen::CurrentProgress);
+    type.Property("TargetProgress", &LoaderScreen::TargetProgress);
 }
 
 void LoaderScreen::OnStart() {

@@ -16,6 +16,9 @@ public:
     void AddProgress(float percent) { _targetProgressPercent += percent; }
     /// Without easing.
     void SetProgressRaw(float percent) { _currentProgressPercent = _targetProgressPercent = percent; }
+    /// The percentage drawn, and the one it eases towards.
+    float CurrentProgress() const { return _currentProgressPercent; }
+    float TargetProgress() const { return _targetProgressPercent; }
 
 private:
     void OnStart() override;

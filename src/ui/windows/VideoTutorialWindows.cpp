@@ -76,6 +76,7 @@ void VideoTutorialWindow::ShowTutorial(VideoTutorialType type) {
         throw KeyNotFoundError(fmt::format("Can't find tutorial with videoTutorialTypeType = {}", EnumName(type)));
     }
     _currentType = type;
+    if (View().tutorialName) View().tutorialName->text = tutorial->second->name;
     PlayTutorialClip(tutorial->second->videoClip);
 }
 
