@@ -21,6 +21,15 @@ namespace {
 /// Interface units: the screen is this high whatever its pixels.
 constexpr float kCanvasHeight = 1080;
 constexpr float kMinimumTouchTarget = 88;
+/// A banner advert sits at the bottom centre, over whatever is there.
+constexpr Vec2 kBannerSize{960, 150};
+
+bool UnderTheBanner(const Rect& rect, float unit) {
+    const Vec2 size = Screen::Size();
+    const Vec2 banner = kBannerSize * unit;
+    const float left = (size.x - banner.x) / 2;
+    return rect.Max().x > left + 0.5f && rect.Min().x < left + banner.x - 0.5f && rect.Min().y < banner.y - 0.5f;
+}
 
 class InterfaceTemplatesTest : public EngineTest {
 protected:
@@ -76,10 +85,36 @@ TEST_F(InterfaceTemplatesTest, ControlsFitTheScreenAndAFinger) {
                 const Vec2 low = rect.Min(), high = rect.Max();
                 EXPECT_TRUE(low.x >= -0.5f && low.y >= -0.5f && high.x <= size.x + 0.5f && high.y <= size.y + 0.5f)
                     << rect.Min().x << "," << rect.Min().y << " " << rect.Max().x << "," << rect.Max().y;
+                EXPECT_FALSE(UnderTheBanner(rect, unit)) << rect.Min().x << "," << rect.Min().y;
             }
         }
         Destroy(&screen.GetTransform().Parent()->Owner());
         RunFrames();
+    }
+}
+
+// Every window's buttons stay clear of a banner, from 4:3 to 21:9.
+TEST_F(InterfaceTemplatesTest, WindowButtonsStayClearOfABanner) {
+    const auto config = Resources::Load<UiElementsConfig>("Configs/UiConfigs/UiElementsConfig");
+    for (const auto& [width, height] : {std::pair{1440, 1080}, {1920, 1080}, {2520, 1080}}) {
+        Display::Resize(width, height);
+        const float unit = static_cast<float>(Screen::Height()) / kCanvasHeight;
+        for (const UiElementsConfig::WindowConfig& window : config->windowConfigs) {
+            SceneObject& canvas = Instantiate(Resources::LoadTemplate("Prefabs/Widgets/Canvas"));
+            Instantiate(*window.elementTemplate, &canvas.GetTransform());
+            RunFrames(2);
+            RebuildLayout(canvas);
+            for (Button* button : canvas.GetComponentsInChildren<Button>()) {
+                // A tap anywhere on the window leaves most of it uncovered.
+                const Rect rect = button->GetRect().ScreenRect();
+                if (rect.width >= Screen::Size().x && rect.height >= Screen::Size().y) continue;
+                SCOPED_TRACE(testing::Message() << width << "x" << height << " " << EnumName(window.uiType) << " "
+                                                << button->Owner().Name());
+                EXPECT_FALSE(UnderTheBanner(rect, unit)) << rect.Min().x << "," << rect.Min().y;
+            }
+            Destroy(canvas);
+            RunFrames();
+        }
     }
 }
 

@@ -49,7 +49,9 @@ void InGameLeftPanel::CreateItems() {
         for (const auto& item : group.items) {
             if (!item || item->developmentState == DevelopmentState::Develop) continue;
             ItemSlotBase& slot = CreateItemSlot(*item);
-            slot.GetSceneObject().SetName(item->id.substr(item->id.find('/') + 1) + "Slot");
+            std::string name = item->gameName + "Slot";
+            std::erase(name, ' ');
+            slot.GetSceneObject().SetName(name);
             AddSlot(slot, group.itemType, item->gameName);
         }
     }
