@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "host/reporting/LocalReporting.h"
+#include "shell/RecordedEvents.h"
 #include "shell/analytics/KelpAnalyticsManager.h"
 #include "shell/maps/MapManager.h"
 #include "support/game/GameTest.h"
@@ -17,19 +17,10 @@ protected:
     /// The main menu shows, and Play has not been pressed.
     void SetUp() override { Play("boot veteran nowait\n wait 5"); }
 
-    /// Each recorded event of those names, with the parameter asked for (or "" where it has none).
     std::vector<std::pair<std::string, std::string>> Sent(const std::vector<std::string>& names,
                                                           const std::string& parameter) {
         Play("frames 2");
-        std::vector<std::pair<std::string, std::string>> sent;
-        auto& backend = static_cast<LocalAnalyticsBackend&>(IAnalyticsBackend::Current());
-        for (const Json& record : backend.Sink().Records()) {
-            const std::string name = record.value("name", "");
-            if (record.value("kind", "") != "event" || std::ranges::count(names, name) == 0) continue;
-            const Json parameters = record.value("parameters", Json::object());
-            sent.emplace_back(name, parameters.contains(parameter) ? parameters[parameter].get<std::string>() : "");
-        }
-        return sent;
+        return RecordedEvents(names, parameter);
     }
 };
 
