@@ -71,7 +71,7 @@ TEST_F(StepsTest, EachAddedObjectFacesItsOwnWayAndTheCatalogueIsLeftAsItWas) {
     EXPECT_FALSE(Get<SpawnService>().IsMirrored());
 
     EXPECT_EQ(
-        Run(R"([{"$type": "HoverObjectStep", "_category": "SimpleObject", "Action": "HoverOn"}, {"$type": "ClearSceneStep"}])"),
+        Run(R"([{"$type": "HoverObjectStep", "_category": "Character", "Action": "HoverOn"}, {"$type": "ClearSceneStep"}])"),
         true);
     Play("expect Hovers Transform.ChildCount 0");
 }
