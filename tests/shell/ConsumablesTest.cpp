@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "engine/inject/MessageBus.h"
 #include "shell/Messages.h"
+#include "shell/RecordedEvents.h"
 #include "shell/economy/ConsumablesController.h"
 #include "support/game/GameTest.h"
 
@@ -37,6 +40,9 @@ TEST_F(ConsumablesTest, AnEmptyOneRecoversOnceButNotAfterItWasRefilledOtherwise)
     EXPECT_EQ(Count(), 0);
     Play("clock add 2\n frames 2");
     EXPECT_EQ(Count(), 3);
+    EXPECT_THAT(
+        RecordedEvents({"all_buddies_destroyed", "all_buddies_restored"}, "purchase_type"),
+        testing::ElementsAre(testing::Pair("all_buddies_destroyed", ""), testing::Pair("all_buddies_restored", "10")));
 
     Lives().ChangeCount(kBuddy, -3);
     Lives().RestoreMaxCount(kBuddy);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "shell/legacy/ConfigStore.h"
 #include "shell/legacy/GameStateControllers.h"
@@ -9,10 +10,18 @@ namespace yard {
 
 namespace {
 
+struct Fruit : ConfigData {
+    int sweetness = 0;
+    static void Describe(TypeBuilder<Fruit>& type) {
+        type.Base<ConfigData>();
+        type.Field("Sweetness", &Fruit::sweetness);
+    }
+};
+
 class LegacyConfigsTest : public EngineTest {
 protected:
     LegacyConfigsTest() {
-        TypeRegistry::Global().Add<GameStateConfig, ManagersConfig, PerfmonConfig>();
+        TypeRegistry::Global().Add<GameStateConfig, ManagersConfig, PerfmonConfig, Fruit>();
         ConfigStorage::CreateNewStorage();
     }
 };
@@ -40,6 +49,21 @@ TEST_F(LegacyConfigsTest, AnOpenStorageLoadsRecordsOnceUnlessForced) {
     EXPECT_EQ(ConfigRecord::Load<PerfmonConfig>("PerfmonConfig"), first);
     EXPECT_EQ(ConfigRecord::Load<ManagersConfig>("Missing"), nullptr);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Failed to load record")));
+}
+
+TEST_F(LegacyConfigsTest, ACollectionIndexesItsItemsOnFirstUseAndALaterIdWins) {
+    ConfigCollection<Fruit> fruits;
+    fruits.Load(Json::parse(R"({"items": [{"ID": "apple", "Sweetness": 1}, {"ID": "pear", "Sweetness": 2},
+        {"ID": "apple", "Sweetness": 3}]})"));
+    EXPECT_FALSE(fruits.IsIndexed());
+    ASSERT_TRUE(fruits.GetItem("apple"));
+    EXPECT_EQ(fruits.GetItem("apple")->sweetness, 3);
+    EXPECT_EQ(fruits.GetItem("plum"), nullptr);
+    EXPECT_EQ(fruits.Items().size(), 3u);
+
+    fruits.Load(Json::parse(R"({"items": [{"ID": "plum"}]})"));
+    EXPECT_EQ(fruits.GetItem("apple"), nullptr) << "loading replaces the items and their index";
+    EXPECT_TRUE(fruits.GetItem("plum"));
 }
 
 } // namespace

@@ -82,6 +82,15 @@ public:
     const T& Data() const { return settings; }
 };
 
+/// The same shape, for records that no test data stands in for.
+template <class T>
+class ConfigRecordDataNoTests : public ConfigRecord {
+public:
+    T settings;
+
+    const T& Data() const { return settings; }
+};
+
 /// A collection of configuration items, found by their `id`.
 class ConfigCollectionBase : public Asset {
 public:
@@ -138,6 +147,15 @@ public:
     /// The cached record unless forced or missing; a missing one is cached as none too.
     static std::shared_ptr<LocalConfigRecord> Load(const TypeInfo& type, std::string_view name, bool forceReload);
     void Load(const Json& json);
+};
+
+/// A cached record whose content is one value of settings.
+template <class T>
+class NonPatchedRecordData : public LocalConfigRecord {
+public:
+    T settings;
+
+    const T& Data() const { return settings; }
 };
 
 class IConfigStorageWriter {
