@@ -11,6 +11,7 @@
 #include "framework/ioc/EventDispatcher.h"
 #include "framework/ioc/FrameworkEvents.h"
 #include "framework/singletons/SharedBehaviour.h"
+#include "shell/services/TimeService.h"
 #include "sound/SoundManagerWrapper.h"
 #include "sound/config/HierarchicalSoundsConfig.h"
 #include "sound/config/SoundConfig.h"
@@ -131,35 +132,79 @@ TEST_F(SoundInGame, SwitchesAndAdvertsSilenceOnlyTheirKinds) {
     (void)ambient;
 }
 
+TEST_F(SoundInGame, PauseHoldsAJetLoopAndSlowMotionSlowsOnlyGameSounds) {
+    Play("boot veteran\nspawn Mechanism/JetEngine 0 2 as jet\nframes 2\nuse jet\nframes 2");
+    AudioSource* jet = Host::Read().Playing(SoundEventKey(SoundName::TurbineJetLoop));
+    ASSERT_NE(jet, nullptr);
+    auto& time = Get<TimeService>();
+    const auto advance = [&](AudioSource& source) {
+        const float start = source.PlayPosition();
+        Play("frames 30");
+        return source.PlayPosition() - start;
+    };
+    const float normal = advance(*jet);
+    EXPECT_NEAR(normal, 0.5f, 0.05f);
+
+    time.TogglePause();
+    const SoundVoice button = Sounds().Play(SoundName::UiClickButtonBack);
+    const SoundVoice pending = Sounds().Play(SoundName::ColdChainsawIdleLoop);
+    ASSERT_TRUE(button && pending);
+    Play("frames 2");
+    EXPECT_TRUE(button->Source()->IsPlaying());
+    EXPECT_FALSE(pending->Source()->IsPlaying());
+    EXPECT_EQ(advance(*jet), 0);
+    EXPECT_TRUE(jet->Owner().ActiveSelf());
+    time.TogglePause();
+    Play("frames 2");
+    EXPECT_TRUE(jet->IsPlaying());
+    EXPECT_TRUE(pending->Source()->IsPlaying());
+
+    const auto& mixer = Required(HierarchicalSoundsConfig::SharedInstance()->mixer);
+    const auto speedOf = [&](std::string_view group) { return Required(mixer.FindGroup(group)).speed; };
+    time.ToggleSlowMotion();
+    const float slow = 20 / 100.0f;
+    EXPECT_FLOAT_EQ(speedOf("Game"), slow);
+    EXPECT_FLOAT_EQ(speedOf("UI"), 1);
+    EXPECT_NEAR(advance(*jet), normal * slow, 0.02f);
+    AudioSource* ambient = Host::Read().Playing("ambient_sound_loop");
+    ASSERT_NE(ambient, nullptr);
+    EXPECT_NEAR(advance(*ambient), normal, 0.05f);
+    time.ToggleSlowMotion();
+    EXPECT_FLOAT_EQ(speedOf("Game"), 1);
+}
+
 TEST_F(SoundInGame, ASixteenthStoppableGameVoiceGivesUpTheFifteenth) {
-    Play("boot veteran\nallow soundconfig");
-    Sounds().SetSoundEnabled(true);
+    Play("boot veteran");
     const auto names = SoundsWhere(
         [](const SoundConfig& c) { return InGroup(c, "Game") && c.CanBeStoppedAutomatically() && !c.Loop(); }, 16);
     ASSERT_EQ(names.size(), 16u);
     std::vector<SoundVoice> voices;
     for (const SoundName name : names) voices.push_back(Sounds().Play(name));
+    ASSERT_TRUE(std::ranges::all_of(voices, [](const SoundVoice& voice) { return bool(voice); }));
     Play("frames 1");
-    const int ambientAndInterface = 5;
-    EXPECT_LE(Host::Read().ActiveCount(), 15 + ambientAndInterface);
-    EXPECT_FALSE(voices[14] && voices[14]->IsValid() && voices[14]->IsObjectActive());
-    EXPECT_TRUE(voices[15] && voices[15]->IsObjectActive());
+
+    const auto isGame = [](const AudioSource* source) {
+        return source->Owner().ActiveSelf() && source->outputGroup && source->outputGroup->AssetName() == "Game";
+    };
+    EXPECT_EQ(std::ranges::count_if(Host::Read().sources, isGame), 15);
+    EXPECT_FALSE(voices[14]);
+    EXPECT_TRUE(voices[13] && voices[15]);
 }
 
-TEST_F(SoundInGame, ASwitchedOffLoopFadesOverTenStepsAndFreesItsSource) {
-    Play("boot veteran");
-    SoundVoice loop = Sounds().Play(SoundName::ColdChainsawIdleLoop);
-    ASSERT_TRUE(loop);
-    AudioSource* source = loop->Source();
-    Play("frames 2");
-    const float volume = source->Volume();
-    Sounds().FadeOutAndForget(loop);
+TEST_F(SoundInGame, ASwitchedOffChainsawFadesOverTenStepsAndFreesItsSource) {
+    Play("boot veteran\nspawn ColdWeapon/Chainsaw 0 3 as saw\nframes 2\nuse saw\nframes 2");
+    AudioSource* loop = Host::Read().Playing(SoundEventKey(SoundName::ColdChainsawIdleLoop));
+    ASSERT_NE(loop, nullptr);
+    const float volume = loop->Volume();
+    ASSERT_GT(volume, 0);
+
+    Play("use saw");
     RunStepsFor(0.1f);
-    EXPECT_LT(source->Volume(), volume);
-    EXPECT_TRUE(source->Owner().ActiveSelf());
-    RunStepsFor(0.14f);
-    Play("frames 2");
-    EXPECT_FALSE(source->Owner().ActiveSelf());
+    EXPECT_NEAR(loop->Volume(), volume / 2, volume * 0.15f);
+    EXPECT_TRUE(loop->Owner().ActiveSelf());
+    RunStepsFor(0.12f);
+    Play("frames 1");
+    EXPECT_FALSE(loop->Owner().ActiveSelf());
 }
 
 TEST_F(SoundInGame, AnUnstoppableCollisionSoundIsGuardedByFixedStepTime) {
@@ -175,6 +220,17 @@ TEST_F(SoundInGame, AnUnstoppableCollisionSoundIsGuardedByFixedStepTime) {
     EXPECT_FALSE(Sounds().Play(names[0]));
     RunStepsFor(0.02f);
     EXPECT_TRUE(Sounds().Play(names[0]));
+}
+
+// Any logged error fails a game test, among them an unknown sound or a group without a manager.
+TEST_F(SoundInGame, EveryCatalogueItemFindsItsSoundsWhenDroppedAndUsedTwice) {
+    Play("boot veteran\nspawn Character/Buddy 0 0 as target\nframes 5");
+    std::istringstream items(Play("items"));
+    int count = 0;
+    for (std::string id; items >> id; ++count) {
+        Play(fmt::format("spawn {} 0 3 as it\nframes 3\nuse it\nframes 20\nuse it\nframes 5\ndestroy it", id));
+    }
+    EXPECT_GT(count, 40);
 }
 
 TEST_F(SoundInGame, StartUpFailsWithoutThePresetAsset) {
