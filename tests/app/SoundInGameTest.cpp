@@ -8,9 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/ioc/EventDispatcher.h"
-#include "framework/ioc/FrameworkEvents.h"
 #include "framework/singletons/SharedBehaviour.h"
+#include "shell/ads/KelpAdvertisingManager.h"
 #include "shell/services/TimeService.h"
 #include "sound/SoundManagerWrapper.h"
 #include "sound/config/HierarchicalSoundsConfig.h"
@@ -92,14 +91,13 @@ TEST_F(SoundInGame, AmbientLoopPlaysUnderTheSharedHostThroughABurstOfInterfaceSo
     EXPECT_TRUE(ambient->IsPlaying());
 }
 
-TEST_F(SoundInGame, SwitchesAndAdvertsSilenceOnlyTheirKinds) {
+TEST_F(SoundInGame, SwitchesAndAFullScreenAdvertSilenceOnlyTheirKinds) {
     Play("boot veteran");
     Sounds().SetSoundEnabled(true);
     Sounds().SetMusicEnabled(true);
     const SoundName loopName = SoundName::ColdChainsawIdleLoop;
     const SoundVoice effect = Sounds().Play(loopName);
     ASSERT_TRUE(effect);
-    const SoundVoice ambient = Sounds().Play(SoundName::AmbientSoundLoop);
     Play("frames 2");
     AudioSource* music = Host::Read().Playing("ambient_sound_loop");
     ASSERT_NE(music, nullptr);
@@ -119,17 +117,17 @@ TEST_F(SoundInGame, SwitchesAndAdvertsSilenceOnlyTheirKinds) {
     Sounds().SetMusicEnabled(true);
     expectMuted(false, false, "both on again");
 
-    EventDispatcher::Dispatch(ChangeSoundStateEvent(true, "AdvertisingManager"));
+    Get<KelpAdvertisingManager>().TryShowAdByModule(AdModule::RewardedVideo, CustomAdPlacementType::BuddyRecover);
+    Play("frames 10");
     for (const SoundGroupType group : {SoundGroupType::Ambient, SoundGroupType::UI, SoundGroupType::Game}) {
-        EXPECT_FALSE(Sounds().CheckSound(group)) << EnumName(group);
+        EXPECT_FALSE(Sounds().CheckSound(group) || Sounds().CheckMusic(group)) << EnumName(group);
     }
     expectMuted(true, true, "during an advert");
     Sounds().SetMusicEnabled(false);
-    EventDispatcher::Dispatch(ChangeSoundStateEvent(false, "AdvertisingManager"));
+    Play("press AdvertOverlay/Close");
     expectMuted(false, true, "after the advert, with music off");
     Sounds().SetMusicEnabled(true);
     expectMuted(false, false, "music switched on after the advert");
-    (void)ambient;
 }
 
 TEST_F(SoundInGame, PauseHoldsAJetLoopAndSlowMotionSlowsOnlyGameSounds) {
