@@ -75,17 +75,36 @@ protected:
 };
 
 TEST_F(SoundInGame, AmbientLoopPlaysUnderTheSharedHostThroughABurstOfInterfaceSounds) {
-    Play("boot veteran");
+    Play("boot veteran nowait");
     const Host host = Host::Read();
     EXPECT_EQ(host.sources.size(), 20u);
+    EXPECT_EQ(host.ActiveCount(), 0);
+    Play("wait 3");
     AudioSource* ambient = host.Playing("ambient_sound_loop");
     ASSERT_NE(ambient, nullptr);
     EXPECT_TRUE(ambient->loop);
 
-    for (int tap = 0; tap < 8; ++tap) {
-        EXPECT_TRUE(Sounds().Play(SoundName::UiClickButtonBack));
-        Play("frames 1");
+    Play(
+        "press Ui/MainScreen/RightPanel/VerticalGroup/Column/Settings\nframes 60\n"
+        "press Ui/SettingsWindow/Panel/Close\nframes 60");
+    // Each catalogue tab clicks when it is chosen.
+    std::istringstream controls(Play("ui"));
+    int taps = 0;
+    std::ptrdiff_t clicks = 0;
+    for (std::string line; std::getline(controls, line);) {
+        std::istringstream fields(line);
+        std::string x, y, path;
+        if (fields >> x >> y >> path && path.ends_with("/TabItem")) {
+            Play(fmt::format("tap {} {}\nframes 1", x, y));
+            ++taps;
+            clicks += std::ranges::count_if(host.sources, [](const AudioSource* source) {
+                return source->Owner().ActiveSelf() && source->outputGroup &&
+                       source->outputGroup->AssetName() == "UI" && source->IsPlaying();
+            });
+        }
     }
+    EXPECT_GT(taps, 5);
+    EXPECT_GE(clicks, taps);
     Play("wait 1");
     EXPECT_EQ(host.Playing("ambient_sound_loop"), ambient);
     EXPECT_TRUE(ambient->IsPlaying());
@@ -109,13 +128,18 @@ TEST_F(SoundInGame, SwitchesAndAFullScreenAdvertSilenceOnlyTheirKinds) {
         EXPECT_TRUE(music->IsPlaying()) << when;
     };
     expectMuted(false, false, "both on");
-    Sounds().SetSoundEnabled(false);
+    const auto press = [&](std::string_view row, std::string_view button) {
+        Play(fmt::format("press Ui/SettingsWindow/Panel/{}/{}\nframes 5", row, button));
+    };
+    Play("press Ui/MainScreen/RightPanel/VerticalGroup/Column/Settings\nframes 60");
+    press("SoundRow", "SoundOn");
     expectMuted(true, false, "sound off");
-    Sounds().SetSoundEnabled(true);
-    Sounds().SetMusicEnabled(false);
+    press("SoundRow", "SoundOff");
+    press("MusicRow", "MusicOn");
     expectMuted(false, true, "music off");
-    Sounds().SetMusicEnabled(true);
+    press("MusicRow", "MusicOff");
     expectMuted(false, false, "both on again");
+    Play("press Ui/SettingsWindow/Panel/Close\nframes 60");
 
     Get<KelpAdvertisingManager>().TryShowAdByModule(AdModule::RewardedVideo, CustomAdPlacementType::BuddyRecover);
     Play("frames 10");
