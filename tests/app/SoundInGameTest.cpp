@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <map>
 #include <mutex>
 
@@ -155,14 +156,16 @@ TEST_F(SoundInGame, SwitchesAndAFullScreenAdvertSilenceOnlyTheirKinds) {
 }
 
 TEST_F(SoundInGame, PauseHoldsAJetLoopAndSlowMotionSlowsOnlyGameSounds) {
-    Play("boot veteran\nspawn Mechanism/JetEngine 0 2 as jet\nframes 2\nuse jet\nframes 2");
+    Play("boot veteran\nspawn Mechanism/JetEngine 0 2 as jet\nuse jet\nframes 15");
     AudioSource* jet = Host::Read().Playing(SoundEventKey(SoundName::TurbineJetLoop));
     ASSERT_NE(jet, nullptr);
     auto& time = Get<TimeService>();
+    // Loops wrap around, and no clip is shorter than half a second.
     const auto advance = [&](AudioSource& source) {
         const float start = source.PlayPosition();
         Play("frames 30");
-        return source.PlayPosition() - start;
+        const float length = Required(source.Clip()).Length();
+        return std::fmod(source.PlayPosition() - start + length, length);
     };
     const float normal = advance(*jet);
     EXPECT_NEAR(normal, 0.5f, 0.05f);
