@@ -106,7 +106,7 @@ TEST_F(SoundInGame, AmbientLoopPlaysUnderTheSharedHostThroughABurstOfInterfaceSo
     }
     EXPECT_GT(taps, 5);
     EXPECT_GE(clicks, taps);
-    Play("wait 1");
+    Play(fmt::format("wait {}", Required(ambient->Clip()).Length() + 0.5f));
     EXPECT_EQ(host.Playing("ambient_sound_loop"), ambient);
     EXPECT_TRUE(ambient->IsPlaying());
 }
