@@ -10,8 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/singletons/SharedBehaviour.h"
+#include "interaction/preferences/PreferencesManager.h"
 #include "shell/ads/KelpAdvertisingManager.h"
-#include "shell/services/TimeService.h"
 #include "sound/SoundManagerWrapper.h"
 #include "sound/config/HierarchicalSoundsConfig.h"
 #include "sound/config/SoundConfig.h"
@@ -159,7 +159,6 @@ TEST_F(SoundInGame, PauseHoldsAJetLoopAndSlowMotionSlowsOnlyGameSounds) {
     Play("boot veteran\nspawn Mechanism/JetEngine 0 2 as jet\nuse jet\nframes 15");
     AudioSource* jet = Host::Read().Playing(SoundEventKey(SoundName::TurbineJetLoop));
     ASSERT_NE(jet, nullptr);
-    auto& time = Get<TimeService>();
     // Loops wrap around, and no clip is shorter than half a second.
     const auto advance = [&](AudioSource& source) {
         const float start = source.PlayPosition();
@@ -170,7 +169,7 @@ TEST_F(SoundInGame, PauseHoldsAJetLoopAndSlowMotionSlowsOnlyGameSounds) {
     const float normal = advance(*jet);
     EXPECT_NEAR(normal, 0.5f, 0.05f);
 
-    time.TogglePause();
+    Play("press Ui/MainScreen/RightPanel/VerticalGroup/Column/Pause");
     const SoundVoice button = Sounds().Play(SoundName::UiClickButtonBack);
     const SoundVoice pending = Sounds().Play(SoundName::ColdChainsawIdleLoop);
     ASSERT_TRUE(button && pending);
@@ -179,22 +178,22 @@ TEST_F(SoundInGame, PauseHoldsAJetLoopAndSlowMotionSlowsOnlyGameSounds) {
     EXPECT_FALSE(pending->Source()->IsPlaying());
     EXPECT_EQ(advance(*jet), 0);
     EXPECT_TRUE(jet->Owner().ActiveSelf());
-    time.TogglePause();
+    Play("press Ui/MainScreen/RightPanel/VerticalGroup/Column/Pause");
     Play("frames 2");
     EXPECT_TRUE(jet->IsPlaying());
     EXPECT_TRUE(pending->Source()->IsPlaying());
 
     const auto& mixer = Required(HierarchicalSoundsConfig::SharedInstance()->mixer);
     const auto speedOf = [&](std::string_view group) { return Required(mixer.FindGroup(group)).speed; };
-    time.ToggleSlowMotion();
-    const float slow = 20 / 100.0f;
+    Play("press Ui/MainScreen/RightPanel/VerticalGroup/Column/SlowMotion");
+    const float slow = PreferencesManager::Current().slowMotionSpeed / 100;
     EXPECT_FLOAT_EQ(speedOf("Game"), slow);
     EXPECT_FLOAT_EQ(speedOf("UI"), 1);
     EXPECT_NEAR(advance(*jet), normal * slow, 0.02f);
     AudioSource* ambient = Host::Read().Playing("ambient_sound_loop");
     ASSERT_NE(ambient, nullptr);
     EXPECT_NEAR(advance(*ambient), normal, 0.05f);
-    time.ToggleSlowMotion();
+    Play("press Ui/MainScreen/RightPanel/VerticalGroup/Column/SlowMotion");
     EXPECT_FLOAT_EQ(speedOf("Game"), 1);
 }
 
