@@ -148,11 +148,20 @@ TEST_F(SoundInGame, SwitchesAndAFullScreenAdvertSilenceOnlyTheirKinds) {
         EXPECT_FALSE(Sounds().CheckSound(group) || Sounds().CheckMusic(group)) << EnumName(group);
     }
     expectMuted(true, true, "during an advert");
+    // Interface sounds that end in the advert go back to the pool with its mute.
+    for (int tap = 0; tap < 4; ++tap) ASSERT_TRUE(Sounds().Play(SoundName::UiClickButtonBack));
+    Play("wait 2");
     Sounds().SetMusicEnabled(false);
     Play("press AdvertOverlay/Close");
     expectMuted(false, true, "after the advert, with music off");
     Sounds().SetMusicEnabled(true);
     expectMuted(false, false, "music switched on after the advert");
+    for (int tap = 0; tap < 4; ++tap) {
+        const SoundVoice click = Sounds().Play(SoundName::UiClickButtonBack);
+        ASSERT_TRUE(click);
+        Play("frames 1");
+        EXPECT_FALSE(click->Source()->mute) << "a pooled voice after the advert";
+    }
 }
 
 TEST_F(SoundInGame, PauseHoldsAJetLoopAndSlowMotionSlowsOnlyGameSounds) {
