@@ -135,7 +135,12 @@ TEST_F(SoundInGame, SwitchesAndAFullScreenAdvertSilenceOnlyTheirKinds) {
     Play("press Ui/MainScreen/RightPanel/VerticalGroup/Column/Settings\nframes 60");
     press("SoundRow", "SoundOn");
     expectMuted(true, false, "sound off");
+    const SoundVoice startedSilent = Sounds().Play(SoundName::ColdChainsawHitLoop);
+    ASSERT_TRUE(startedSilent);
+    Play("frames 1");
+    EXPECT_TRUE(startedSilent->Source()->mute);
     press("SoundRow", "SoundOff");
+    EXPECT_FALSE(startedSilent->Source()->mute);
     press("MusicRow", "MusicOn");
     expectMuted(false, true, "music off");
     press("MusicRow", "MusicOff");
