@@ -38,6 +38,11 @@ struct Host {
     int ActiveCount() const {
         return static_cast<int>(std::ranges::count_if(sources, [](auto* s) { return s->Owner().ActiveSelf(); }));
     }
+    int PlayingIn(std::string_view group) const {
+        return static_cast<int>(std::ranges::count_if(sources, [&](const AudioSource* source) {
+            return source->IsPlaying() && source->outputGroup && source->outputGroup->AssetName() == group;
+        }));
+    }
     AudioSource* Playing(std::string_view clipName) const {
         for (AudioSource* source : sources) {
             if (source->Owner().ActiveSelf() && source->Clip() && source->Clip()->AssetName().ends_with(clipName)) {
@@ -91,17 +96,14 @@ TEST_F(SoundInGame, AmbientLoopPlaysUnderTheSharedHostThroughABurstOfInterfaceSo
     // Each catalogue tab clicks when it is chosen.
     std::istringstream controls(Play("ui"));
     int taps = 0;
-    std::ptrdiff_t clicks = 0;
+    int clicks = 0;
     for (std::string line; std::getline(controls, line);) {
         std::istringstream fields(line);
         std::string x, y, path;
         if (fields >> x >> y >> path && path.ends_with("/TabItem")) {
             Play(fmt::format("tap {} {}\nframes 1", x, y));
             ++taps;
-            clicks += std::ranges::count_if(host.sources, [](const AudioSource* source) {
-                return source->Owner().ActiveSelf() && source->outputGroup &&
-                       source->outputGroup->AssetName() == "UI" && source->IsPlaying();
-            });
+            clicks += host.PlayingIn("UI");
         }
     }
     EXPECT_GT(taps, 5);
@@ -220,11 +222,7 @@ TEST_F(SoundInGame, ASixteenthStoppableGameVoiceGivesUpTheFifteenth) {
     for (const SoundName name : names) voices.push_back(Sounds().Play(name));
     ASSERT_TRUE(std::ranges::all_of(voices, [](const SoundVoice& voice) { return bool(voice); }));
     Play("frames 1");
-
-    const auto isGame = [](const AudioSource* source) {
-        return source->Owner().ActiveSelf() && source->outputGroup && source->outputGroup->AssetName() == "Game";
-    };
-    EXPECT_EQ(std::ranges::count_if(Host::Read().sources, isGame), 15);
+    EXPECT_EQ(Host::Read().PlayingIn("Game"), 15);
     EXPECT_FALSE(voices[14]);
     EXPECT_TRUE(voices[13] && voices[15]);
 }
