@@ -85,7 +85,7 @@ TEST_F(SoundInGame, AmbientLoopPlaysUnderTheSharedHostThroughABurstOfInterfaceSo
     const Host host = Host::Read();
     EXPECT_EQ(host.sources.size(), 20u);
     EXPECT_EQ(host.ActiveCount(), 0);
-    Play("wait 3");
+    Play("wait 3\npress PlayButton\nwait 1");
     AudioSource* ambient = host.Playing("ambient_sound_loop");
     ASSERT_NE(ambient, nullptr);
     EXPECT_TRUE(ambient->loop);
@@ -100,7 +100,7 @@ TEST_F(SoundInGame, AmbientLoopPlaysUnderTheSharedHostThroughABurstOfInterfaceSo
     for (std::string line; std::getline(controls, line);) {
         std::istringstream fields(line);
         std::string x, y, path;
-        if (fields >> x >> y >> path && path.ends_with("/TabItem")) {
+        if (fields >> x >> y >> path && path.find("/TabsRoot/") != std::string::npos && path.ends_with("Tab")) {
             Play(fmt::format("tap {} {}\nframes 1", x, y));
             ++taps;
             clicks += host.PlayingIn("UI");
@@ -172,7 +172,7 @@ TEST_F(SoundInGame, SwitchesAndAFullScreenAdvertSilenceOnlyTheirKinds) {
 }
 
 TEST_F(SoundInGame, PauseHoldsAJetLoopAndSlowMotionSlowsOnlyGameSounds) {
-    Play("boot veteran\nspawn Mechanism/JetEngine 0 2 as jet\nuse jet\nframes 15");
+    Play("boot veteran\nspawn \"Mechanism/Jet engine\" 0 2 as jet\nuse jet\nframes 15");
     AudioSource* jet = Host::Read().Playing(SoundEventKey(SoundName::TurbineJetLoop));
     ASSERT_NE(jet, nullptr);
     // Loops wrap around, and no clip is shorter than half a second.
@@ -263,8 +263,10 @@ TEST_F(SoundInGame, EveryCatalogueItemFindsItsSoundsWhenDroppedAndUsedTwice) {
     Play("boot veteran\nspawn Character/Buddy 0 0 as target\nframes 5");
     std::istringstream items(Play("items"));
     int count = 0;
-    for (std::string id; items >> id; ++count) {
-        Play(fmt::format("spawn {} 0 3 as it\nframes 3\nuse it\nframes 20\nuse it\nframes 5\ndestroy it", id));
+    for (std::string id; std::getline(items, id);) {
+        if (id.empty()) continue;
+        ++count;
+        Play(fmt::format("spawn \"{}\" 0 3 as it\nframes 3\nuse it\nframes 20\nuse it\nframes 5\ndestroy it", id));
     }
     EXPECT_GT(count, 40);
 }
