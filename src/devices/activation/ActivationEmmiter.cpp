@@ -19,6 +19,8 @@ void ActivationEmmiter::OnStart() {
 
 void ActivationEmmiter::Use(const UseSignal& signal) {
     if (!Enabled()) return;
+    // A signal can arrive in the frame the object was made, before it has started.
+    if (_activatableComponents.empty()) OnStart();
     _activated = !_activated;
     for (IActivatable* component : _activatableComponents) {
         if (component) component->UpdateActivated(_activated);
