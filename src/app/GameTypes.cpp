@@ -1,7 +1,7 @@
 #include "app/GameTypes.h"
 
-#include "bodies/BodiesTypes.h"
 #include "ads_analytics/AdsAnalytics.h"
+#include "bodies/BodiesTypes.h"
 #include "devices/activation/ActivationTypes.h"
 #include "devices/explosives/ExplosiveTypes.h"
 #include "devices/machines/MachineTypes.h"

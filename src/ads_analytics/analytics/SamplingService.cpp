@@ -116,7 +116,8 @@ std::pair<bool, bool> SamplingService::TryJoinEventsSamplingForModule(const Samp
         _serviceStorage.isEventSamplingMigrated = true;
         SaveStorage();
     }
-    const bool decision = data->samplingDropPercent != 0 && Random::Services().RangeInt(0, kHundred) < data->samplingDropPercent;
+    const bool decision =
+        data->samplingDropPercent != 0 && Random::Services().RangeInt(0, kHundred) < data->samplingDropPercent;
     _serviceStorage.dataPerModule[moduleName].isEventSamplingEnabled = decision;
     return {decision, true};
 }

@@ -25,8 +25,8 @@ std::vector<AdPlacementModel> GamePlacements() {
     };
     std::vector<AdPlacementModel> placements;
     for (const auto& [placement, module] : kPlacements) {
-        placements.emplace_back(module, EnumName(placement), std::string(kBasePlacement),
-                                std::vector<std::string>{}, PlacementCheck{});
+        placements.emplace_back(module, EnumName(placement), std::string(kBasePlacement), std::vector<std::string>{},
+                                PlacementCheck{});
     }
     return placements;
 }

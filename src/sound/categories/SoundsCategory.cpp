@@ -49,7 +49,8 @@ SoundClipType SoundSubItem::SubItemType() const {
 }
 
 float SoundSubItem::GetPitch() const {
-    return SoundUtility::TransformPitch(pitchShift + (randomPitch != 0 ? Random::Services().Range(-randomPitch, randomPitch) : 0));
+    return SoundUtility::TransformPitch(pitchShift +
+                                        (randomPitch != 0 ? Random::Services().Range(-randomPitch, randomPitch) : 0));
 }
 
 float SoundSubItem::GetVolume() const {
