@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <algorithm>
+#include <set>
 
 #include "bodies/blood/HeartMonitorBehaviour.h"
 #include "bodies/blood/LiquidFlowBehaviour.h"
@@ -10,8 +13,11 @@
 #include "bodies/liquids/PoisonSpreadBehaviour.h"
 #include "catalogue/MenuItemsConfig.h"
 #include "devices/weapons/Shot.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Joints.h"
 #include "engine/physics/Rigidbody.h"
+#include "framework/singletons/SharedBehaviour.h"
 #include "support/sandbox/SandboxTest.h"
 #include "world/behaviours/Markers.h"
 #include "world/physical/PhysicalBeh.h"
@@ -22,8 +28,8 @@ namespace {
 /// A buddy on the default map.
 class BuddyTest : public SandboxTest {
 protected:
-    Character& SpawnBuddy(Vec2 position, bool mirrored = false) {
-        return Place("Prefabs/Characters/Buddy", position, 0, mirrored).RequireComponent<Character>();
+    Character& SpawnBuddy(Vec2 position, bool mirrored = false, std::string_view kind = "Buddy") {
+        return Place(fmt::format("Prefabs/Characters/{}", kind), position, 0, mirrored).RequireComponent<Character>();
     }
 
     static float HeadHeight(const Character& buddy) { return buddy.head->GetTransform().Position().y; }
@@ -46,13 +52,27 @@ protected:
         RunSeconds(0.5f);
     }
 
+    /// The clips that the game's pooled sources are playing.
+    static std::vector<std::string> PlayingClips() {
+        std::vector<std::string> clips;
+        for (const Transform* child : Required(SharedBehaviour::Instance()).Owner().GetTransform().Children()) {
+            const auto* source = child->Owner().GetComponent<AudioSource>();
+            if (source && source->IsPlaying() && source->Clip()) clips.emplace_back(source->Clip()->AssetName());
+        }
+        return clips;
+    }
+
     int Count(std::string_view event) const { return static_cast<int>(std::ranges::count(Ports().events, event)); }
 };
 
-class BuddyFacingTest : public BuddyTest, public ::testing::WithParamInterface<bool> {};
+/// The buddy and the heavy one, built alike but for mass and strength, each facing either way.
+class BuddyFacingTest : public BuddyTest, public ::testing::WithParamInterface<std::tuple<std::string_view, bool>> {
+protected:
+    Character& Spawn(Vec2 position) { return SpawnBuddy(position, std::get<1>(GetParam()), std::get<0>(GetParam())); }
+};
 
 TEST_P(BuddyFacingTest, LandsAndStandsByItsMotors) {
-    Character& buddy = SpawnBuddy({3, 0.4f}, GetParam());
+    Character& buddy = Spawn({3, 0.4f});
     RunSeconds(4);
 
     EXPECT_TRUE(buddy.IsTouchingFloor());
@@ -69,20 +89,58 @@ TEST_P(BuddyFacingTest, LandsAndStandsByItsMotors) {
     }
 }
 
+TEST_P(BuddyFacingTest, StaysUnhurtAndIdleForAMinute) {
+    Character& buddy = Spawn({0, 0.4f});
+    RunSeconds(60);
+
+    EXPECT_EQ(buddy.CurrentState(), Character::CharacterState::Idle);
+    EXPECT_GT(HeadHeight(buddy), 1.45f);
+    for (const Ref<BodyPartBehaviour>& limb : buddy.bodyParts) {
+        EXPECT_GT(limb->health, 0.99f * limb->initialHealth) << limb->ObjectName();
+    }
+}
+
 TEST_P(BuddyFacingTest, WalksTheWayItFaces) {
-    const bool mirrored = GetParam();
-    Character& buddy = SpawnBuddy({0, 0.4f}, mirrored);
+    const bool mirrored = std::get<1>(GetParam());
+    Character& buddy = Spawn({0, 0.4f});
     RunSeconds(2);
+    const auto command = [&](std::string_view name) {
+        for (const ContextCommand& offered : buddy.GetCommands(false)) {
+            if (offered.contextData.commandName == name) return offered.contextAction();
+        }
+        FAIL() << name << " is not offered";
+    };
     const float start = buddy.head->GetTransform().Position().x;
-    buddy.overridePoseIndex = static_cast<int>(PoseState::Walking);
+    command("Walking");
     RunSeconds(8);
 
     const float travelled = (buddy.head->GetTransform().Position().x - start) * (mirrored ? -1.0f : 1.0f);
     EXPECT_GT(travelled, 2);
     EXPECT_GT(HeadHeight(buddy), 1.45f);
+
+    command("Rest");
+    RunSeconds(2);
+    const float stopped = buddy.head->GetTransform().Position().x;
+    RunSeconds(2);
+    EXPECT_NEAR(buddy.head->GetTransform().Position().x, stopped, 0.2f);
+    EXPECT_GT(HeadHeight(buddy), 1.45f);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWays, BuddyFacingTest, ::testing::Bool());
+TEST_P(BuddyFacingTest, DiesOfAShotInTheHead) {
+    Character& buddy = Spawn({0, 0.4f});
+    RunSeconds(3);
+
+    Kill(buddy);
+    EXPECT_EQ(buddy.CurrentState(), Character::CharacterState::Dead);
+    RunSeconds(2.5f);
+    EXPECT_LT(HeadHeight(buddy), 0.8f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, BuddyFacingTest,
+                         ::testing::Combine(::testing::Values("Buddy", "Heavy"), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "Mirrored" : "");
+                         });
 
 TEST_F(BuddyTest, CollapsesWhenShotInTheHeadAndPaysOnlyForItsFirstDeath) {
     Character& buddy = SpawnBuddy({0, 0.4f});
@@ -122,6 +180,43 @@ TEST_F(BuddyTest, ATornOffLimbAndItsStumpBleedWhileTheBodyLives) {
     EXPECT_GE(arm.liquidFlowBehaviour->bleedingRate, 10);
     EXPECT_GE(limb("Chest").liquidFlowBehaviour->bleedingRate, 10);
     EXPECT_TRUE(buddy.IsAlive());
+}
+
+TEST_F(BuddyTest, AWoundSoundsByHowBadItIsAndATornJointSplats) {
+    using ::testing::Contains;
+    using ::testing::IsSupersetOf;
+    using ::testing::Not;
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    RunSeconds(2);
+    BodyPartBehaviour& chest =
+        Required(buddy.GetTransform().Find("Chest")).Owner().RequireComponent<BodyPartBehaviour>();
+    const auto heardWithin = [&](int frames) {
+        std::set<std::string> heard;
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames(1);
+            for (std::string& clip : PlayingClips()) heard.insert(std::move(clip));
+        }
+        return heard;
+    };
+    const auto shoot = [&](float damage) {
+        RunSeconds(1);
+        Shot shot;
+        shot.point = Vec2(chest.GetTransform().Position()) + Vec2(0.1f, -0.1f);
+        shot.normal = {1, 0};
+        shot.damage = damage;
+        chest.Owner().Send(Messages::kShot, shot);
+        return heardWithin(1);
+    };
+
+    const auto graze = shoot(2);
+    EXPECT_THAT(graze, Contains("body_hit_blood1"));
+    EXPECT_THAT(graze, Not(Contains("body_hit_blood2")));
+    EXPECT_THAT(shoot(12), IsSupersetOf({"body_hit_blood1", "body_hit_blood2", "body_bleeding_start"}));
+    EXPECT_THAT(shoot(25), IsSupersetOf({"body_hit_blood2", "body_bleeding_start", "body_hit_blood3"}));
+
+    RunSeconds(1);
+    Required(buddy.GetTransform().Find("ArmUpperRight")).Owner().RequireComponent<BodyPartBehaviour>().BreakJoint();
+    EXPECT_THAT(heardWithin(5), IsSupersetOf({"body_hit_blood1", "body_hit_blood2"}));
 }
 
 struct ImpactCase {

@@ -121,8 +121,19 @@ def neighbours(name):
     return ([parent] if parent else []) + children
 
 
+# The heavy one is drawn a quarter wider in every limb but its head and feet, and built denser too. Its muscles grow
+# with its mass, so it stands and walks like the others; its hide and bones take blows in proportion.
+HEAVY_WIDTH = 1.25
+HEAVY_MASS = 1.6
+
+
 def limb(name, skin, kind_of_body):
     parent, mass, size, centre, joint_y, limits, upright, kind, hops, sprite = LIMBS[name]
+    heavy = kind_of_body == "heavy"
+    if heavy:
+        mass = round(mass * HEAVY_MASS, 4)
+        if not name.startswith(("Head", "LegFoot")):
+            size = (round(size[0] * HEAVY_WIDTH, 4), size[1])
     is_leg = "Leg" in name
     children = [child for child, limb in LIMBS.items() if limb[0] == name]
     body = {
@@ -134,6 +145,11 @@ def limb(name, skin, kind_of_body):
     }
     if name.startswith("LegFoot"):
         body["hematomaMinImpulse"] = 2.5
+    if heavy:
+        body |= {"baseStrength": 5 * HEAVY_MASS, "health": 160, "breakingThreshold": 10 * HEAVY_MASS,
+                 "minImpulseForDamage": 2 * HEAVY_MASS, "hematomaMinImpulse": 0.4 * HEAVY_MASS}
+        if name.startswith("LegFoot"):
+            body["hematomaMinImpulse"] = 2.5 * HEAVY_MASS
     if kind_of_body == "zombie":
         body |= {"isZombie": True, "regenerationSpeed": 0.2}
     if kind_of_body == "android":
@@ -192,6 +208,9 @@ def character(name, skin, kind_of_body="human"):
                 "bloodExplosionTemplate": "Prefabs/Vfx/Blood/Explosion",
                 "bleedingParticleTemplate": "Prefabs/Vfx/Blood/Bleeding",
                 "bloodVfxTemplates": {"Splash": "Prefabs/Vfx/Blood/Splash", "Fountain": "Prefabs/Vfx/Blood/Fountain"},
+                # Every wound drips; harder ones splat, spurt and spatter on top.
+                "bloodSounds": {"Dripping": "BodyHitBlood1", "Splash": "BodyHitBlood2", "Fountain": "BodyBleedingStart",
+                                "Scatter": "BodyHitBlood3"},
             },
             "HingeJointLimitAutofixBehaviour": {},
             "DamageablePerson": {
@@ -207,7 +226,7 @@ def character(name, skin, kind_of_body="human"):
 def main():
     PREFABS.mkdir(parents=True, exist_ok=True)
     for name, skin, kind_of_body in (("Buddy", "Buddy", "human"), ("Zombie", "Zombie", "zombie"),
-                                     ("Android", "Android", "android")):
+                                     ("Android", "Android", "android"), ("Heavy", "Heavy", "heavy")):
         text = json.dumps(character(name, skin, kind_of_body), indent=1)
         (PREFABS / f"{name}.json").write_text(text + "\n")
 

@@ -9,8 +9,8 @@ import loops
 from blasts import (air_shot, explosion, falling_whistle, frost, ignite, reload, ricochet, rocket, shot, sizzle, thunder,
                     underwater_explosion, volley, zap)
 from dsp import mix, peak
-from impacts import (boing, clicks, crunch, distant, drip, drop, guitar, knock, pop, shatter, slash, splash, splat,
-                     squelch, stab, strike, swoosh, tear, twang)
+from impacts import (boing, clicks, crunch, distant, drip, drop, guitar, knock, pop, shatter, slash, spatter, splash,
+                     splat, squelch, squirt, stab, strike, swoosh, tear, twang)
 from loops import (boil, clockwork, creak, cutting, electricity, engine, fire, gunfire, hiss, jet, motor, rotor, spell,
                    start, stop, stream)
 from tones import (beeps, bird, choir, coins, deny, jingle, music, panel, paper, ping, robot, sparkle, squeak, tap)
@@ -216,8 +216,11 @@ BODIES = entries(
 ) + entries(
     EFFECT,
     ("Kick{1-8}, weapon_hit_body{1-3}", strike, "flesh"),
-    ("body_hit_blood{1-3}", splat, 1.3),
-    ("body_bleeding_start", squelch, 2.2),
+    # A wound's blood, by how bad it is: a drip, a splat, a spurt from the vessel, a spatter all around.
+    ("body_hit_blood1", layered, (0, 0.45, splat, 0.4), (0.03, 1, drip)),
+    ("body_hit_blood2", splat, 1.1),
+    ("body_bleeding_start", squirt),
+    ("body_hit_blood3", spatter, 1.4),
     ("buddy_tear", tear),
 )
 

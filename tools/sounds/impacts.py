@@ -141,6 +141,27 @@ def drip(rng):
     return mix(bubble(rng, 600, 1000), (vary(rng, 0.13, 0.3), 0.5 * bubble(rng, 800, 1500)))
 
 
+def squirt(rng, spurts=2, size=1.0):
+    """Blood forced out of a wound: a spurt or two of wet hiss that narrows as the pressure drops, then a patter."""
+    layers, time = [], 0.0
+    for spurt in range(spurts):
+        seconds = vary(rng, 0.2 * size, 0.2)
+        path = [vary(rng, f, 0.2) for f in (700, 2300, 3100, 1500)]
+        jet = sweep_noise(rng, seconds, path, 0.55) * swell(seconds, 0.12, 1.5)
+        gurgle = scatter(rng, 7, seconds, lambda: bubble(rng, 280, 1000), 1)
+        layers.append((time, 0.7 ** spurt * mix(0.65 * jet, 0.45 * peak(gurgle))))
+        time += seconds * vary(rng, 1.2, 0.1)
+    patter = scatter(rng, 9, 0.3, lambda: bubble(rng, 600, 1600), 2)
+    return mix(*layers, (time * 0.75, 0.3 * peak(patter)))
+
+
+def spatter(rng, size=1.0):
+    """A splat thrown wide: the blow, then droplets landing all around."""
+    droplet = lambda: mix(0.4 * burst(rng, 0.002, 800, 5000), bubble(rng, 500, 1800))
+    drops = scatter(rng, int(16 * size) + 4, 0.45 * size ** 0.5, droplet, 1.8)
+    return mix(splat(rng, size), (0.05, 0.6 * peak(drops)))
+
+
 def pluck(rng, pitch, tau=0.25, bend=1.0):
     seconds = tau * 5
     frequency = glide(seconds, (pitch * bend, pitch, pitch, pitch))
