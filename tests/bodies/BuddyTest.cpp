@@ -8,15 +8,18 @@
 #include "bodies/blood/HeartMonitorBehaviour.h"
 #include "bodies/blood/LiquidFlowBehaviour.h"
 #include "bodies/character/Character.h"
+#include "bodies/character/FaceController.h"
 #include "bodies/limbs/BodyPartBehaviour.h"
 #include "bodies/limbs/ConnectedNode.h"
 #include "bodies/liquids/PoisonSpreadBehaviour.h"
 #include "catalogue/MenuItemsConfig.h"
+#include "devices/activation/Flashlight.h"
 #include "devices/weapons/Shot.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Joints.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/singletons/SharedBehaviour.h"
 #include "support/sandbox/SandboxTest.h"
 #include "world/behaviours/Markers.h"
@@ -218,6 +221,44 @@ TEST_F(BuddyTest, AWoundSoundsByHowBadItIsAndATornJointSplats) {
     Required(buddy.GetTransform().Find("ArmUpperRight")).Owner().RequireComponent<BodyPartBehaviour>().BreakJoint();
     EXPECT_THAT(heardWithin(5), IsSupersetOf({"body_hit_blood1", "body_hit_blood2"}));
 }
+
+struct GlareCase {
+    std::string_view light;
+    bool buddyFacesAway;
+    bool lightOn;
+    bool blinded;
+};
+
+class BuddyGlareTest : public BuddyTest, public ::testing::WithParamInterface<GlareCase> {};
+
+TEST_P(BuddyGlareTest, ShutsItsEyesOnlyWhenItLooksIntoALightCloseBy) {
+    const GlareCase& glare = GetParam();
+    Character& buddy = SpawnBuddy({0, 0.4f}, glare.buddyFacesAway);
+    buddy.isActivated = true; // As when the player spawns it.
+    RunSeconds(2);
+    const Vec2 head(buddy.head->GetTransform().Position());
+    // Each light shines to the left at the face from its right, the floodlight a little downwards.
+    const bool isFlashlight = glare.light == "Flashlight";
+    PhysicalBeh& light = PlaceItem(glare.light, head + (isFlashlight ? Vec2(0.5f, 0) : Vec2(1.24f, -0.21f)),
+                                   isFlashlight ? 180 : 0, !isFlashlight);
+    RunFrames(1);
+    light.rigidbody->SetType(BodyType::Static);
+    light.RequireComponent<Flashlight>().UpdateActivated(glare.lightOn, false);
+    RunSeconds(0.2f);
+
+    const auto& face = buddy.head->RequireComponent<FaceController>();
+    EXPECT_EQ(face.IsBlind(), glare.blinded);
+    if (glare.blinded) {
+        EXPECT_EQ(buddy.head->RequireComponent<SpriteRenderer>().sprite, face.blinkSprite);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lights, BuddyGlareTest,
+                         ::testing::Values(GlareCase{"Flashlight", false, true, true},
+                                           GlareCase{"Flashlight", true, true, false},
+                                           GlareCase{"Flashlight", false, false, false},
+                                           GlareCase{"WorkLight", false, true, true},
+                                           GlareCase{"WorkLight", true, true, false}));
 
 struct ImpactCase {
     float impulse;
