@@ -1,5 +1,7 @@
 #!/usr/bin/python3
-"""Lays SVG files out on one PNG at their true relative size, rasterised by the loader that the game uses."""
+"""Lays SVG files out on one PNG at their true relative size, rasterised by the loader that the game uses.
+
+PNG files, such as screenshots, are laid out beside them as they are, scaled by the zoom."""
 
 import argparse
 import ctypes
@@ -29,6 +31,9 @@ LOADER.IMG_LoadSizedSVG_RW.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_i
 
 
 def rasterise(file, zoom):
+    if file.suffix.lower() == ".png":
+        image = Image.open(file).convert("RGBA")
+        return image.resize((max(1, round(image.width * zoom)), max(1, round(image.height * zoom))))
     size = re.search(r'width="([\d.]+)" height="([\d.]+)"', Path(file).read_text()).groups()
     stream = SDL.SDL_RWFromFile(str(file).encode(), b"rb")
     handle = LOADER.IMG_LoadSizedSVG_RW(stream, *(max(1, round(float(side) * zoom)) for side in size))

@@ -80,22 +80,24 @@ def poses():
             LegLower=swing(0, 110, 0.3, 0.2, 0.6), LegFoot=swing(-25, 35, 0.3, 0, 0.5),
             ArmUpperLeft=swing(-170, 40, 0.3, 0, 0.7), ArmUpperRight=swing(-170, 40, 0.3, 0.5, 0.7),
             ArmLower=swing(-130, 0, 0.25, 0, 0.6), Hand=swing(-40, 40, 0.2, 0, 0.5)), rigidity=4),
-        # Driven by the balance clock, not by time: a quick step to catch the fall, arms out.
+        # Driven by the balance clock, not by time: a quick step to catch the fall, the near arm thrown up ahead and
+        # the far one back, head up.
         pose("Stumbling", "Stumbling", held(
-            LegUpperLeft=swing(-45, 20, 1, 0), LegUpperRight=swing(-45, 20, 1, 1),
+            Head=-12, LegUpperLeft=swing(-45, 20, 1, 0), LegUpperRight=swing(-45, 20, 1, 1),
             LegLowerLeft=swing(0, 60, 1, 0.5), LegLowerRight=swing(0, 60, 1, -0.5),
-            LegFoot=swing(-15, 20, 1, 0), ArmUpper=-70, ArmLower=-30), rigidity=8, upright=True, stumble=True),
+            LegFoot=swing(-15, 20, 1, 0), ArmUpperRight=-115, ArmLowerRight=-15, HandRight=-20, ArmUpperLeft=55,
+            ArmLowerLeft=-30), rigidity=8, upright=True, stumble=True),
         # Breaststroke arms and a flutter kick.
         pose("Swimming", "Swimming", held(
             Head=-15, ArmUpperLeft=swing(-170, -10, 1.2, 0), ArmUpperRight=swing(-170, -10, 1.2, 0.15),
             ArmLower=swing(-70, 0, 0.6, 0), LegUpperLeft=swing(-25, 20, 0.4, 0), LegUpperRight=swing(-25, 20, 0.4, 1),
             LegLower=swing(0, 35, 0.4, 0.5), LegFoot=25), rigidity=4),
-        # Curling and twisting slowly, hands to the belly.
+        # Curling up and twisting slowly, chin down, forearms across the belly.
         pose("WrithingInPain", "WrithingInPain", held(
-            Head=swing(-30, 30, 1.6, 0, 0.6), Pelvis=swing(-30, 20, 1.8, 0.3, 0.5),
-            LegUpperLeft=swing(-95, -15, 1.4, 0, 0.5), LegUpperRight=swing(-95, -15, 1.4, 0.7, 0.5),
-            LegLower=swing(30, 125, 1.3, 0.2, 0.5), LegFoot=swing(-20, 30, 1, 0, 0.4),
-            ArmUpper=swing(-70, -20, 1.5, 0, 0.5), ArmLower=swing(-130, -70, 1.2, 0.4, 0.5),
+            Head=swing(0, 35, 1.6, 0, 0.6), Pelvis=swing(-30, 20, 1.8, 0.3, 0.5),
+            LegUpperLeft=swing(-105, -35, 1.4, 0, 0.5), LegUpperRight=swing(-105, -35, 1.4, 0.7, 0.5),
+            LegLower=swing(50, 130, 1.3, 0.2, 0.5), LegFoot=swing(-20, 30, 1, 0, 0.4),
+            ArmUpper=swing(-12, 8, 1.5, 0, 0.5), ArmLower=swing(-85, -60, 1.2, 0.4, 0.5),
             Hand=swing(-30, 30, 1, 0, 0.4)), rigidity=3),
         pose("Walking", "Walking", held(**walk_legs), rigidity=10, upright=True, drag=0.3, contextable=True),
         pose("Sitting", "Sitting", held(Head=5, Pelvis=-5, LegUpper=-90, LegLower=90, LegFoot=0, ArmUpper=-25,
