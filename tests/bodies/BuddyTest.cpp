@@ -115,11 +115,16 @@ TEST_P(BuddyFacingTest, WalksTheWayItFaces) {
     };
     const float start = buddy.head->GetTransform().Position().x;
     command("Walking");
-    RunSeconds(8);
+    // It may take a few seconds to get into its stride, and must not fall on the way.
+    float lowest = HeadHeight(buddy);
+    for (int second = 0; second < 20; ++second) {
+        RunSeconds(1);
+        lowest = std::min(lowest, HeadHeight(buddy));
+    }
 
     const float travelled = (buddy.head->GetTransform().Position().x - start) * (mirrored ? -1.0f : 1.0f);
-    EXPECT_GT(travelled, 2);
-    EXPECT_GT(HeadHeight(buddy), 1.45f);
+    EXPECT_GT(travelled, 6);
+    EXPECT_GT(lowest, 1.3f);
 
     command("Rest");
     RunSeconds(2);
