@@ -127,7 +127,6 @@ def neighbours(name):
 # with its mass, so it stands and walks like the others; its hide and bones take blows in proportion.
 HEAVY_WIDTH = 1.25
 HEAVY_MASS = 1.6
-HEAVY_STRENGTH = 1.6
 
 
 def limb(name, skin, kind_of_body):
@@ -149,7 +148,7 @@ def limb(name, skin, kind_of_body):
     if name.startswith("LegFoot"):
         body["hematomaMinImpulse"] = 2.5
     if heavy:
-        body |= {"baseStrength": 5 * HEAVY_STRENGTH, "health": 160, "breakingThreshold": 10 * HEAVY_MASS,
+        body |= {"baseStrength": 5 * HEAVY_MASS, "health": 160, "breakingThreshold": 10 * HEAVY_MASS,
                  "minImpulseForDamage": 2 * HEAVY_MASS, "hematomaMinImpulse": 0.4 * HEAVY_MASS}
         if name.startswith("LegFoot"):
             body["hematomaMinImpulse"] = 2.5 * HEAVY_MASS
