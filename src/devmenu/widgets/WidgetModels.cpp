@@ -340,28 +340,27 @@ void TransformModel::SetTransform(Transform* transform) {
     SetLocalScale(transform->LocalScale());
 }
 
-void TransformModel::SetLocalPosition(Vec3 position) {
-    if (widget_json::NearlySame(position, _localPosition)) return;
-    _localPosition = position;
-    if (_transform) _transform->SetLocalPosition(position);
-    if (auto* view = ViewAs<TransformView>()) view->ShowPosition(position);
+template <class Apply>
+void TransformModel::SetPart(Vec3& part, Vec3 value, void (TransformView::*show)(Vec3) const, Apply apply) {
+    if (widget_json::NearlySame(value, part)) return;
+    part = value;
+    if (_transform) apply(*_transform, value);
+    if (auto* view = ViewAs<TransformView>()) (view->*show)(value);
     Changed();
+}
+
+void TransformModel::SetLocalPosition(Vec3 position) {
+    SetPart(_localPosition, position, &TransformView::ShowPosition,
+            [](Transform& t, Vec3 v) { t.SetLocalPosition(v); });
 }
 
 void TransformModel::SetLocalRotation(Vec3 degrees) {
-    if (widget_json::NearlySame(degrees, _localRotation)) return;
-    _localRotation = degrees;
-    if (_transform) _transform->SetLocalEulerAngles(degrees);
-    if (auto* view = ViewAs<TransformView>()) view->ShowRotation(degrees);
-    Changed();
+    SetPart(_localRotation, degrees, &TransformView::ShowRotation,
+            [](Transform& t, Vec3 v) { t.SetLocalEulerAngles(v); });
 }
 
 void TransformModel::SetLocalScale(Vec3 scale) {
-    if (widget_json::NearlySame(scale, _localScale)) return;
-    _localScale = scale;
-    if (_transform) _transform->SetLocalScale(scale);
-    if (auto* view = ViewAs<TransformView>()) view->ShowScale(scale);
-    Changed();
+    SetPart(_localScale, scale, &TransformView::ShowScale, [](Transform& t, Vec3 v) { t.SetLocalScale(v); });
 }
 
 void TransformModel::Changed() {

@@ -266,6 +266,9 @@ public:
     void ReadMember(std::string_view name, const Json& value) override;
 
 private:
+    /// Stores a changed part, and hands it to the view with `show` and to the transform with `apply`.
+    template <class Apply>
+    void SetPart(Vec3& part, Vec3 value, void (TransformView::*show)(Vec3) const, Apply apply);
     void Changed();
 
     Ref<Transform> _transform;
