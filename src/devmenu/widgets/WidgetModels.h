@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -55,6 +56,14 @@ protected:
     std::vector<std::string> _options;
     int _value = 0;
 };
+
+/// A new model of the kind `T` with the caption.
+template <class T>
+std::shared_ptr<T> MakeLabeled(std::string label) {
+    auto model = std::make_shared<T>();
+    model->SetLabel(std::move(label));
+    return model;
+}
 
 /// A button with a caption beside it.
 class ButtonModel final : public LabeledWidgetModel<ButtonView> {

@@ -459,8 +459,7 @@ void TransformView::Describe(TypeBuilder<TransformView>& type) {
 namespace {
 
 std::shared_ptr<Vector3Model> MakeAxisModel(const char* label, Vec3 value, Vec3 defaultValue) {
-    auto model = std::make_shared<Vector3Model>();
-    model->SetLabel(label);
+    auto model = MakeLabeled<Vector3Model>(label);
     model->SetValue(value);
     model->DefaultValue = defaultValue;
     return model;
