@@ -7,33 +7,21 @@
 #include "framework/abstraction/IAnalyticsManager.h"
 #include "framework/logging/CustomDebug.h"
 #include "platform/Platform.h"
-#include "support/EngineTest.h"
+#include "support/AppFloorsTest.h"
 
 namespace yard {
 
 /// An engine with the framework, the platform and this folder's types, as the app has them before its first scene.
-class AdsTest : public EngineTest {
+class AdsTest : public AppFloorsTest {
 protected:
-    AdsTest() {
-        RegisterFrameworkTypes(TypeRegistry::Global());
-        RegisterPlatformTypes(TypeRegistry::Global());
-        RegisterAdsAnalyticsTypes(TypeRegistry::Global());
-        Start();
-    }
-
-    /// Quits and starts the app again on the same data folder.
-    void Relaunch() {
-        Restart();
-        Start();
+    AdsTest()
+        : AppFloorsTest({{RegisterFrameworkTypes, StartFramework},
+                         {RegisterPlatformTypes, StartPlatform},
+                         {RegisterAdsAnalyticsTypes, StartAdsAnalytics}}) {
+        Launch();
     }
 
 private:
-    static void Start() {
-        StartFramework();
-        StartPlatform();
-        StartAdsAnalytics();
-    }
-
     Subscription _buildKind = CustomDebug::Simulate(false);
 };
 
@@ -65,20 +53,5 @@ public:
         properties.emplace_back(name, value);
     }
 };
-
-} // namespace yard
-
-namespace yard {
-
-/// The message of what `call` throws; empty if it does not.
-template <class Call>
-std::string ErrorOf(Call call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return {};
-}
 
 } // namespace yard

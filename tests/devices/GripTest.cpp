@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "bodies/BodiesTypes.h"
 #include "bodies/character/Character.h"
-#include "bodies/limbs/BodyPartBehaviourManager.h"
-#include "bodies/limbs/ConnectedNode.h"
 #include "devices/activation/UseSignal.h"
 #include "devices/melee/GripBehaviour.h"
 #include "devices/weapons/Firearm.h"
@@ -15,19 +12,7 @@ namespace yard {
 namespace {
 
 class GripTest : public SandboxTest {
-public:
-    void Configure(ContainerBuilder& builder) override {
-        SandboxTest::Configure(builder);
-        builder.RegisterLoopEntry<BodyPartBehaviourManager>();
-        builder.RegisterLoopEntry<ConnectedNodesController>();
-    }
-
 protected:
-    void SetUp() override {
-        RegisterBodiesTypes(TypeRegistry::Global());
-        SandboxTest::SetUp();
-    }
-
     /// A buddy whose right hand holds fast and whose left one hinges, as the game's buddy is made.
     std::vector<GripBehaviour*> BuddyWithHands() {
         SceneObject& root = Place("Prefabs/Characters/Buddy", {0, 0.4f});

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "bodies/BodiesTypes.h"
 #include "bodies/character/Character.h"
 #include "bodies/limbs/BodyPartBehaviour.h"
 #include "devices/HitRecorder.h"
@@ -18,7 +17,6 @@ using ::testing::SizeIs;
 class PistolKillsABuddyTest : public SandboxTest {
 protected:
     void SetUp() override {
-        RegisterBodiesTypes(TypeRegistry::Global());
         SandboxTest::SetUp();
         TypeRegistry::Global().Add<HitRecorder>();
     }

@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "bodies/BodiesTypes.h"
 #include "bodies/character/Character.h"
-#include "bodies/limbs/BodyPartBehaviourManager.h"
-#include "bodies/limbs/ConnectedNode.h"
 #include "devices/machines/SentryTurretBehaviour.h"
 #include "devices/weapons/Firearm.h"
 #include "support/sandbox/SandboxTest.h"
@@ -11,20 +8,7 @@
 namespace yard {
 namespace {
 
-class SentryTurretTest : public SandboxTest {
-public:
-    void Configure(ContainerBuilder& builder) override {
-        SandboxTest::Configure(builder);
-        builder.RegisterLoopEntry<BodyPartBehaviourManager>();
-        builder.RegisterLoopEntry<ConnectedNodesController>();
-    }
-
-protected:
-    void SetUp() override {
-        RegisterBodiesTypes(TypeRegistry::Global());
-        SandboxTest::SetUp();
-    }
-};
+using SentryTurretTest = SandboxTest;
 
 TEST_F(SentryTurretTest, ATurretThatSeesALivingBuddyFiresAfterASecondAndThenEveryFewSteps) {
     SceneObject& turret = Place("Prefabs/Items/SentryTurret", {-3, 0.32f});

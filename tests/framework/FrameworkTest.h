@@ -26,15 +26,4 @@ private:
     Subscription _buildKind = CustomDebug::Simulate(false);
 };
 
-/// The message of what `call` throws; empty if it does not.
-template <class Call>
-std::string ErrorOf(Call call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return {};
-}
-
 } // namespace yard

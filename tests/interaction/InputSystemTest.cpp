@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/input/InputFeed.h"
 #include "interaction/input/InputSystem.h"
 #include "support/EngineTest.h"
+#include "support/Fingers.h"
 
 namespace yard {
 namespace {
@@ -19,30 +19,21 @@ protected:
         InputSystem::SetCurrentUniverse(GeneralTypes::ActionUniverse::Game);
         InputSystem::Load();
     }
-
-    void Press(KeyCode key) {
-        InputFeed::KeyDown(key);
-        RunFrames();
-    }
-    void Release(KeyCode key) {
-        InputFeed::KeyUp(key);
-        RunFrames();
-    }
 };
 
 TEST_F(InputSystemTest, AnActionAnswersForItsKeysInItsUniverse) {
     EXPECT_FALSE(InputSystem::Held("snap"));
-    Press(KeyCode::LeftControl);
+    PressKey(KeyCode::LeftControl);
     EXPECT_TRUE(InputSystem::Held("snap"));
     EXPECT_TRUE(InputSystem::Down("snap"));
     RunFrames();
     EXPECT_TRUE(InputSystem::Held("snap"));
     EXPECT_FALSE(InputSystem::Down("snap"));
-    Release(KeyCode::LeftControl);
+    ReleaseKey(KeyCode::LeftControl);
     EXPECT_TRUE(InputSystem::Up("snap"));
     EXPECT_FALSE(InputSystem::Held("snap"));
 
-    Press(KeyCode::E);
+    PressKey(KeyCode::E);
     EXPECT_FALSE(InputSystem::Held("edit")) << "a map editor binding is silent in the game";
     InputSystem::SetCurrentUniverse(GeneralTypes::ActionUniverse::All);
     EXPECT_TRUE(InputSystem::Held("edit"));
@@ -50,11 +41,11 @@ TEST_F(InputSystemTest, AnActionAnswersForItsKeysInItsUniverse) {
 }
 
 TEST_F(InputSystemTest, ASecondaryKeyMustBeHeldWithTheMainOne) {
-    Press(KeyCode::A);
+    PressKey(KeyCode::A);
     EXPECT_FALSE(InputSystem::Down("copy"));
-    Release(KeyCode::A);
-    Press(KeyCode::LeftShift);
-    Press(KeyCode::A);
+    ReleaseKey(KeyCode::A);
+    PressKey(KeyCode::LeftShift);
+    PressKey(KeyCode::A);
     EXPECT_TRUE(InputSystem::Down("copy"));
     EXPECT_EQ(InputSystem::GetDisplayText("copy"), "A+LeftShift");
 }

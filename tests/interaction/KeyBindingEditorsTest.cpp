@@ -11,6 +11,7 @@
 #include "interaction/legacy_ui/EditingTypes.h"
 #include "interaction/legacy_ui/KeyTriggerEditor.h"
 #include "support/EngineTest.h"
+#include "support/Fingers.h"
 
 namespace yard {
 
@@ -33,14 +34,6 @@ protected:
         editor.setKey = key;
         return editor;
     }
-    void Press(KeyCode key) {
-        InputFeed::KeyDown(key);
-        RunFrames();
-    }
-    void Release(KeyCode key) {
-        InputFeed::KeyUp(key);
-        RunFrames();
-    }
 };
 
 TEST_F(KeyBindingEditors, AKeyReleasedWhileAnotherIsHeldBindsBoth) {
@@ -52,11 +45,11 @@ TEST_F(KeyBindingEditors, AKeyReleasedWhileAnotherIsHeldBindsBoth) {
     RunFrames(2);
     EXPECT_EQ(editor.text->text, "Press any button...");
     EXPECT_TRUE(TriggerEditorBehaviour::IsBeingEdited());
-    Press(KeyCode::LeftShift);
-    Press(KeyCode::A);
-    Release(KeyCode::A);
+    PressKey(KeyCode::LeftShift);
+    PressKey(KeyCode::A);
+    ReleaseKey(KeyCode::A);
     EXPECT_EQ(editor.text->text, "LeftShift + A");
-    Release(KeyCode::LeftShift);
+    ReleaseKey(KeyCode::LeftShift);
     RunFrames();
 
     EXPECT_FALSE(TriggerEditorBehaviour::IsBeingEdited());
@@ -127,8 +120,8 @@ TEST_F(KeyBindingEditors, ASingleKeyEditorTakesTheFirstKeyLetGo) {
     editor.text = button.GetComponentInChildren<Label>();
     RunFrames(2);
     EXPECT_TRUE(editor.IsWaiting());
-    Press(KeyCode::G);
-    Release(KeyCode::G);
+    PressKey(KeyCode::G);
+    ReleaseKey(KeyCode::G);
     RunFrames();
     EXPECT_FALSE(editor.IsWaiting());
     EXPECT_EQ(editor.setKey, KeyCode::G);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <mutex>
+#include <string>
 
 #include "engine/assets/Resources.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -10,6 +12,17 @@
 #include "engine/scene/Scenes.h"
 
 namespace yard {
+
+/// The message of what `call` throws; empty if it does not.
+template <class Call>
+std::string ErrorOf(Call call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return {};
+}
 
 /// A folder that is removed with this object.
 class TemporaryFolder {

@@ -50,4 +50,14 @@ void DragFinger(Vec2 from, Vec2 to, int frames) {
     LiftFinger();
 }
 
+void PressKey(KeyCode key) {
+    InputFeed::KeyDown(key);
+    RunUntilFed();
+}
+
+void ReleaseKey(KeyCode key) {
+    InputFeed::KeyUp(key);
+    RunUntilFed();
+}
+
 } // namespace yard

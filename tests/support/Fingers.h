@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/input/KeyCode.h"
 
 namespace yard {
 
@@ -20,5 +21,8 @@ inline void TapElement(const SceneObject& element) {
 }
 /// Presses, moves evenly over that many frames, and lifts.
 void DragFinger(Vec2 from, Vec2 to, int frames = 10);
+
+void PressKey(KeyCode key);
+void ReleaseKey(KeyCode key);
 
 } // namespace yard

@@ -147,13 +147,62 @@ float MaxModuleState::RetryDelay() const {
     return std::pow(2.0f, static_cast<float>(std::min(kMaxRetryExponent, retryAttempt)));
 }
 
+template <class Format, class Self>
+MaxModuleImplementor<Format, Self>::MaxModuleImplementor(MaxAdvertisingServiceImplementor& service, AdFormat format)
+    : Format(service) {
+    AdFormatEvents& events = Mediation().Events(format);
+    events.loaded += {this, &MaxModuleImplementor::OnLoaded};
+    events.loadFailed += {this, &MaxModuleImplementor::OnLoadFailed};
+    events.clicked += {this, &MaxModuleImplementor::OnClicked};
+}
+
+template <class Format, class Self>
+void MaxModuleImplementor<Format, Self>::OnLoaded(const MediatedAd& ad) {
+    _isAvailable = true;
+    _state.responseDate = Clock::Now();
+    _state.retryAttempt = 0;
+    this->Invoke_OnAdRespond(_state.ResponseDelay(), AdActionResultType::Success, "", ad.unitId, ad.networkName);
+}
+
+template <class Format, class Self>
+void MaxModuleImplementor<Format, Self>::OnLoadFailed(const MediatedAd& ad, const MediationError& error) {
+    _state.responseDate = Clock::Now();
+    ++_state.retryAttempt;
+    Self& self = static_cast<Self&>(*this);
+    Scheduler::Instance().CallMethodWithDelay(this, {&self, Self::kLoad}, _state.RetryDelay());
+    this->Invoke_OnAdRespond(_state.ResponseDelay(), AdActionResultType::Error, ErrorText(error), ad.unitId, "");
+}
+
+template <class Format, class Self>
+void MaxModuleImplementor<Format, Self>::OnDisplayed(const MediatedAd& ad) {
+    this->Invoke_OnAdShow(AdActionResultType::Success, _state.ShowDelay(), "", ad.unitId);
+}
+
+template <class Format, class Self>
+void MaxModuleImplementor<Format, Self>::OnDisplayFailed(const MediatedAd& ad, const MediationError& error) {
+    Load();
+    this->Invoke_OnAdShow(AdActionResultType::Error, _state.ShowDelay(), ErrorText(error), ad.unitId);
+}
+
+template <class Format, class Self>
+void MaxModuleImplementor<Format, Self>::OnClicked(const MediatedAd& ad) {
+    this->Invoke_OnAdClick(ad.unitId);
+}
+
+template <class Format, class Self>
+void MaxModuleImplementor<Format, Self>::ReportRevenue(const MediatedAd& ad) {
+    this->Invoke_OnImpressionDataReceive(MaxUtils::GetRevenueInfo(this->Module(), ad), ad.unitId,
+                                         static_cast<float>(ad.revenue));
+}
+
+template class MaxModuleImplementor<InterstitialModuleImplementor, MaxInterstitialModuleImplementor>;
+template class MaxModuleImplementor<RewardedVideoModuleImplementor, MaxRewardedAdModuleImplementor>;
+template class MaxModuleImplementor<BannerModuleImplementor, MaxBannerModuleImplementor>;
+
 MaxInterstitialModuleImplementor::MaxInterstitialModuleImplementor(MaxAdvertisingServiceImplementor& service)
-    : InterstitialModuleImplementor(service) {
+    : MaxModuleImplementor(service, AdFormat::Interstitial) {
     AdFormatEvents& events = Mediation().Events(AdFormat::Interstitial);
-    events.loaded += {this, &MaxInterstitialModuleImplementor::OnLoaded};
-    events.loadFailed += {this, &MaxInterstitialModuleImplementor::OnLoadFailed};
     events.displayed += {this, &MaxInterstitialModuleImplementor::OnDisplayed};
-    events.clicked += {this, &MaxInterstitialModuleImplementor::OnClicked};
     events.hidden += {this, &MaxInterstitialModuleImplementor::OnHidden};
     events.displayFailed += {this, &MaxInterstitialModuleImplementor::OnDisplayFailed};
     events.revenuePaid += {this, &MaxInterstitialModuleImplementor::OnRevenuePaid};
@@ -172,34 +221,6 @@ void MaxInterstitialModuleImplementor::ShowInterstitial(const std::string& place
     Mediation().Show(AdFormat::Interstitial, UnitOf(&WuxMaxSettings::InterstitialId), placement);
 }
 
-void MaxInterstitialModuleImplementor::OnLoaded(const MediatedAd& ad) {
-    _isAvailable = true;
-    _state.responseDate = Clock::Now();
-    _state.retryAttempt = 0;
-    Invoke_OnAdRespond(_state.ResponseDelay(), AdActionResultType::Success, "", ad.unitId, ad.networkName);
-}
-
-void MaxInterstitialModuleImplementor::OnLoadFailed(const MediatedAd& ad, const MediationError& error) {
-    _state.responseDate = Clock::Now();
-    ++_state.retryAttempt;
-    Scheduler::Instance().CallMethodWithDelay(this, {this, &MaxInterstitialModuleImplementor::LoadInterstitial},
-                                              _state.RetryDelay());
-    Invoke_OnAdRespond(_state.ResponseDelay(), AdActionResultType::Error, ErrorText(error), ad.unitId, "");
-}
-
-void MaxInterstitialModuleImplementor::OnDisplayed(const MediatedAd& ad) {
-    Invoke_OnAdShow(AdActionResultType::Success, _state.ShowDelay(), "", ad.unitId);
-}
-
-void MaxInterstitialModuleImplementor::OnDisplayFailed(const MediatedAd& ad, const MediationError& error) {
-    LoadInterstitial();
-    Invoke_OnAdShow(AdActionResultType::Error, _state.ShowDelay(), ErrorText(error), ad.unitId);
-}
-
-void MaxInterstitialModuleImplementor::OnClicked(const MediatedAd& ad) {
-    Invoke_OnAdClick(ad.unitId);
-}
-
 void MaxInterstitialModuleImplementor::OnHidden(const MediatedAd& ad) {
     LoadInterstitial();
     Invoke_OnAdHide(AdActionResultType::Skip, "", ad.unitId);
@@ -207,16 +228,13 @@ void MaxInterstitialModuleImplementor::OnHidden(const MediatedAd& ad) {
 
 void MaxInterstitialModuleImplementor::OnRevenuePaid(const MediatedAd& ad) {
     Log::Info("---> Inter1 revenue paid {}", strings::FormatDouble(ad.revenue));
-    Invoke_OnImpressionDataReceive(MaxUtils::GetRevenueInfo(Module(), ad), ad.unitId, static_cast<float>(ad.revenue));
+    ReportRevenue(ad);
 }
 
 MaxRewardedAdModuleImplementor::MaxRewardedAdModuleImplementor(MaxAdvertisingServiceImplementor& service)
-    : RewardedVideoModuleImplementor(service) {
+    : MaxModuleImplementor(service, AdFormat::Rewarded) {
     AdFormatEvents& events = Mediation().Events(AdFormat::Rewarded);
-    events.loaded += {this, &MaxRewardedAdModuleImplementor::OnLoaded};
-    events.loadFailed += {this, &MaxRewardedAdModuleImplementor::OnLoadFailed};
     events.displayed += {this, &MaxRewardedAdModuleImplementor::OnDisplayed};
-    events.clicked += {this, &MaxRewardedAdModuleImplementor::OnClicked};
     events.revenuePaid += {this, &MaxRewardedAdModuleImplementor::OnRevenuePaid};
     events.hidden += {this, &MaxRewardedAdModuleImplementor::OnHidden};
     events.displayFailed += {this, &MaxRewardedAdModuleImplementor::OnDisplayFailed};
@@ -238,34 +256,6 @@ void MaxRewardedAdModuleImplementor::ShowVideo(const std::string& placement) {
     Mediation().Show(AdFormat::Rewarded, unit, placement);
 }
 
-void MaxRewardedAdModuleImplementor::OnLoaded(const MediatedAd& ad) {
-    _isAvailable = true;
-    _state.responseDate = Clock::Now();
-    _state.retryAttempt = 0;
-    Invoke_OnAdRespond(_state.ResponseDelay(), AdActionResultType::Success, "", ad.unitId, ad.networkName);
-}
-
-void MaxRewardedAdModuleImplementor::OnLoadFailed(const MediatedAd& ad, const MediationError& error) {
-    _state.responseDate = Clock::Now();
-    ++_state.retryAttempt;
-    Scheduler::Instance().CallMethodWithDelay(this, {this, &MaxRewardedAdModuleImplementor::LoadRewardedAd},
-                                              _state.RetryDelay());
-    Invoke_OnAdRespond(_state.ResponseDelay(), AdActionResultType::Error, ErrorText(error), ad.unitId, "");
-}
-
-void MaxRewardedAdModuleImplementor::OnDisplayed(const MediatedAd& ad) {
-    Invoke_OnAdShow(AdActionResultType::Success, _state.ShowDelay(), "", ad.unitId);
-}
-
-void MaxRewardedAdModuleImplementor::OnDisplayFailed(const MediatedAd& ad, const MediationError& error) {
-    LoadRewardedAd();
-    Invoke_OnAdShow(AdActionResultType::Error, _state.ShowDelay(), ErrorText(error), ad.unitId);
-}
-
-void MaxRewardedAdModuleImplementor::OnClicked(const MediatedAd& ad) {
-    Invoke_OnAdClick(ad.unitId);
-}
-
 void MaxRewardedAdModuleImplementor::OnRewarded(const MediatedAd& ad) {
     _isWatched = true;
     Invoke_OnAdHide(AdActionResultType::Success, "", ad.unitId);
@@ -278,16 +268,12 @@ void MaxRewardedAdModuleImplementor::OnHidden(const MediatedAd& ad) {
 
 void MaxRewardedAdModuleImplementor::OnRevenuePaid(const MediatedAd& ad) {
     Log::Info("---> Rewarded1 revenue {}", strings::FormatDouble(ad.revenue));
-    Invoke_OnImpressionDataReceive(MaxUtils::GetRevenueInfo(Module(), ad), ad.unitId, static_cast<float>(ad.revenue));
+    ReportRevenue(ad);
 }
 
 MaxBannerModuleImplementor::MaxBannerModuleImplementor(MaxAdvertisingServiceImplementor& service)
-    : BannerModuleImplementor(service) {
-    AdFormatEvents& events = Mediation().Events(AdFormat::Banner);
-    events.revenuePaid += {this, &MaxBannerModuleImplementor::OnRevenuePaid};
-    events.clicked += {this, &MaxBannerModuleImplementor::OnClicked};
-    events.loaded += {this, &MaxBannerModuleImplementor::OnLoaded};
-    events.loadFailed += {this, &MaxBannerModuleImplementor::OnLoadFailed};
+    : MaxModuleImplementor(service, AdFormat::Banner) {
+    Mediation().Events(AdFormat::Banner).revenuePaid += {this, &MaxBannerModuleImplementor::OnRevenuePaid};
 }
 
 int MaxBannerModuleImplementor::BannerWidth() {
@@ -331,27 +317,8 @@ void MaxBannerModuleImplementor::HideBanner() {
     Invoke_OnAdHide(AdActionResultType::Success, "", unit);
 }
 
-void MaxBannerModuleImplementor::OnLoaded(const MediatedAd& ad) {
-    _isAvailable = true;
-    _state.responseDate = Clock::Now();
-    _state.retryAttempt = 0;
-    Invoke_OnAdRespond(_state.ResponseDelay(), AdActionResultType::Success, "", ad.unitId, ad.networkName);
-}
-
-void MaxBannerModuleImplementor::OnLoadFailed(const MediatedAd& ad, const MediationError& error) {
-    _state.responseDate = Clock::Now();
-    ++_state.retryAttempt;
-    Scheduler::Instance().CallMethodWithDelay(this, {this, &MaxBannerModuleImplementor::LoadBanner},
-                                              _state.RetryDelay());
-    Invoke_OnAdRespond(_state.ResponseDelay(), AdActionResultType::Error, ErrorText(error), ad.unitId, "");
-}
-
-void MaxBannerModuleImplementor::OnClicked(const MediatedAd& ad) {
-    Invoke_OnAdClick(ad.unitId);
-}
-
 void MaxBannerModuleImplementor::OnRevenuePaid(const MediatedAd& ad) {
-    Invoke_OnImpressionDataReceive(MaxUtils::GetRevenueInfo(Module(), ad), ad.unitId, static_cast<float>(ad.revenue));
+    ReportRevenue(ad);
 }
 
 MaxAdvertisingServiceImplementor::MaxAdvertisingServiceImplementor() {

@@ -23,7 +23,31 @@ public:
     float RetryDelay() const;
 };
 
-class MaxInterstitialModuleImplementor final : public InterstitialModuleImplementor {
+/// The answers that every format of the mediation handles alike. `Format` is the implementor it extends, `Self` the
+/// format's own class, which names the call that asks for its next advert as `kLoad`.
+template <class Format, class Self>
+class MaxModuleImplementor : public Format {
+protected:
+    /// Subscribes to the mediation's loads, failures and clicks of the format.
+    MaxModuleImplementor(MaxAdvertisingServiceImplementor& service, AdFormat format);
+
+    void OnLoaded(const MediatedAd& ad);
+    /// Tries again after the back-off.
+    void OnLoadFailed(const MediatedAd& ad, const MediationError& error);
+    void OnDisplayed(const MediatedAd& ad);
+    /// Loads the next advert at once.
+    void OnDisplayFailed(const MediatedAd& ad, const MediationError& error);
+    void OnClicked(const MediatedAd& ad);
+    void ReportRevenue(const MediatedAd& ad);
+
+    void Load() { (static_cast<Self&>(*this).*Self::kLoad)(); }
+
+    MaxModuleState _state;
+    bool _isAvailable = false;
+};
+
+class MaxInterstitialModuleImplementor final
+    : public MaxModuleImplementor<InterstitialModuleImplementor, MaxInterstitialModuleImplementor> {
 public:
     explicit MaxInterstitialModuleImplementor(MaxAdvertisingServiceImplementor& service);
 
@@ -32,21 +56,17 @@ public:
     void LoadInterstitial();
     void LoadAmazonSlot(const std::function<void()>& callback) { callback(); }
 
+    static constexpr auto kLoad = &MaxInterstitialModuleImplementor::LoadInterstitial;
+
 private:
-    void OnLoaded(const MediatedAd& ad);
-    void OnLoadFailed(const MediatedAd& ad, const MediationError& error);
-    void OnDisplayed(const MediatedAd& ad);
-    void OnDisplayFailed(const MediatedAd& ad, const MediationError& error);
-    void OnClicked(const MediatedAd& ad);
     void OnHidden(const MediatedAd& ad);
     void OnRevenuePaid(const MediatedAd& ad);
 
-    MaxModuleState _state;
-    bool _isAvailable = false;
     bool _isFirstLoad = true;
 };
 
-class MaxRewardedAdModuleImplementor final : public RewardedVideoModuleImplementor {
+class MaxRewardedAdModuleImplementor final
+    : public MaxModuleImplementor<RewardedVideoModuleImplementor, MaxRewardedAdModuleImplementor> {
 public:
     explicit MaxRewardedAdModuleImplementor(MaxAdvertisingServiceImplementor& service);
 
@@ -55,23 +75,19 @@ public:
     void LoadRewardedAd();
     void LoadAmazonSlot(const std::function<void()>& callback) { callback(); }
 
+    static constexpr auto kLoad = &MaxRewardedAdModuleImplementor::LoadRewardedAd;
+
 private:
-    void OnLoaded(const MediatedAd& ad);
-    void OnLoadFailed(const MediatedAd& ad, const MediationError& error);
-    void OnDisplayed(const MediatedAd& ad);
-    void OnDisplayFailed(const MediatedAd& ad, const MediationError& error);
-    void OnClicked(const MediatedAd& ad);
     void OnRewarded(const MediatedAd& ad);
     void OnHidden(const MediatedAd& ad);
     void OnRevenuePaid(const MediatedAd& ad);
 
-    MaxModuleState _state;
-    bool _isAvailable = false;
     bool _isFirstLoad = true;
     bool _isWatched = false;
 };
 
-class MaxBannerModuleImplementor final : public BannerModuleImplementor {
+class MaxBannerModuleImplementor final
+    : public MaxModuleImplementor<BannerModuleImplementor, MaxBannerModuleImplementor> {
 public:
     explicit MaxBannerModuleImplementor(MaxAdvertisingServiceImplementor& service);
 
@@ -84,14 +100,10 @@ public:
     static int BannerWidth();
     static int BannerHeight();
 
-private:
-    void OnLoaded(const MediatedAd& ad);
-    void OnLoadFailed(const MediatedAd& ad, const MediationError& error);
-    void OnClicked(const MediatedAd& ad);
-    void OnRevenuePaid(const MediatedAd& ad);
+    static constexpr auto kLoad = &MaxBannerModuleImplementor::LoadBanner;
 
-    MaxModuleState _state;
-    bool _isAvailable = false;
+private:
+    void OnRevenuePaid(const MediatedAd& ad);
 };
 
 /// The advert mediation as an advert service, "max". Its implementors are made from the settings: a format needs to

@@ -17,16 +17,14 @@ namespace yard {
 namespace {
 
 std::shared_ptr<ButtonModel> MakeButton(const char* label, Delegate<void()> click) {
-    auto button = std::make_shared<ButtonModel>();
-    button->SetLabel(label);
+    auto button = MakeLabeled<ButtonModel>(label);
     button->SetButton(CustomCheatPanel::ButtonText);
     button->onClick += std::move(click);
     return button;
 }
 
 std::shared_ptr<SliderModel> MakeSlider(const char* label, float min, float max, bool whole) {
-    auto slider = std::make_shared<SliderModel>();
-    slider->SetLabel(label);
+    auto slider = MakeLabeled<SliderModel>(label);
     slider->SetMax(max);
     slider->SetMin(min);
     slider->SetValue(0);
@@ -77,8 +75,7 @@ void CustomCheatPanel::SetupGameCheatTab() {
                                       }),
                            tab);
 
-    auto temperature = std::make_shared<FloatInputModel>();
-    temperature->SetLabel("Set Temperature");
+    auto temperature = MakeLabeled<FloatInputModel>("Set Temperature");
     temperature->SetValue(20);
     temperature->onChange += [](float celsius) { PhysicalBeh::SetAmbientTemperature(celsius); };
     _devContent->AddWidget(temperature, tab);
@@ -122,8 +119,7 @@ void CustomCheatPanel::SetupAdvertisingCheatTab() {
 
 void CustomCheatPanel::SetupTestCheatTab() {
     const int tab = _devContent->tabs->AddTab(TabIcon::Dice);
-    auto separator = std::make_shared<SeparatorModel>();
-    separator->SetLabel("Test Label");
+    auto separator = MakeLabeled<SeparatorModel>("Test Label");
     _devContent->AddWidget(separator, tab);
     _devContent->AddWidget(MakeButton("TestButton", [] { Log::Info("TestButton!"); }), tab);
 
@@ -131,14 +127,12 @@ void CustomCheatPanel::SetupTestCheatTab() {
     slider->onChange += [](float value) { Log::Info("TestSlider! {}", strings::FormatFloat(value)); };
     _devContent->AddWidget(slider, tab);
 
-    auto integer = std::make_shared<IntInputModel>();
-    integer->SetLabel("TestIntInputModel");
+    auto integer = MakeLabeled<IntInputModel>("TestIntInputModel");
     integer->SetValue(1);
     integer->onChange += [](int value) { Log::Info("TestIntInputModel! {}", value); };
     _devContent->AddWidget(integer, tab);
 
-    auto number = std::make_shared<FloatInputModel>();
-    number->SetLabel("TestFloatInputModel");
+    auto number = MakeLabeled<FloatInputModel>("TestFloatInputModel");
     number->SetValue(1.111f);
     number->onChange += [](float value) { Log::Info("TestFloatInputModel! {}", strings::FormatFloat(value)); };
     _devContent->AddWidget(number, tab);

@@ -68,19 +68,16 @@ IAbTestService& AbTestView::Service() {
 void AbTestView::Init(const std::shared_ptr<WidgetModel>& model) {
     _abTestModel = std::dynamic_pointer_cast<AbTestModel>(model);
 
-    auto testUrl = std::make_shared<TumblerModel>();
-    testUrl->SetLabel(Labels::UseTestUrl);
+    auto testUrl = MakeLabeled<TumblerModel>(Labels::UseTestUrl);
     testUrl->SetValue(Service().ShouldUseTestUrl());
     testUrl->onChange += {this, &AbTestView::OnTestUrlToggleChanged};
     _testUrlModel = AttachInner(testUrlTumbler.Get(), testUrl);
 
-    auto groups = std::make_shared<DropdownModel>();
-    groups->SetLabel(Labels::AbTestGroup);
+    auto groups = MakeLabeled<DropdownModel>(Labels::AbTestGroup);
     groups->SetOptions({Service().GetDefaultGroupName()});
     _groupsModel = AttachInner(groupsDropdown.Get(), groups);
 
-    auto reset = std::make_shared<ButtonModel>();
-    reset->SetLabel(Labels::ResetAbTest);
+    auto reset = MakeLabeled<ButtonModel>(Labels::ResetAbTest);
     reset->SetButton(Labels::Reset);
     reset->onClick += {this, &AbTestView::ResetAbTestData};
     _resetModel = AttachInner(resetButton.Get(), reset);

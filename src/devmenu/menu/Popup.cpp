@@ -17,8 +17,7 @@ void Popup::Show(const std::string& message, Delegate<void(bool)> onHidden) {
     if (text) text->text = message;
     callback = std::move(onHidden);
     if (!tumblerModel) {
-        tumblerModel = std::make_shared<TumblerModel>();
-        tumblerModel->SetLabel(Labels::DontShowAgain);
+        tumblerModel = MakeLabeled<TumblerModel>(Labels::DontShowAgain);
         tumblerModel->widgetInstance = dontShowTumbler.Get();
         if (dontShowTumbler) dontShowTumbler->Init(tumblerModel);
     }

@@ -8,8 +8,7 @@ V1Bridge::V1Bridge() : _devContent(&DevContent::Instance()) {}
 
 std::shared_ptr<ButtonModel> V1Bridge::AddButtonWidget(std::string label, std::string text, std::function<void()> click,
                                                        int tab) {
-    auto model = std::make_shared<ButtonModel>();
-    model->SetLabel(std::move(label));
+    auto model = MakeLabeled<ButtonModel>(std::move(label));
     model->SetButton(std::move(text));
     if (click) model->onClick += [click = std::move(click)] { click(); };
     return _devContent->AddWidget(model, tab);
@@ -17,16 +16,14 @@ std::shared_ptr<ButtonModel> V1Bridge::AddButtonWidget(std::string label, std::s
 
 std::shared_ptr<ColorModel> V1Bridge::AddColorWidget(std::string label, Color color, std::function<void(Color)> change,
                                                      int tab) {
-    auto model = std::make_shared<ColorModel>();
-    model->SetLabel(std::move(label));
+    auto model = MakeLabeled<ColorModel>(std::move(label));
     model->SetValue(color);
     if (change) model->onChange += [change = std::move(change)](Color value) { change(value); };
     return _devContent->AddWidget(model, tab);
 }
 
 std::shared_ptr<DropdownModel> V1Bridge::Dropdown(std::string label, std::vector<std::string> options, int selected) {
-    auto model = std::make_shared<DropdownModel>();
-    model->SetLabel(std::move(label));
+    auto model = MakeLabeled<DropdownModel>(std::move(label));
     model->SetOptions(std::move(options));
     model->SetValue(selected);
     return model;
@@ -50,24 +47,21 @@ std::shared_ptr<ColorSchemeModel> V1Bridge::AddColorSchemeWidget(int tab) {
 
 std::shared_ptr<InputModel> V1Bridge::AddInputWidget(std::string label, std::function<void(const std::string&)> action,
                                                      int tab) {
-    auto model = std::make_shared<InputModel>();
-    model->SetLabel(std::move(label));
+    auto model = MakeLabeled<InputModel>(std::move(label));
     if (action) model->onChange += [action = std::move(action)](std::string text) { action(text); };
     return _devContent->AddWidget(model, tab);
 }
 
 std::shared_ptr<IntInputModel> V1Bridge::AddInputIntWidget(std::string label, std::function<void(int)> action,
                                                            int tab) {
-    auto model = std::make_shared<IntInputModel>();
-    model->SetLabel(std::move(label));
+    auto model = MakeLabeled<IntInputModel>(std::move(label));
     if (action) model->onChange += [action = std::move(action)](int value) { action(value); };
     return _devContent->AddWidget(model, tab);
 }
 
 std::shared_ptr<FloatInputModel> V1Bridge::AddInputFloatWidget(std::string label, std::function<void(float)> action,
                                                                int tab) {
-    auto model = std::make_shared<FloatInputModel>();
-    model->SetLabel(std::move(label));
+    auto model = MakeLabeled<FloatInputModel>(std::move(label));
     if (action) model->onChange += [action = std::move(action)](float value) { action(value); };
     return _devContent->AddWidget(model, tab);
 }
@@ -97,23 +91,20 @@ std::shared_ptr<DropdownModel> V1Bridge::AddSwitchWidget(std::string label, std:
 
 std::shared_ptr<TumblerModel> V1Bridge::AddTumblerWidget(std::string label, bool on, std::function<void(bool)> change,
                                                          int tab) {
-    auto model = std::make_shared<TumblerModel>();
-    model->SetLabel(std::move(label));
+    auto model = MakeLabeled<TumblerModel>(std::move(label));
     model->SetValue(on);
     if (change) model->onChange += [change = std::move(change)](bool state) { change(state); };
     return _devContent->AddWidget(model, tab);
 }
 
 std::shared_ptr<SeparatorModel> V1Bridge::AddSeparator(std::string label, int tab) {
-    auto model = std::make_shared<SeparatorModel>();
-    model->SetLabel(std::move(label));
+    auto model = MakeLabeled<SeparatorModel>(std::move(label));
     return _devContent->AddWidget(model, tab);
 }
 
 std::shared_ptr<SliderModel> V1Bridge::AddSlider(std::string label, float value, float min, float max,
                                                  std::function<void(float)> change, int tab) {
-    auto model = std::make_shared<SliderModel>();
-    model->SetLabel(std::move(label));
+    auto model = MakeLabeled<SliderModel>(std::move(label));
     model->SetValue(value);
     model->SetMax(max);
     model->SetMin(min);

@@ -25,13 +25,6 @@ std::string Text(Color color) {
     return color.ToHex(true);
 }
 
-template <class T>
-std::shared_ptr<T> Labelled(const char* label) {
-    auto model = std::make_shared<T>();
-    model->SetLabel(label);
-    return model;
-}
-
 } // namespace
 
 void TestDevContent::Describe(TypeBuilder<TestDevContent>& type) {
@@ -56,17 +49,17 @@ void TestDevContent::OnStart() {
 
 void TestDevContent::FillFirstTab(int tab) {
     DevContent& menu = DevContent::Instance();
-    menu.AddWidget(Labelled<SeparatorModel>("FIRST TAB"), tab);
-    _colorModel = Labelled<ColorModel>("My Color");
+    menu.AddWidget(MakeLabeled<SeparatorModel>("FIRST TAB"), tab);
+    _colorModel = MakeLabeled<ColorModel>("My Color");
     _colorModel->SetValue({0.25f, 0.6f, 0.95f, 1});
     _colorModel->DefaultColor = Color::White();
     _colorModel->onChange += [](Color color) { Log::Info("Color: {}", Text(color)); };
     menu.AddWidget(_colorModel, tab);
-    auto button = Labelled<ButtonModel>("Some Button");
+    auto button = MakeLabeled<ButtonModel>("Some Button");
     button->SetButton("Press");
     button->onClick += [] { Log::Info("Button click"); };
     menu.AddWidget(button, tab);
-    auto dropdown = Labelled<DropdownModel>("My Dropdown");
+    auto dropdown = MakeLabeled<DropdownModel>("My Dropdown");
     dropdown->SetOptions({"First", "Second"});
     dropdown->onChange += [](int index, const std::string& text) { Log::Info("Dropdown Field {} {}", index, text); };
     menu.AddWidget(dropdown, tab);
@@ -75,46 +68,46 @@ void TestDevContent::FillFirstTab(int tab) {
 
 void TestDevContent::FillSecondTab(int tab) {
     DevContent& menu = DevContent::Instance();
-    menu.AddWidget(Labelled<SeparatorModel>("SECOND TAB"), tab);
-    auto number = Labelled<FloatInputModel>("Float field");
+    menu.AddWidget(MakeLabeled<SeparatorModel>("SECOND TAB"), tab);
+    auto number = MakeLabeled<FloatInputModel>("Float field");
     number->onChange += [](float value) { Log::Info("Float field {}", strings::FormatFloat(value)); };
     menu.AddWidget(number, tab);
-    auto integer = Labelled<IntInputModel>("Int field");
+    auto integer = MakeLabeled<IntInputModel>("Int field");
     integer->onChange += [](int value) { Log::Info("Int field {}", value); };
     menu.AddWidget(integer, tab);
-    auto text = Labelled<InputModel>("Text field");
+    auto text = MakeLabeled<InputModel>("Text field");
     text->SetPlaceholder("Type here");
     text->onChange += [](const std::string& value) { Log::Info("Field {}", value); };
     menu.AddWidget(text, tab);
-    auto radio = Labelled<RadioModel>("Some Radio");
+    auto radio = MakeLabeled<RadioModel>("Some Radio");
     radio->SetOptions({"One", "Two", "Three"});
     radio->onChange += [](int index) { Log::Info("Radio Field {}", index); };
     menu.AddWidget(radio, tab);
-    menu.AddWidget(Labelled<SeparatorModel>("SECOND DIVIDER"), tab);
-    auto slider = Labelled<SliderModel>("Some Slider");
+    menu.AddWidget(MakeLabeled<SeparatorModel>("SECOND DIVIDER"), tab);
+    auto slider = MakeLabeled<SliderModel>("Some Slider");
     slider->SetMax(25);
     slider->SetMin(12);
     slider->SetValue(12);
     slider->onChange += [](float value) { Log::Info("Slider Field {}", strings::FormatFloat(value)); };
     menu.AddWidget(slider, tab);
-    auto switcher = Labelled<SwitchModel>("Some Switch");
+    auto switcher = MakeLabeled<SwitchModel>("Some Switch");
     switcher->Options = {"Left", "Middle", "Right"};
     switcher->onChange += [](int index, const std::string& value) { Log::Info("Switch Field {} {}", index, value); };
     menu.AddWidget(switcher, tab);
-    auto tumbler = Labelled<TumblerModel>("Some Tumbler");
+    auto tumbler = MakeLabeled<TumblerModel>("Some Tumbler");
     tumbler->onChange += [](bool on) { Log::Info("Tumbler Field {}", strings::FormatBool(on)); };
     menu.AddWidget(tumbler, tab);
 }
 
 void TestDevContent::FillThirdTab(int tab) {
     DevContent& menu = DevContent::Instance();
-    auto vector2 = Labelled<Vector2Model>("Vector 2");
+    auto vector2 = MakeLabeled<Vector2Model>("Vector 2");
     vector2->onChange += [](Vec2 value) { Log::Info("Vector2 Field {}", Text(value)); };
     menu.AddWidget(vector2, tab);
-    auto vector3 = Labelled<Vector3Model>("Vector 3");
+    auto vector3 = MakeLabeled<Vector3Model>("Vector 3");
     vector3->onChange += [](Vec3 value) { Log::Info("Vector3 Field {}", Text(value)); };
     menu.AddWidget(vector3, tab);
-    auto transform = Labelled<TransformModel>("Transformation");
+    auto transform = MakeLabeled<TransformModel>("Transformation");
     transform->SetTransform(objectToTransform);
     transform->onChange += [] { Log::Info("Transform Changed"); };
     menu.AddWidget(transform, tab);
@@ -122,17 +115,17 @@ void TestDevContent::FillThirdTab(int tab) {
 
 void TestDevContent::FillFourthTab(int tab) {
     DevContent& menu = DevContent::Instance();
-    auto group = Labelled<WidgetGroupModel>("Test Group");
+    auto group = MakeLabeled<WidgetGroupModel>("Test Group");
     menu.AddWidget(group, tab);
-    group->AddWidget(Labelled<InputModel>("Group input"));
-    auto selector = Labelled<DropdownModel>("Selector");
+    group->AddWidget(MakeLabeled<InputModel>("Group input"));
+    auto selector = MakeLabeled<DropdownModel>("Selector");
     selector->SetOptions({"Red", "Green", "Blue"});
     group->AddWidget(selector);
-    group->AddWidget(Labelled<ColorModel>("Group color"));
+    group->AddWidget(MakeLabeled<ColorModel>("Group color"));
 
-    _nullableInput = std::make_unique<NullableWidget<InputModel>>("Nullable input", true, Labelled<InputModel>("Value"),
-                                                                  Action(), tab);
-    auto color = Labelled<ColorModel>("Value");
+    _nullableInput = std::make_unique<NullableWidget<InputModel>>("Nullable input", true,
+                                                                  MakeLabeled<InputModel>("Value"), Action(), tab);
+    auto color = MakeLabeled<ColorModel>("Value");
     color->SetValue(Color::White());
     _nullableColor = std::make_unique<NullableWidget<ColorModel>>(
         "Nullable color", true, color,

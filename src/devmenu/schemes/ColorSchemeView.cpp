@@ -75,8 +75,7 @@ void ColorSchemeView::Describe(TypeBuilder<ColorSchemeView>& type) {
 namespace {
 
 std::shared_ptr<DropdownModel> MakeList(const char* label, DropdownView* view) {
-    auto model = std::make_shared<DropdownModel>();
-    model->SetLabel(label);
+    auto model = MakeLabeled<DropdownModel>(label);
     model->SetValue(-1);
     model->widgetInstance = view;
     if (view) view->Init(model);
@@ -109,8 +108,7 @@ void ColorSchemeView::Init(const std::shared_ptr<WidgetModel>& model) {
     }
     for (const auto& scheme : manager->colorSchemes) _colorSchemes.push_back(WorkingCopy(*scheme));
 
-    _colorWidgetModel = std::make_shared<ColorModel>();
-    _colorWidgetModel->SetLabel(Labels::Color);
+    _colorWidgetModel = MakeLabeled<ColorModel>(Labels::Color);
     _colorWidgetModel->SetValue(Color::White());
     _colorWidgetModel->onChange += {this, &ColorSchemeView::OnColorChanged};
     _colorWidgetModel->widgetInstance = colorWidget.Get();
@@ -126,8 +124,7 @@ void ColorSchemeView::Init(const std::shared_ptr<WidgetModel>& model) {
     if (_colorSchemes.size() == 1) {
         if (schemesList) schemesList->Owner().SetActive(false);
     } else {
-        _schemesModel = std::make_shared<DropdownModel>();
-        _schemesModel->SetLabel(Labels::ColorScheme);
+        _schemesModel = MakeLabeled<DropdownModel>(Labels::ColorScheme);
         std::vector<std::string> names;
         for (const auto& scheme : manager->colorSchemes) names.push_back(scheme->displayName);
         _schemesModel->SetOptions(names);

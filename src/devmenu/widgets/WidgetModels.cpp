@@ -29,23 +29,25 @@ bool NearlyEqual(float a, float b) {
 
 // Labels -------------------------------------------------------------------------------------------------------------
 
-#define YARD_LABEL_SETTER(Model, View)                               \
-    void Model::SetLabel(std::string label) {                        \
-        _label = std::move(label);                                   \
-        if (auto* view = ViewAs<View>()) view->SetLabelText(_label); \
-    }
+template <class View>
+void LabeledWidgetModel<View>::SetLabel(std::string label) {
+    _label = std::move(label);
+    if (auto* view = this->template ViewAs<View>()) view->SetLabelText(_label);
+}
 
-YARD_LABEL_SETTER(ButtonModel, ButtonView)
-YARD_LABEL_SETTER(SeparatorModel, SeparatorView)
-YARD_LABEL_SETTER(SliderModel, SliderView)
-YARD_LABEL_SETTER(DropdownModel, DropdownView)
-YARD_LABEL_SETTER(RadioModel, RadioView)
-YARD_LABEL_SETTER(SwitchModel, SwitchView)
-YARD_LABEL_SETTER(TumblerModel, TumblerView)
-YARD_LABEL_SETTER(ColorModel, ColorView)
-YARD_LABEL_SETTER(TransformModel, TransformView)
-YARD_LABEL_SETTER(WidgetGroupModel, WidgetGroupView)
-#undef YARD_LABEL_SETTER
+template class LabeledWidgetModel<ButtonView>;
+template class LabeledWidgetModel<SeparatorView>;
+template class LabeledWidgetModel<SliderView>;
+template class LabeledWidgetModel<InputView>;
+template class LabeledWidgetModel<DropdownView>;
+template class LabeledWidgetModel<RadioView>;
+template class LabeledWidgetModel<SwitchView>;
+template class LabeledWidgetModel<TumblerView>;
+template class LabeledWidgetModel<ColorView>;
+template class LabeledWidgetModel<Vector2View>;
+template class LabeledWidgetModel<Vector3View>;
+template class LabeledWidgetModel<TransformView>;
+template class LabeledWidgetModel<WidgetGroupView>;
 
 // Buttons ------------------------------------------------------------------------------------------------------------
 
@@ -113,12 +115,6 @@ void SliderModel::ReadMember(std::string_view name, const Json& value) {
 // Inputs -------------------------------------------------------------------------------------------------------------
 
 template <class V>
-void BasicInputModel<V>::SetLabel(std::string label) {
-    _label = std::move(label);
-    if (auto* view = ViewAs<InputView>()) view->SetLabelText(_label);
-}
-
-template <class V>
 void BasicInputModel<V>::SetPlaceholder(std::string placeholder) {
     _placeholder = std::move(placeholder);
     if (auto* view = ViewAs<InputView>(); view && view->placeholder) view->placeholder->text = _placeholder;
@@ -168,12 +164,29 @@ template class BasicInputModel<std::string>;
 template class BasicInputModel<int>;
 template class BasicInputModel<float>;
 
-// Dropdown -----------------------------------------------------------------------------------------------------------
+// Choices ------------------------------------------------------------------------------------------------------------
 
-void DropdownModel::SetOptions(std::vector<std::string> options) {
+template <class View>
+void ChoiceWidgetModel<View>::SetOptions(std::vector<std::string> options) {
     _options = std::move(options);
-    if (auto* view = ViewAs<DropdownView>()) view->SetOptions(_options);
+    if (auto* view = this->template ViewAs<View>()) view->SetOptions(_options);
 }
+
+template <class View>
+void ChoiceWidgetModel<View>::WriteJson(Json& json) const {
+    json = {{"Label", this->_label}, {"Value", _value}};
+}
+
+template <class View>
+void ChoiceWidgetModel<View>::ReadMember(std::string_view name, const Json& value) {
+    if (name == "Label") this->SetLabel(value.get<std::string>());
+    if (name == "Value") SetValue(widget_json::ReadInt(value));
+}
+
+template class ChoiceWidgetModel<DropdownView>;
+template class ChoiceWidgetModel<RadioView>;
+
+// Dropdown -----------------------------------------------------------------------------------------------------------
 
 void DropdownModel::SetValue(int index) {
     if (index == _value) return;
@@ -189,21 +202,7 @@ void DropdownModel::SetValue(int index) {
     onWidgetValueChanged();
 }
 
-void DropdownModel::WriteJson(Json& json) const {
-    json = {{"Label", _label}, {"Value", _value}};
-}
-
-void DropdownModel::ReadMember(std::string_view name, const Json& value) {
-    if (name == "Label") SetLabel(value.get<std::string>());
-    if (name == "Value") SetValue(widget_json::ReadInt(value));
-}
-
 // Radio --------------------------------------------------------------------------------------------------------------
-
-void RadioModel::SetOptions(std::vector<std::string> options) {
-    _options = std::move(options);
-    if (auto* view = ViewAs<RadioView>()) view->SetOptions(_options);
-}
 
 void RadioModel::SetValue(int index) {
     if (index == _value) return;
@@ -213,15 +212,6 @@ void RadioModel::SetValue(int index) {
     view->TurnOn(index);
     onChange(index);
     onWidgetValueChanged();
-}
-
-void RadioModel::WriteJson(Json& json) const {
-    json = {{"Label", _label}, {"Value", _value}};
-}
-
-void RadioModel::ReadMember(std::string_view name, const Json& value) {
-    if (name == "Label") SetLabel(value.get<std::string>());
-    if (name == "Value") SetValue(widget_json::ReadInt(value));
 }
 
 // Switch -------------------------------------------------------------------------------------------------------------
@@ -311,35 +301,28 @@ void ColorModel::ReadMember(std::string_view name, const Json& value) {
 // Vectors ------------------------------------------------------------------------------------------------------------
 
 template <int N>
-void VectorModel<N>::SetLabel(std::string label) {
-    _label = std::move(label);
-    using View = std::conditional_t<N == 2, Vector2View, Vector3View>;
-    if (auto* view = ViewAs<View>()) view->SetLabelText(_label);
-}
-
-template <int N>
 void VectorModel<N>::SetValue(Vec value) {
     if (widget_json::NearlySame(value, _value)) return;
     _value = value;
     using View = std::conditional_t<N == 2, Vector2View, Vector3View>;
-    auto* view = ViewAs<View>();
+    auto* view = this->template ViewAs<View>();
     if (!view) return;
     view->ShowValue(value);
     onChange(value);
-    onWidgetValueChanged();
+    this->onWidgetValueChanged();
 }
 
 template <int N>
 void VectorModel<N>::WriteJson(Json& json) const {
     json = Json::object();
-    json["Label"] = _label;
+    json["Label"] = this->_label;
     widget_json::WriteVector(json["Value"], _value);
     widget_json::WriteVector(json["DefaultValue"], DefaultValue);
 }
 
 template <int N>
 void VectorModel<N>::ReadMember(std::string_view name, const Json& value) {
-    if (name == "Label") SetLabel(value.get<std::string>());
+    if (name == "Label") this->SetLabel(value.get<std::string>());
     if (name == "Value") SetValue(widget_json::ReadVector<N>(value));
     if (name == "DefaultValue") DefaultValue = widget_json::ReadVector<N>(value);
 }
@@ -357,28 +340,27 @@ void TransformModel::SetTransform(Transform* transform) {
     SetLocalScale(transform->LocalScale());
 }
 
-void TransformModel::SetLocalPosition(Vec3 position) {
-    if (widget_json::NearlySame(position, _localPosition)) return;
-    _localPosition = position;
-    if (_transform) _transform->SetLocalPosition(position);
-    if (auto* view = ViewAs<TransformView>()) view->ShowPosition(position);
+template <class Apply>
+void TransformModel::SetPart(Vec3& part, Vec3 value, void (TransformView::*show)(Vec3) const, Apply apply) {
+    if (widget_json::NearlySame(value, part)) return;
+    part = value;
+    if (_transform) apply(*_transform, value);
+    if (auto* view = ViewAs<TransformView>()) (view->*show)(value);
     Changed();
+}
+
+void TransformModel::SetLocalPosition(Vec3 position) {
+    SetPart(_localPosition, position, &TransformView::ShowPosition,
+            [](Transform& t, Vec3 v) { t.SetLocalPosition(v); });
 }
 
 void TransformModel::SetLocalRotation(Vec3 degrees) {
-    if (widget_json::NearlySame(degrees, _localRotation)) return;
-    _localRotation = degrees;
-    if (_transform) _transform->SetLocalEulerAngles(degrees);
-    if (auto* view = ViewAs<TransformView>()) view->ShowRotation(degrees);
-    Changed();
+    SetPart(_localRotation, degrees, &TransformView::ShowRotation,
+            [](Transform& t, Vec3 v) { t.SetLocalEulerAngles(v); });
 }
 
 void TransformModel::SetLocalScale(Vec3 scale) {
-    if (widget_json::NearlySame(scale, _localScale)) return;
-    _localScale = scale;
-    if (_transform) _transform->SetLocalScale(scale);
-    if (auto* view = ViewAs<TransformView>()) view->ShowScale(scale);
-    Changed();
+    SetPart(_localScale, scale, &TransformView::ShowScale, [](Transform& t, Vec3 v) { t.SetLocalScale(v); });
 }
 
 void TransformModel::Changed() {

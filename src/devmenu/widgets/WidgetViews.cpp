@@ -394,73 +394,52 @@ void VectorView::Drag(int axis, float horizontalMovement) {
     StepAxis(axis, sign * dragStep * steps);
 }
 
+template <int N>
+void BasicVectorView<N>::Init(const std::shared_ptr<WidgetModel>& model) {
+    auto vector = std::dynamic_pointer_cast<VectorModel<N>>(model);
+    if (!vector) return;
+    _widget = vector;
+    SetLabelText(vector->Label());
+    ShowValue(vector->Value());
+    ListenToFields();
+}
+
+template <int N>
+void BasicVectorView<N>::ShowValue(glm::vec<N, float> value) const {
+    ShowComponents(&value.x, N);
+}
+
+template <int N>
+void BasicVectorView<N>::DropToDefault() {
+    if (_widget) _widget->SetValue(_widget->DefaultValue);
+}
+
+template <int N>
+void BasicVectorView<N>::OnFieldsEdited() {
+    const auto values = ParseFields();
+    if (!values) return;
+    glm::vec<N, float> value(0.0f);
+    for (int axis = 0; axis < N; ++axis) value[axis] = (*values)[static_cast<std::size_t>(axis)];
+    if (!widget_json::NearlySame(value, _widget->Value())) _widget->SetValue(value);
+}
+
+template <int N>
+void BasicVectorView<N>::StepAxis(int axis, float amount) {
+    if (axis >= N) return;
+    glm::vec<N, float> value = _widget->Value();
+    value[axis] += amount;
+    _widget->SetValue(value);
+}
+
+template class BasicVectorView<2>;
+template class BasicVectorView<3>;
+
 void Vector2View::Describe(TypeBuilder<Vector2View>& type) {
     type.Base<VectorView>();
 }
 
-void Vector2View::Init(const std::shared_ptr<WidgetModel>& model) {
-    auto vector = std::dynamic_pointer_cast<Vector2Model>(model);
-    if (!vector) return;
-    _widget = vector;
-    SetLabelText(vector->Label());
-    ShowValue(vector->Value());
-    ListenToFields();
-}
-
-void Vector2View::ShowValue(Vec2 value) const {
-    ShowComponents(&value.x, 2);
-}
-
-void Vector2View::DropToDefault() {
-    if (_widget) _widget->SetValue(_widget->DefaultValue);
-}
-
-void Vector2View::OnFieldsEdited() {
-    const auto values = ParseFields();
-    if (!values) return;
-    const Vec2 value{(*values)[0], (*values)[1]};
-    if (!widget_json::NearlySame(value, _widget->Value())) _widget->SetValue(value);
-}
-
-void Vector2View::StepAxis(int axis, float amount) {
-    if (axis >= 2) return;
-    Vec2 value = _widget->Value();
-    value[axis] += amount;
-    _widget->SetValue(value);
-}
-
 void Vector3View::Describe(TypeBuilder<Vector3View>& type) {
     type.Base<VectorView>();
-}
-
-void Vector3View::Init(const std::shared_ptr<WidgetModel>& model) {
-    auto vector = std::dynamic_pointer_cast<Vector3Model>(model);
-    if (!vector) return;
-    _widget = vector;
-    SetLabelText(vector->Label());
-    ShowValue(vector->Value());
-    ListenToFields();
-}
-
-void Vector3View::ShowValue(Vec3 value) const {
-    ShowComponents(&value.x, 3);
-}
-
-void Vector3View::DropToDefault() {
-    if (_widget) _widget->SetValue(_widget->DefaultValue);
-}
-
-void Vector3View::OnFieldsEdited() {
-    const auto values = ParseFields();
-    if (!values) return;
-    const Vec3 value{(*values)[0], (*values)[1], (*values)[2]};
-    if (!widget_json::NearlySame(value, _widget->Value())) _widget->SetValue(value);
-}
-
-void Vector3View::StepAxis(int axis, float amount) {
-    Vec3 value = _widget->Value();
-    value[axis] += amount;
-    _widget->SetValue(value);
 }
 
 // Transform ----------------------------------------------------------------------------------------------------------
@@ -480,8 +459,7 @@ void TransformView::Describe(TypeBuilder<TransformView>& type) {
 namespace {
 
 std::shared_ptr<Vector3Model> MakeAxisModel(const char* label, Vec3 value, Vec3 defaultValue) {
-    auto model = std::make_shared<Vector3Model>();
-    model->SetLabel(label);
+    auto model = MakeLabeled<Vector3Model>(label);
     model->SetValue(value);
     model->DefaultValue = defaultValue;
     return model;

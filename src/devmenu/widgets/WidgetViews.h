@@ -234,33 +234,30 @@ private:
     std::array<float, 3> _drag{};
 };
 
-class Vector2View final : public VectorView {
+/// The view of a vector model of `N` components.
+template <int N>
+class BasicVectorView : public VectorView {
 public:
-    static void Describe(TypeBuilder<Vector2View>& type);
     void Init(const std::shared_ptr<WidgetModel>& model) override;
-    void ShowValue(Vec2 value) const;
+    void ShowValue(glm::vec<N, float> value) const;
     void DropToDefault() override;
+    const std::shared_ptr<VectorModel<N>>& Model() const { return _widget; }
 
 private:
     void OnFieldsEdited() override;
     void StepAxis(int axis, float amount) override;
 
-    std::shared_ptr<Vector2Model> _widget;
+    std::shared_ptr<VectorModel<N>> _widget;
 };
 
-class Vector3View final : public VectorView {
+class Vector2View final : public BasicVectorView<2> {
+public:
+    static void Describe(TypeBuilder<Vector2View>& type);
+};
+
+class Vector3View final : public BasicVectorView<3> {
 public:
     static void Describe(TypeBuilder<Vector3View>& type);
-    void Init(const std::shared_ptr<WidgetModel>& model) override;
-    void ShowValue(Vec3 value) const;
-    void DropToDefault() override;
-    const std::shared_ptr<Vector3Model>& Model() const { return _widget; }
-
-private:
-    void OnFieldsEdited() override;
-    void StepAxis(int axis, float amount) override;
-
-    std::shared_ptr<Vector3Model> _widget;
 };
 
 class TransformView final : public WidgetView {

@@ -34,30 +34,14 @@ Tween Start(const Object& target, Getter<V> get, Setter<V> set, V end, float sec
     return Tween(state).Tagged(&target);
 }
 
-/// A vector of a transform, in the plane.
-struct Planar {
-    Getter<Vec2> get;
-    Setter<Vec2> set;
-};
-
-Planar WorldPosition(Transform& t) {
+VectorProperty WorldPosition(Transform& t) {
     return {[&t] { return Vec2(t.Position()); }, [&t](Vec2 value) { t.SetPosition(value); }};
 }
-Planar LocalPosition(Transform& t) {
+VectorProperty LocalPosition(Transform& t) {
     return {[&t] { return Vec2(t.LocalPosition()); }, [&t](Vec2 value) { t.SetLocalPosition(value); }};
 }
-Planar LocalScale(Transform& t) {
+VectorProperty LocalScale(Transform& t) {
     return {[&t] { return Vec2(t.LocalScale()); }, [&t](Vec2 value) { t.SetLocalScale(value); }};
-}
-
-Tween BothAxes(Transform& transform, Planar (*property)(Transform&), Vec2 end, float seconds) {
-    Planar planar = property(transform);
-    return To(transform, std::move(planar.get), std::move(planar.set), end, seconds);
-}
-
-Tween OneAxis(Transform& transform, Planar (*property)(Transform&), int axis, float end, float seconds) {
-    Planar planar = property(transform);
-    return ToAlong(transform, std::move(planar.get), std::move(planar.set), axis, end, seconds);
 }
 
 } // namespace
@@ -75,6 +59,14 @@ Tween To(const Object& target, Getter<Color> get, Setter<Color> set, Color end, 
     return Start(target, std::move(get), std::move(set), end, seconds);
 }
 
+Tween To(const Object& target, VectorProperty property, Vec2 end, float seconds) {
+    return To(target, std::move(property.get), std::move(property.set), end, seconds);
+}
+
+Tween ToAlong(const Object& target, VectorProperty property, int axis, float end, float seconds) {
+    return ToAlong(target, std::move(property.get), std::move(property.set), axis, end, seconds);
+}
+
 Tween ToAlong(const Object& target, Getter<Vec2> get, Setter<Vec2> set, int axis, float end, float seconds) {
     const auto getAxis = [get, axis] { return get()[axis]; };
     const auto setAxis = [get, set, axis](float value) {
@@ -86,28 +78,28 @@ Tween ToAlong(const Object& target, Getter<Vec2> get, Setter<Vec2> set, int axis
 }
 
 Tween Move(Transform& t, Vec2 end, float seconds) {
-    return BothAxes(t, WorldPosition, end, seconds);
+    return To(t, WorldPosition(t), end, seconds);
 }
 Tween MoveY(Transform& t, float end, float seconds) {
-    return OneAxis(t, WorldPosition, 1, end, seconds);
+    return ToAlong(t, WorldPosition(t), 1, end, seconds);
 }
 Tween LocalMove(Transform& t, Vec2 end, float seconds) {
-    return BothAxes(t, LocalPosition, end, seconds);
+    return To(t, LocalPosition(t), end, seconds);
 }
 Tween LocalMoveX(Transform& t, float end, float seconds) {
-    return OneAxis(t, LocalPosition, 0, end, seconds);
+    return ToAlong(t, LocalPosition(t), 0, end, seconds);
 }
 Tween LocalMoveY(Transform& t, float end, float seconds) {
-    return OneAxis(t, LocalPosition, 1, end, seconds);
+    return ToAlong(t, LocalPosition(t), 1, end, seconds);
 }
 Tween Scale(Transform& t, Vec2 end, float seconds) {
-    return BothAxes(t, LocalScale, end, seconds);
+    return To(t, LocalScale(t), end, seconds);
 }
 Tween Scale(Transform& t, float end, float seconds) {
     return Scale(t, Vec2(end), seconds);
 }
 Tween ScaleX(Transform& t, float end, float seconds) {
-    return OneAxis(t, LocalScale, 0, end, seconds);
+    return ToAlong(t, LocalScale(t), 0, end, seconds);
 }
 
 Tween LocalRotate(Transform& t, float endDegrees, float seconds) {

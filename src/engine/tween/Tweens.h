@@ -25,6 +25,13 @@ Tween To(const Object& target, Getter<Vec3> get, Setter<Vec3> set, Vec3 end, flo
 Tween To(const Object& target, Getter<Color> get, Setter<Color> set, Color end, float seconds);
 /// One axis (0 is x) of a vector.
 Tween ToAlong(const Object& target, Getter<Vec2> get, Setter<Vec2> set, int axis, float end, float seconds);
+/// A vector in the plane, read and written through the pair.
+struct VectorProperty {
+    Getter<Vec2> get;
+    Setter<Vec2> set;
+};
+Tween To(const Object& target, VectorProperty property, Vec2 end, float seconds);
+Tween ToAlong(const Object& target, VectorProperty property, int axis, float end, float seconds);
 /// A field of `target`.
 template <class V>
 Tween Field(const Object& target, V& field, std::type_identity_t<V> end, float seconds) {

@@ -7,43 +7,35 @@
 namespace yard::tweens {
 namespace {
 
-struct RectProperty {
-    Vec2 (RectTransform::*get)() const;
-    void (RectTransform::*set)(Vec2);
-};
-
-constexpr RectProperty kPosition{&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition};
-constexpr RectProperty kSize{&RectTransform::SizeDelta, &RectTransform::SetSizeDelta};
-
-Tween BothAxes(RectTransform& rect, RectProperty property, Vec2 end, float seconds) {
-    return To(rect, std::bind_front(property.get, &rect), std::bind_front(property.set, &rect), end, seconds);
+VectorProperty Position(RectTransform& rect) {
+    return {std::bind_front(&RectTransform::AnchoredPosition, &rect),
+            std::bind_front(&RectTransform::SetAnchoredPosition, &rect)};
 }
 
-Tween OneAxis(RectTransform& rect, RectProperty property, int axis, float end, float seconds) {
-    return ToAlong(rect, std::bind_front(property.get, &rect), std::bind_front(property.set, &rect), axis, end,
-                   seconds);
+VectorProperty Size(RectTransform& rect) {
+    return {std::bind_front(&RectTransform::SizeDelta, &rect), std::bind_front(&RectTransform::SetSizeDelta, &rect)};
 }
 
 } // namespace
 
 Tween AnchoredMove(RectTransform& rect, Vec2 end, float seconds) {
-    return BothAxes(rect, kPosition, end, seconds);
+    return To(rect, Position(rect), end, seconds);
 }
 Tween AnchoredMoveX(RectTransform& rect, float end, float seconds) {
-    return OneAxis(rect, kPosition, 0, end, seconds);
+    return ToAlong(rect, Position(rect), 0, end, seconds);
 }
 Tween AnchoredMoveY(RectTransform& rect, float end, float seconds) {
-    return OneAxis(rect, kPosition, 1, end, seconds);
+    return ToAlong(rect, Position(rect), 1, end, seconds);
 }
 
 Tween SizeDelta(RectTransform& rect, Vec2 end, float seconds) {
-    return BothAxes(rect, kSize, end, seconds);
+    return To(rect, Size(rect), end, seconds);
 }
 Tween SizeDeltaX(RectTransform& rect, float end, float seconds) {
-    return OneAxis(rect, kSize, 0, end, seconds);
+    return ToAlong(rect, Size(rect), 0, end, seconds);
 }
 Tween SizeDeltaY(RectTransform& rect, float end, float seconds) {
-    return OneAxis(rect, kSize, 1, end, seconds);
+    return ToAlong(rect, Size(rect), 1, end, seconds);
 }
 
 Tween PreferredWidth(LayoutElement& element, float end, float seconds) {

@@ -54,79 +54,68 @@ public:
     virtual ServiceObject VisitFactoryCallSite(const FactoryCallSite& site, Scope& scope) = 0;
 };
 
+/// Gives a call site of the class `Site` its kind and its visit; `Base` is what it extends.
+template <class Site, CallSiteKind K,
+          ServiceObject (ICallSiteVisitor::*Visit)(const Site&, ServiceProviderEngineScope&), class Base = ICallSite>
+struct CallSiteOf : Base {
+    using Base::Base;
+    CallSiteKind Kind() const override { return K; }
+    ServiceObject Accept(ICallSiteVisitor& visitor, ServiceProviderEngineScope& scope) const override {
+        return (visitor.*Visit)(static_cast<const Site&>(*this), scope);
+    }
+};
+
 /// A ready instance.
-struct ConstantCallSite final : ICallSite {
+struct ConstantCallSite final
+    : CallSiteOf<ConstantCallSite, CallSiteKind::Constant, &ICallSiteVisitor::VisitConstantCallSite> {
     ServiceObject implementationInstance;
 
     explicit ConstantCallSite(ServiceObject instance) : implementationInstance(std::move(instance)) {}
-    CallSiteKind Kind() const override { return CallSiteKind::Constant; }
-    ServiceObject Accept(ICallSiteVisitor& visitor, ServiceProviderEngineScope& scope) const override {
-        return visitor.VisitConstantCallSite(*this, scope);
-    }
 };
 
-struct FactoryCallSite final : ICallSite {
+struct FactoryCallSite final
+    : CallSiteOf<FactoryCallSite, CallSiteKind::Factory, &ICallSiteVisitor::VisitFactoryCallSite> {
     ServiceFactory implementationFactory;
 
     explicit FactoryCallSite(ServiceFactory factory) : implementationFactory(std::move(factory)) {}
-    CallSiteKind Kind() const override { return CallSiteKind::Factory; }
-    ServiceObject Accept(ICallSiteVisitor& visitor, ServiceProviderEngineScope& scope) const override {
-        return visitor.VisitFactoryCallSite(*this, scope);
-    }
 };
 
 /// A type whose only constructor takes nothing.
-struct ActivatorCallSite final : ICallSite {
+struct ActivatorCallSite final
+    : CallSiteOf<ActivatorCallSite, CallSiteKind::Activator, &ICallSiteVisitor::VisitActivatorCallSite> {
     TypeId implementationType;
 
     explicit ActivatorCallSite(TypeId type) : implementationType(type) {}
-    CallSiteKind Kind() const override { return CallSiteKind::Activator; }
-    ServiceObject Accept(ICallSiteVisitor& visitor, ServiceProviderEngineScope& scope) const override {
-        return visitor.VisitActivatorCallSite(*this, scope);
-    }
 };
 
 /// The chosen constructor; its parameters are resolved anew for every instance.
-struct ConstructorCallSite final : ICallSite {
+struct ConstructorCallSite final
+    : CallSiteOf<ConstructorCallSite, CallSiteKind::Constructor, &ICallSiteVisitor::VisitConstructorCallSite> {
     TypeId implementationType;
     const ConstructorInfo* constructorInfo;
 
     ConstructorCallSite(TypeId type, const ConstructorInfo* constructor)
         : implementationType(type), constructorInfo(constructor) {}
-    CallSiteKind Kind() const override { return CallSiteKind::Constructor; }
-    ServiceObject Accept(ICallSiteVisitor& visitor, ServiceProviderEngineScope& scope) const override {
-        return visitor.VisitConstructorCallSite(*this, scope);
-    }
 };
 
-struct TransientCallSite final : ICallSite {
+struct TransientCallSite final
+    : CallSiteOf<TransientCallSite, CallSiteKind::Transient, &ICallSiteVisitor::VisitTransientCallSite> {
     CallSitePtr callSite;
 
     explicit TransientCallSite(CallSitePtr inner) : callSite(std::move(inner)) {}
-    CallSiteKind Kind() const override { return CallSiteKind::Transient; }
-    ServiceObject Accept(ICallSiteVisitor& visitor, ServiceProviderEngineScope& scope) const override {
-        return visitor.VisitTransientCallSite(*this, scope);
-    }
 };
 
 /// Cached by implementation type, so a service with several bindings is still one object.
-struct ScopedCallSite : ICallSite {
+struct ScopedCallSite : CallSiteOf<ScopedCallSite, CallSiteKind::Scope, &ICallSiteVisitor::VisitScopedCallSite> {
     CallSitePtr callSite;
     TypeId cacheKey;
 
     ScopedCallSite(CallSitePtr inner, TypeId key) : callSite(std::move(inner)), cacheKey(key) {}
-    CallSiteKind Kind() const override { return CallSiteKind::Scope; }
-    ServiceObject Accept(ICallSiteVisitor& visitor, ServiceProviderEngineScope& scope) const override {
-        return visitor.VisitScopedCallSite(*this, scope);
-    }
 };
 
-struct SingletonCallSite final : ScopedCallSite {
-    using ScopedCallSite::ScopedCallSite;
-    CallSiteKind Kind() const override { return CallSiteKind::Singleton; }
-    ServiceObject Accept(ICallSiteVisitor& visitor, ServiceProviderEngineScope& scope) const override {
-        return visitor.VisitSingletonCallSite(*this, scope);
-    }
+struct SingletonCallSite final : CallSiteOf<SingletonCallSite, CallSiteKind::Singleton,
+                                            &ICallSiteVisitor::VisitSingletonCallSite, ScopedCallSite> {
+    using CallSiteOf::CallSiteOf;
 };
 
 } // namespace yard

@@ -2,13 +2,20 @@
 
 #include <fmt/format.h>
 
+#include <concepts>
+#include <type_traits>
+
 #include "engine/core/Json.h"
 
 namespace yard {
 namespace {
 
+/// The record, or a const one.
+template <class Record, class Kind>
+concept RecordOf = std::same_as<std::remove_const_t<Record>, Kind>;
+
 /// Each of these calls `visit(name, field)` for every member of its record.
-void VisitAchievement(auto& record, auto visit) {
+void VisitMembers(RecordOf<NativeAchievement> auto& record, auto visit) {
     visit("id", record.id);
     visit("name", record.name);
     visit("description", record.description);
@@ -22,7 +29,7 @@ void VisitAchievement(auto& record, auto visit) {
     visit("unlockedImageUri", record.unlockedImageUri);
 }
 
-void VisitScore(auto& record, auto visit) {
+void VisitMembers(RecordOf<NativeScore> auto& record, auto visit) {
     visit("score", record.score);
     visit("timestampMillis", record.timestampMillis);
     visit("displayScore", record.displayScore);
@@ -30,7 +37,7 @@ void VisitScore(auto& record, auto visit) {
     visit("rank", record.rank);
 }
 
-void VisitProfile(auto& record, auto visit) {
+void VisitMembers(RecordOf<NativeUserProfile> auto& record, auto visit) {
     visit("id", record.id);
     visit("name", record.name);
     visit("displayName", record.displayName);
@@ -39,62 +46,53 @@ void VisitProfile(auto& record, auto visit) {
     visit("hiResImageUri", record.hiResImageUri);
 }
 
-auto ReadingFrom(const Json& json) {
-    return [&json](const char* name, auto& field) {
+template <class Record>
+Record ReadRecord(const Json& json) {
+    Record record;
+    VisitMembers(record, [&json](const char* name, auto& field) {
         if (json.contains(name) && !json[name].is_null()) json[name].get_to(field);
-    };
+    });
+    return record;
 }
 
-auto PrintingTo(std::vector<std::string>& pairs) {
-    return [&pairs]<typename Field>(const char* name, const Field& field) {
+/// "[Name] member=value, ...", enums as their numbers.
+template <class Record>
+std::string LogLine(std::string_view recordName, const Record& record) {
+    std::vector<std::string> pairs;
+    VisitMembers(record, [&pairs]<typename Field>(const char* name, const Field& field) {
         if constexpr (std::is_enum_v<Field>) {
             pairs.push_back(fmt::format("{}={}", name, static_cast<int>(field)));
         } else {
             pairs.push_back(fmt::format("{}={}", name, field));
         }
-    };
-}
-
-std::string LogLine(std::string_view recordName, const std::vector<std::string>& pairs) {
+    });
     return fmt::format("[{}] {}", recordName, fmt::join(pairs, ", "));
 }
 
 } // namespace
 
 NativeAchievement NativeAchievement::Read(const Json& json) {
-    NativeAchievement record;
-    VisitAchievement(record, ReadingFrom(json));
-    return record;
+    return ReadRecord<NativeAchievement>(json);
 }
 
 std::string NativeAchievement::ToString() const {
-    std::vector<std::string> pairs;
-    VisitAchievement(*this, PrintingTo(pairs));
-    return LogLine("NativeAchievement", pairs);
+    return LogLine("NativeAchievement", *this);
 }
 
 NativeScore NativeScore::Read(const Json& json) {
-    NativeScore record;
-    VisitScore(record, ReadingFrom(json));
-    return record;
+    return ReadRecord<NativeScore>(json);
 }
 
 std::string NativeScore::ToString() const {
-    std::vector<std::string> pairs;
-    VisitScore(*this, PrintingTo(pairs));
-    return LogLine("NativeScore", pairs);
+    return LogLine("NativeScore", *this);
 }
 
 NativeUserProfile NativeUserProfile::Read(const Json& json) {
-    NativeUserProfile record;
-    VisitProfile(record, ReadingFrom(json));
-    return record;
+    return ReadRecord<NativeUserProfile>(json);
 }
 
 std::string NativeUserProfile::ToString() const {
-    std::vector<std::string> pairs;
-    VisitProfile(*this, PrintingTo(pairs));
-    return LogLine("NativeUserProfile", pairs);
+    return LogLine("NativeUserProfile", *this);
 }
 
 } // namespace yard

@@ -39,47 +39,61 @@ private:
     std::shared_ptr<IHttpOperation<Response>> _operation;
 };
 
-/// Waits the same time before every repeat.
+/// Stops after `MaxAttempts` sends, counting the first; 0 or less is no limit.
 template <typename Response>
-class UniformRepeater final : public BaseRepeater<Response> {
+class LimitedRepeater : public BaseRepeater<Response> {
 public:
-    using BaseRepeater<Response>::BaseRepeater;
+    LimitedRepeater(std::shared_ptr<IHttpOperation<Response>> operation, int maxAttempts)
+        : BaseRepeater<Response>(std::move(operation)), MaxAttempts(maxAttempts) {}
 
-    /// In milliseconds.
-    int Delay = 1000;
-    /// Counts the first send too; 0 or less is no limit.
-    int MaxAttempts = 2;
+    int MaxAttempts;
+
+protected:
+    /// Milliseconds before the repeat that follows send number `attempt`.
+    virtual int DelayAfter(int attempt) const = 0;
 
 private:
-    int GetNextDelayTime() override { return MaxAttempts > 0 && ++_attempt >= MaxAttempts ? this->kStop : Delay; }
-    void Reset() override { _attempt = 0; }
+    int GetNextDelayTime() final {
+        if (_attempt < std::numeric_limits<int>::max()) ++_attempt;
+        if (MaxAttempts > 0 && _attempt >= MaxAttempts) return this->kStop;
+        return DelayAfter(_attempt);
+    }
+    void Reset() final { _attempt = 0; }
 
     int _attempt = 0;
 };
 
+/// Waits the same time before every repeat.
+template <typename Response>
+class UniformRepeater final : public LimitedRepeater<Response> {
+public:
+    explicit UniformRepeater(std::shared_ptr<IHttpOperation<Response>> operation)
+        : LimitedRepeater<Response>(std::move(operation), 2) {}
+
+    /// In milliseconds.
+    int Delay = 1000;
+
+private:
+    int DelayAfter(int) const override { return Delay; }
+};
+
 /// Waits `BaseDelay` longer before each repeat than before the last.
 template <typename Response>
-class IncrementalRepeater final : public BaseRepeater<Response> {
+class IncrementalRepeater final : public LimitedRepeater<Response> {
 public:
-    using BaseRepeater<Response>::BaseRepeater;
+    explicit IncrementalRepeater(std::shared_ptr<IHttpOperation<Response>> operation)
+        : LimitedRepeater<Response>(std::move(operation), 3) {}
 
     /// In milliseconds.
     int BaseDelay = 1000;
     /// In milliseconds; 0 is no cap.
     int MaxDelay = 0;
-    /// Counts the first send too; 0 or less is no limit.
-    int MaxAttempts = 3;
 
 private:
-    int GetNextDelayTime() override {
-        if (++_attempt >= MaxAttempts && MaxAttempts > 0) return this->kStop;
+    int DelayAfter(int attempt) const override {
         const int64_t cap = MaxDelay > 0 ? MaxDelay : std::numeric_limits<int>::max();
-        return static_cast<int>(std::min(int64_t{BaseDelay} * _attempt, cap));
+        return static_cast<int>(std::min(int64_t{BaseDelay} * attempt, cap));
     }
-
-    void Reset() override { _attempt = 0; }
-
-    int _attempt = 0;
 };
 
 /// Holds an operation back until the device is online.
@@ -100,6 +114,16 @@ private:
 };
 
 // Each of the following returns the new wrapper, or the repeater it was given.
+
+namespace HttpPolicyExtensions {
+
+/// The operation wrapped in the policy `Policy`.
+template <template <typename> class Policy, typename Operation>
+auto Wrap(std::shared_ptr<Operation> operation) {
+    return std::make_shared<Policy<typename Operation::Response>>(std::move(operation));
+}
+
+} // namespace HttpPolicyExtensions
 
 namespace RepeaterExtensions {
 
@@ -123,7 +147,7 @@ using RepeaterExtensions::SetMaxAttempts;
 
 template <typename Operation>
 auto AddUniformRepeater(std::shared_ptr<Operation> operation) {
-    return std::make_shared<UniformRepeater<typename Operation::Response>>(std::move(operation));
+    return HttpPolicyExtensions::Wrap<UniformRepeater>(std::move(operation));
 }
 
 template <typename Response>
@@ -141,7 +165,7 @@ using RepeaterExtensions::SetMaxAttempts;
 
 template <typename Operation>
 auto AddIncrementalRepeater(std::shared_ptr<Operation> operation) {
-    return std::make_shared<IncrementalRepeater<typename Operation::Response>>(std::move(operation));
+    return HttpPolicyExtensions::Wrap<IncrementalRepeater>(std::move(operation));
 }
 
 template <typename Response>
@@ -162,7 +186,7 @@ namespace InternetReachabilityWaiterExtensions {
 
 template <typename Operation>
 auto AddInternetReachabilityWaiter(std::shared_ptr<Operation> operation) {
-    return std::make_shared<InternetReachabilityWaiter<typename Operation::Response>>(std::move(operation));
+    return HttpPolicyExtensions::Wrap<InternetReachabilityWaiter>(std::move(operation));
 }
 
 } // namespace InternetReachabilityWaiterExtensions

@@ -29,6 +29,23 @@ void DrawAbove(SortingGroup* group, const SpriteRenderer& sprite) {
     group->sortingOrder = sprite.sortingOrder + 1;
 }
 
+/// Calls `apply(container, particles)` for each container whose particle system is set.
+template <class Container, class Apply>
+void ForEachSystem(std::vector<Container>& containers, Apply apply) {
+    for (Container& container : containers) {
+        if (ParticleSystem* particles = container.particles) apply(container, *particles);
+    }
+}
+
+/// Emits from anywhere on the sprite, at `perMeter` of its space, with room for the particles of `seconds`. Returns
+/// the rate.
+float ShapeEmitter(ParticleSystem& particles, SpriteRenderer& sprite, float space, float perMeter, float seconds) {
+    ShapeTo(particles, sprite);
+    const float rate = space * perMeter;
+    particles.maxParticles = LimitFor(rate, seconds);
+    return rate;
+}
+
 } // namespace
 
 void ParticlesContainerBase::Describe(TypeBuilder<ParticlesContainerBase>& type) {
@@ -57,52 +74,39 @@ void FireVfxWrapper::Describe(TypeBuilder<FireVfxWrapper>& type) {
 
 void FireVfxWrapper::SetSpriteRendererShape(SpriteRenderer& sprite) {
     const float space = SpriteRendererExtensions::GetSpaceForParticles(sprite);
-    for (MainParticlesContainer& container : mainParticles) {
-        ParticleSystem* particles = container.particles;
-        if (!particles) continue;
-        ShapeTo(*particles, sprite);
-        const float rate = space * container.rateOverTimePerMeter;
-        particles->rateOverTime = rate;
+    ForEachSystem(mainParticles, [&](MainParticlesContainer& container, ParticleSystem& particles) {
+        const float rate =
+            ShapeEmitter(particles, sprite, space, container.rateOverTimePerMeter, particles.lifetime.Upper());
+        particles.rateOverTime = rate;
         container.maxRateOverTime = rate;
-        container.startSize = particles->startSize;
-        particles->maxParticles = LimitFor(rate, particles->lifetime.Upper());
-    }
-    for (TrailParticlesContainer& container : trailParticles) {
-        ParticleSystem* particles = container.particles;
-        if (!particles) continue;
-        ShapeTo(*particles, sprite);
-        const float rate = space * container.rateOverDistancePerMeter;
-        particles->rateOverDistance = rate;
+        container.startSize = particles.startSize;
+    });
+    ForEachSystem(trailParticles, [&](TrailParticlesContainer& container, ParticleSystem& particles) {
+        const float rate =
+            ShapeEmitter(particles, sprite, space, container.rateOverDistancePerMeter, kTrailLimitSeconds);
+        particles.rateOverDistance = rate;
         container.maxRateOverDistance = rate;
-        particles->maxParticles = LimitFor(rate, kTrailLimitSeconds);
-    }
+    });
     DrawAbove(sorting, sprite);
 }
 
 void FireVfxWrapper::SetIntensity(float intensity) {
-    for (MainParticlesContainer& container : mainParticles) {
-        ParticleSystem* particles = container.particles;
-        if (!particles) continue;
-        particles->rateOverTime =
+    ForEachSystem(mainParticles, [&](MainParticlesContainer& container, ParticleSystem& particles) {
+        particles.rateOverTime =
             std::clamp(container.maxRateOverTime * intensity, container.minRateOverTime, container.maxRateOverTime);
-        particles->startSize =
+        particles.startSize =
             ParticleRange(container.startSize.Lower() * intensity, container.startSize.Upper() * intensity);
-    }
-    for (TrailParticlesContainer& container : trailParticles) {
-        ParticleSystem* particles = container.particles;
-        if (!particles) continue;
-        particles->rateOverDistance = std::clamp(container.maxRateOverDistance * intensity,
-                                                 container.minRateOverDistance, container.maxRateOverDistance);
-    }
+    });
+    ForEachSystem(trailParticles, [&](TrailParticlesContainer& container, ParticleSystem& particles) {
+        particles.rateOverDistance = std::clamp(container.maxRateOverDistance * intensity,
+                                                container.minRateOverDistance, container.maxRateOverDistance);
+    });
 }
 
 void FireVfxWrapper::SetEmission(bool on) {
-    for (MainParticlesContainer& container : mainParticles) {
-        if (ParticleSystem* particles = container.particles) particles->emissionEnabled = on;
-    }
-    for (TrailParticlesContainer& container : trailParticles) {
-        if (ParticleSystem* particles = container.particles) particles->emissionEnabled = on;
-    }
+    const auto emit = [on](auto&, ParticleSystem& particles) { particles.emissionEnabled = on; };
+    ForEachSystem(mainParticles, emit);
+    ForEachSystem(trailParticles, emit);
 }
 
 void ChargedVfxWrapper::MainParticlesContainer::Describe(TypeBuilder<MainParticlesContainer>& type) {
@@ -117,14 +121,10 @@ void ChargedVfxWrapper::Describe(TypeBuilder<ChargedVfxWrapper>& type) {
 
 void ChargedVfxWrapper::SetSpriteRendererShape(SpriteRenderer& sprite) {
     const float space = SpriteRendererExtensions::GetSpaceForParticles(sprite);
-    for (MainParticlesContainer& container : mainParticles) {
-        ParticleSystem* particles = container.particles;
-        if (!particles) continue;
-        ShapeTo(*particles, sprite);
-        const float rate = space * container.rateOverTimePerMeter;
-        particles->rateOverTime = rate;
-        particles->maxParticles = LimitFor(rate, particles->lifetime.Upper());
-    }
+    ForEachSystem(mainParticles, [&](MainParticlesContainer& container, ParticleSystem& particles) {
+        particles.rateOverTime =
+            ShapeEmitter(particles, sprite, space, container.rateOverTimePerMeter, particles.lifetime.Upper());
+    });
 }
 
 void ChargedVfxWrapper::SetSortingOrder(const SpriteRenderer& sprite) {
@@ -132,9 +132,7 @@ void ChargedVfxWrapper::SetSortingOrder(const SpriteRenderer& sprite) {
 }
 
 void ChargedVfxWrapper::SetEmission(bool on) {
-    for (MainParticlesContainer& container : mainParticles) {
-        if (ParticleSystem* particles = container.particles) particles->emissionEnabled = on;
-    }
+    ForEachSystem(mainParticles, [on](auto&, ParticleSystem& particles) { particles.emissionEnabled = on; });
 }
 
 } // namespace yard
