@@ -124,6 +124,8 @@ TEST_F(ContextMenu, TheMenuStaysInsideTheScreenNearItsEdge) {
     const Rect screen = RectTransform::Of(*ports.canvas).ScreenRect();
     EXPECT_NEAR(panel.Max().x, screen.Max().x, 0.5f);
     EXPECT_NEAR(panel.Center().y, nearRightEdge.y, 0.5f);
+    // The panel is kept on the screen by the size of its list, not by the template's.
+    EXPECT_NEAR(panel.Size().y, ports.popup->ScrollArea().ScreenRect().Size().y, 0.5f);
 }
 
 } // namespace

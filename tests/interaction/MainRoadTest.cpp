@@ -59,6 +59,31 @@ TEST_F(MainRoadTest, ASecondFingerCirclingTurnsTheHeldCrate) {
     LiftFinger(0);
 }
 
+// Swung about by one finger, a held object settles at an angle instead of spinning round the finger, wherever it
+// was grabbed.
+TEST_F(MainRoadTest, OneFingerHoldsTheObjectSteady) {
+    for (const Vec2& grip : {Vec2(0), Vec2(0.2f, 0.2f)}) {
+        SCOPED_TRACE(grip.x);
+        PhysicalBeh& crate = RestingCrate({0, 0.4f});
+        const Vec2 grabbed = PositionOf(crate) + grip;
+        PressFinger(ScreenOf(grabbed));
+        const Vec2 lifted(0, 2.5f);
+        for (int frame = 1; frame <= 10; ++frame) MoveFinger(Lerp(ScreenOf(grabbed), ScreenOf(lifted), frame / 10.0f));
+        for (int swing = 0; swing < 4; ++swing) {
+            for (int frame = 1; frame <= 4; ++frame) MoveFinger(ScreenOf(lifted + Vec2(swing % 2 ? -2.5f : 2.5f, 0)));
+        }
+        MoveFinger(ScreenOf(lifted));
+        HoldFor(1.5f);
+        const float settled = crate.GetTransform().Angle();
+        HoldFor(0.5f);
+        EXPECT_NEAR(DeltaAngle(settled, crate.GetTransform().Angle()), 0, 2);
+        EXPECT_LT(std::abs(crate.rigidbody->AngularVelocity()), 10.0f);
+        LiftFinger();
+        Destroy(crate.Owner());
+        RunFrames();
+    }
+}
+
 TEST_F(MainRoadTest, WhilePausedTwoFingersTurnTheCrateThemselves) {
     PhysicalBeh& crate = RestingCrate({0, 0.4f});
     Ports().TogglePause();

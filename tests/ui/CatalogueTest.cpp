@@ -105,6 +105,11 @@ TEST_F(CatalogueTest, BalancesReadWithRoomForTheirIconAndGroupedThousands) {
     Get<ResourcesController>().ChangeResource(ResourceType::Coins,
                                               2500 - Get<ResourcesController>().GetAmount(ResourceType::Coins));
     EXPECT_EQ(view.coinsCount->text, "     2 500");
+    Get<ResourcesController>().ChangeResource(ResourceType::Gems,
+                                              12345 - Get<ResourcesController>().GetAmount(ResourceType::Gems));
+    // The groups of a long balance stay on one line in their pill.
+    EXPECT_EQ(view.gemsCount->Layout().Lines().size(), 1u);
+    EXPECT_EQ(view.coinsCount->Layout().Lines().size(), 1u);
 
     ResourcesController& wallet = Get<ResourcesController>();
     wallet.ChangeResource(ResourceType::Tickets, -wallet.GetAmount(ResourceType::Tickets));

@@ -2,6 +2,7 @@
 
 #include "catalogue/MenuItemsConfig.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/RectTransform.h"
 #include "shell/configs/ConfigsStorage.h"
 #include "shell/economy/DailyProgressController.h"
 #include "shell/economy/ResourcesController.h"
@@ -76,6 +77,23 @@ TEST_F(WindowsTest, DailyWindowStaysWithinItsDays) {
             const DaySlot& slot = *slots[static_cast<std::size_t>(day)];
             EXPECT_EQ(slot.IsAvailable() || slot.IsClaimed(), day <= today) << passed << " " << day;
         }
+        Ui().CloseWindow(UiWindowType::DailyWindow);
+        Play("wait 0.6");
+    }
+}
+
+// The row opens on today's slot, whole and in the middle, rather than sliding there while the window fades in.
+TEST_F(WindowsTest, DailyWindowOpensOnToday) {
+    for (const int passed : {0, 3}) {
+        Get<DailyProgressController>().SetPassedDays(passed);
+        DailyWindow* window = Ui().ShowWindow<DailyWindow>(UiWindowType::DailyWindow);
+        Play("frames 1");
+        const Transform& row = Required(window->GetSceneObject().GetTransform().FindDescendant("Row"));
+        const Rect shown = RectTransform::Of(row.Owner()).ScreenRect();
+        const Rect today = RectTransform::Of(window->DaySlots()[passed]->GetSceneObject()).ScreenRect();
+        EXPECT_NEAR(today.Center().x, shown.Center().x, 5) << passed;
+        EXPECT_GE(today.Min().x, shown.Min().x) << passed;
+        EXPECT_LE(today.Max().x, shown.Max().x) << passed;
         Ui().CloseWindow(UiWindowType::DailyWindow);
         Play("wait 0.6");
     }

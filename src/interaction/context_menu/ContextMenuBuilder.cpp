@@ -176,8 +176,10 @@ std::shared_ptr<IPopup> ContextMenuBuilder::BuildContextMenu() {
     // At the pointer, but wholly inside the parent.
     if (Transform* transform = popup->PopupTransform()) {
         transform->SetPosition(pointer);
-        const RectTransform* panel = transform->Owner().GetComponent<RectTransform>();
+        RectTransform* panel = transform->Owner().GetComponent<RectTransform>();
         const RectTransform* parent = panel ? panel->ParentRect() : nullptr;
+        // The panel is as tall as its list, or it would be kept off edges that the list does not reach.
+        if (panel) panel->SetSize({panel->Size().x, height});
         if (parent) {
             const Rect inner = panel->LocalRect(), outer = parent->LocalRect();
             const Vec3 local = transform->LocalPosition();

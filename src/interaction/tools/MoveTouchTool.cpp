@@ -7,6 +7,8 @@
 #include "devices/activation/IPointTargetable.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Joints.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Screen.h"
 #include "interaction/camera/CameraController.h"
@@ -20,8 +22,10 @@ namespace {
 
 /// The motor turns at this many degrees a second for each degree that the object lags behind the fingers.
 constexpr float kMotorSpeedFactor = 25;
-/// Slower than this, a motor left alone by the fingers is stopped; a faster one runs on.
-constexpr float kMotorReleaseSpeed = 10;
+/// One finger holds with a motor that brakes the object's turning against the finger with at most the torque that
+/// its weight has this far from the finger: what is held near its balance point stays as it was, and what hangs from
+/// further out swings down slowly and settles instead of spinning on.
+constexpr float kSteadyingLever = 0.25f;
 constexpr float kTinySquaredLength = 1e-10f;
 constexpr float kTinyLengthProduct = 1e-15f;
 /// Spreading the fingers over this share of the smaller screen side gives full power.
@@ -100,11 +104,13 @@ void MoveTouchTool::Rotate() {
     HingeJoint* joint = _dragJoint;
     if (joint && Input::TouchCount() == 2) return FollowFingers(FingerSpan());
     ForgetFingers();
-    if (!joint || std::abs(joint->MotorSpeed()) >= kMotorReleaseSpeed) return;
-    if (_controlRotation)
-        HoldAngle();
-    else
-        joint->SetUseMotor(false);
+    if (!joint) return;
+    // Once turned by two fingers, the object keeps the angle it was given, even if the motor had not caught up.
+    if (_controlRotation) return HoldAngle();
+    const Rigidbody* held = activeSingleSelected ? activeSingleSelected->rigidbody.Get() : nullptr;
+    joint->SetMotorSpeed(0);
+    joint->SetMotorStrength((held ? held->Mass() : 1) * Length(Physics::Gravity()) * kSteadyingLever);
+    joint->SetUseMotor(true);
 }
 
 void MoveTouchTool::FollowFingers(Vec2 pointerDirection) {

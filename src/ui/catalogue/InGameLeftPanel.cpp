@@ -57,6 +57,7 @@ void InGameLeftPanelView::Describe(TypeBuilder<InGameLeftPanelView>& type) {
     type.Field("UndoButton", &InGameLeftPanelView::undoButton);
     type.Field("ButtonBlock", &InGameLeftPanelView::buttonBlock);
     type.Field("ClearButtonBlock", &InGameLeftPanelView::clearButtonBlock);
+    type.Field("EmptyFavoritesHint", &InGameLeftPanelView::emptyFavoritesHint);
     type.Field("RollUpDuration", &InGameLeftPanelView::rollUpDuration);
     type.Field("Sensitivity", &InGameLeftPanelView::sensitivity);
     type.Field("Divider", &InGameLeftPanelView::divider);

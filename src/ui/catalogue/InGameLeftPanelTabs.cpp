@@ -113,6 +113,10 @@ void InGameLeftPanel::ActivateTab(ItemType type) {
             tab->Deactivate();
         }
     }
+    // An empty list of custom objects says how to fill it rather than looking broken.
+    if (SceneObject* hint = View().emptyFavoritesHint.Get()) {
+        hint->SetActive(type == ItemType::Favorite && _savedObjects.empty());
+    }
 }
 
 void InGameLeftPanel::OnCustomObjectSaved(const CustomObjectData& message) {

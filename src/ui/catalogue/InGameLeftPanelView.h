@@ -17,6 +17,8 @@ public:
     Ref<Button> clearButton, clearAllButton, clearDebrisButton, undoButton;
     Ref<Transform> buttonBlock;
     Ref<LayoutElement> clearButtonBlock;
+    /// Shown over the list while the custom objects' tab is open and empty. Optional.
+    Ref<SceneObject> emptyFavoritesHint;
     float rollUpDuration = 0.3f;
     /// The squared pixels that a finger travels on a slot before it scrolls or spawns.
     float sensitivity = 100;

@@ -4,12 +4,21 @@
 #include "engine/inject/MessageBus.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetTweens.h"
 #include "shell/Messages.h"
 #include "world/loop/LoopManager.h"
 
 namespace yard {
+
+namespace {
+
+/// A bubble that was away starts its grow at this size, faded out, so that it never shows as a speck.
+constexpr float kGrowFromScale = 0.6f;
+
+} // namespace
 
 void TooltipElementView::Describe(TypeBuilder<TooltipElementView>& type) {
     type.Field("HidePosition", &TooltipElementView::hidePosition);
@@ -33,11 +42,19 @@ void TooltipElement::InitializeInternal() {
 void TooltipElement::ShowHideTooltip(const TooltipData& message) {
     if (!message.isVisible) return HideBubble(View().showDuration);
     if (message.duration > 0) _duration = message.duration;
+    const bool wasAway = !_isShown && View().GetTransform().LocalScale().x < kGrowFromScale;
     _isShown = true;
     _scaling.Kill();
+    _fading.Kill();
     SetActive(true);
     View().hintText->text = message.text;
-    _scaling = tweens::Scale(View().GetTransform(), 1, View().showDuration).With(Ease::OutBack);
+    Transform& bubble = View().GetTransform();
+    if (wasAway) bubble.SetLocalScale(Vec3(kGrowFromScale, kGrowFromScale, 1));
+    _scaling = tweens::Scale(bubble, 1, View().showDuration).With(Ease::OutBack);
+    if (CanvasGroup* group = View().GetComponent<CanvasGroup>()) {
+        if (wasAway) group->alpha = 0;
+        _fading = tweens::Fade(*group, 1, View().showDuration * 0.6f);
+    }
 }
 
 void TooltipElement::HideBubble(float seconds) {
@@ -47,7 +64,9 @@ void TooltipElement::HideBubble(float seconds) {
     };
     _isShown = false;
     _scaling.Kill();
+    _fading.Kill();
     _scaling = tweens::Scale(View().GetTransform(), 0, seconds).Then({this, putAway});
+    if (CanvasGroup* group = View().GetComponent<CanvasGroup>()) _fading = tweens::Fade(*group, 0, seconds);
 }
 
 void TooltipElement::Tick() {

@@ -29,7 +29,10 @@ public:
 
 private:
     void InitializeInternal() override;
-    void DestroyInternal() override { _scaling.Kill(); }
+    void DestroyInternal() override {
+        _scaling.Kill();
+        _fading.Kill();
+    }
     void ShowHideTooltip(const TooltipData& message);
     void HideBubble(float seconds);
     void Tick();
@@ -37,6 +40,7 @@ private:
     MessageBus& _bus;
     LoopManager& _loop;
     Tween _scaling;
+    Tween _fading;
     /// Real seconds left.
     float _duration = 0;
     bool _isShown = false;

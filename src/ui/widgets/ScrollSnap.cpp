@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Layout.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -61,12 +62,30 @@ void ScrollSnap::ScrollToElement(int index) {
     onSnap(index);
 }
 
+void ScrollSnap::JumpToElement(int index) {
+    ScrollToElement(index);
+    if (!_target) return;
+    // Children that grow towards the middle change the row's layout as it moves: a second pass settles it.
+    RectTransform& content = Content();
+    for (int pass = 0; pass < 2; ++pass) {
+        RebuildLayout(content.Owner());
+        content.SetAnchoredPosition({GoalFor(*_target), content.AnchoredPosition().y});
+        ScrollValue_OnChanged(content.AnchoredPosition());
+    }
+    RebuildLayout(content.Owner());
+}
+
+float ScrollSnap::GoalFor(const Transform& child) const {
+    const RectTransform& content = Content();
+    const float leftmost = View().Viewport().Size().x - content.Size().x;
+    const float centred = content.AnchoredPosition().x - OffsetOf(child);
+    return centred < leftmost ? leftmost : std::min(centred, 0.0f);
+}
+
 void ScrollSnap::ScrollToPosition() {
     RectTransform& content = Content();
     const Vec2 position = content.AnchoredPosition();
-    const float leftmost = View().Viewport().Size().x - content.Size().x;
-    const float centred = position.x - OffsetOf(*_target);
-    const float goal = centred < leftmost ? leftmost : std::min(centred, 0.0f);
+    const float goal = GoalFor(*_target);
     content.SetAnchoredPosition({Lerp(position.x, goal, Time::UnscaledDelta() * _smoothness), position.y});
 }
 

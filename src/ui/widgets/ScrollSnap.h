@@ -26,6 +26,8 @@ public:
     RectTransform& Content() const;
     int CurrentIndex() const { return _currentIndex; }
     void ScrollToElement(int index);
+    /// Lays the children out and puts that one in the middle at once, as a list does that opens on it.
+    void JumpToElement(int index);
     void ScrollValue_OnChanged(Vec2 value);
 
     void OnBeginDrag(const PointerEvent& event) override;
@@ -36,6 +38,8 @@ private:
     void OnDestroy() override;
     ScrollView& View() const;
     void ScrollToPosition();
+    /// The content's x that puts the child in the middle, or as near as the content's ends allow.
+    float GoalFor(const Transform& child) const;
     int GetNearest() const;
     /// How far right of the view's middle a child is.
     float OffsetOf(const Transform& child) const;

@@ -145,7 +145,7 @@ int DailyWindow::GetLastIndexForFocus() const {
 
 void DailyWindow::OnShowInternal() {
     WindowElement::OnShowInternal();
-    View().scroll->ScrollToElement(GetLastIndexForFocus());
+    View().scroll->JumpToElement(GetLastIndexForFocus());
 }
 
 void DailyWindow::SelectElement(int index) {
