@@ -179,6 +179,21 @@ TEST_F(ReportingTest, TheAnalyticsServicePassesCrashReportsAndTheSuitesOtherServ
     EXPECT_THAT(answers, ::testing::ElementsAre("signed in False", "stored False", "data ''", "id ''"));
 }
 
+TEST_F(ReportingTest, TheSpareModulesRecordNothingAndTheCrashReportOneRaisesWhatItIsGiven) {
+    FirebaseAnalyticsDummy analytics;
+    analytics.SetUserConsent(true);
+    analytics.LogEvent("ignored", {});
+    analytics.SetUserId("player");
+    EXPECT_TRUE(AnalyticsSink().Records().empty());
+    FirebaseCrashlyticsDummy crashes;
+    try {
+        crashes.LogException(std::logic_error("lost save"));
+        ADD_FAILURE() << "nothing raised";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "lost save");
+    }
+}
+
 TEST_F(ReportingTest, ConsentFollowsEachVendorsAnswerUnlessOverridden) {
     WuxMaxSettings::Instance().ConsentApiClasses = {"FirebaseManager", "wuxadjustmanager", "Missing"};
     EXPECT_TRUE(MaxPrivacyService::SetUserConsent(true));

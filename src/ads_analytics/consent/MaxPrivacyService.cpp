@@ -121,8 +121,12 @@ void MaxPrivacyService::InitializeService(IServiceContainer&, CompleteCallback o
     Initialize(std::move(onInitCallback), Services::PrivacyPopupContentTexts());
 }
 
+bool MaxPrivacyService::IsFirstCmpPopupShown() {
+    return CustomPlayerPrefs::GetBool(kFirstPopupShownKey);
+}
+
 bool MaxPrivacyService::NeedToShowCMPWindowOnStart() const {
-    return _geography == ConsentGeography::Gdpr && !CustomPlayerPrefs::GetBool(kFirstPopupShownKey);
+    return _geography == ConsentGeography::Gdpr && !IsFirstCmpPopupShown();
 }
 
 void MaxPrivacyService::Initialize(std::function<void(PrivacyPluginResponse)> onInitCallback,

@@ -35,6 +35,8 @@ public:
     ConsentGeography ConsentFlowUserGeography() const { return _geography; }
     /// Whether the settings should offer the popup.
     bool IsCmpAvailableForUser() const { return _geography == ConsentGeography::Gdpr; }
+    /// The popup has been answered once, here or from the settings.
+    static bool IsFirstCmpPopupShown();
     bool NeedToShowCMPWindowOnStart() const;
     void ShowCmpWindowFromSettings();
 
