@@ -6,9 +6,11 @@
 #include "ads_analytics/analytics/SamplingService.h"
 #include "ads_analytics/consent/MaxPrivacyService.h"
 #include "ads_analytics/mediation/WuxMaxSettings.h"
+#include "ads_analytics/reporting/FirebaseAnalyticsServiceImplementor.h"
 #include "ads_analytics/reporting/FirebaseManager.h"
 #include "ads_analytics/reporting/WuxAdjustManager.h"
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 #include "framework/ioc/Services.h"
 #include "framework/state/CustomPlayerPrefs.h"
 #include "host/adverts/LocalAdMediation.h"
@@ -150,6 +152,46 @@ TEST_F(ReportingTest, AnalyticsEventsKeepTheirKindsAndAMissingValueIsNull) {
     FirebaseManager::SetUserConsent(false);
     FirebaseManager::LogEvent("dropped", {});
     EXPECT_EQ(Records(AnalyticsSink(), "event").size(), 1u);
+}
+
+TEST_F(ReportingTest, TheAnalyticsServicePassesCrashReportsAndTheSuitesOtherServicesThrough) {
+    FirebaseAnalyticsServiceImplementor service(WuxFirebaseSettings::SharedInstance());
+    service.SetCrashlyticsUserMetadata("build", "7");
+    service.SetCrashlyticsUserId("player");
+    service.LogException(std::runtime_error("boom"));
+    auto& crashes = static_cast<LocalCrashReports&>(ICrashReports::Current()).Sink();
+    ASSERT_EQ(Records(crashes, "key").size(), 1u);
+    EXPECT_EQ(Records(crashes, "key")[0]["value"], "7");
+    EXPECT_EQ(Records(crashes, "user_id").at(0)["id"], "player");
+    EXPECT_EQ(Records(crashes, "error").at(0)["message"], "boom");
+
+    // The suite offers no remote settings, accounts, stored data or instance ids: each answers empty, and at once.
+    EXPECT_EQ(service.GetRemoteSettingsFloat("k"), 0);
+    EXPECT_EQ(service.GetRemoteSettingsInt("k"), 0);
+    EXPECT_FALSE(service.GetRemoteSettingsBool("k"));
+    EXPECT_EQ(service.GetRemoteSettingsString("k"), "");
+    EXPECT_FALSE(service.IsLoggedIn());
+    std::vector<std::string> answers;
+    service.SignIn("token", [&](bool ok) { answers.push_back("signed in " + strings::FormatBool(ok)); });
+    service.SetUserData("data", [&](bool ok) { answers.push_back("stored " + strings::FormatBool(ok)); });
+    service.GetUserData([&](const std::string& data) { answers.push_back("data '" + data + "'"); });
+    service.FetchInstanceId([&](const std::string& id) { answers.push_back("id '" + id + "'"); });
+    EXPECT_THAT(answers, ::testing::ElementsAre("signed in False", "stored False", "data ''", "id ''"));
+}
+
+TEST_F(ReportingTest, TheSpareModulesRecordNothingAndTheCrashReportOneRaisesWhatItIsGiven) {
+    FirebaseAnalyticsDummy analytics;
+    analytics.SetUserConsent(true);
+    analytics.LogEvent("ignored", {});
+    analytics.SetUserId("player");
+    EXPECT_TRUE(AnalyticsSink().Records().empty());
+    FirebaseCrashlyticsDummy crashes;
+    try {
+        crashes.LogException(std::logic_error("lost save"));
+        ADD_FAILURE() << "nothing raised";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "lost save");
+    }
 }
 
 TEST_F(ReportingTest, ConsentFollowsEachVendorsAnswerUnlessOverridden) {

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "catalogue/ItemData.h"
 #include "engine/core/Json.h"
 #include "shell/economy/ResourcesController.h"
 #include "shell/scene/ClassFactory.h"
 #include "shell/services/SpawnService.h"
 #include "shell/steps/ComplexStep.h"
 #include "shell/steps/StepByStepManager.h"
+#include "shell/tutorial/SandboxSteps.h"
 #include "support/game/GameTest.h"
 
 namespace yard {
@@ -74,6 +76,19 @@ TEST_F(StepsTest, EachAddedObjectFacesItsOwnWayAndTheCatalogueIsLeftAsItWas) {
         Run(R"([{"$type": "HoverObjectStep", "_category": "Character", "Action": "HoverOn"}, {"$type": "ClearSceneStep"}])"),
         true);
     Play("expect Hovers Transform.ChildCount 0");
+}
+
+TEST_F(StepsTest, TheHoverStepFindsTheConfigOfAnyTabItemAndNothingElse) {
+    ReadJsonText(R"([{"$type": "HoverObjectStep"}])", steps, Resources::ContentOptions("steps"));
+    auto& hover = dynamic_cast<HoverObjectStep&>(*steps.front());
+    Get<ClassFactory>().Inject(hover);
+    const ItemData* config = nullptr;
+    ASSERT_TRUE(hover.TryFoundObjectConfig("LightWeapon/Pistol", config));
+    EXPECT_EQ(config->gameName, "Pistol");
+    for (const std::string_view missing : {"LightWeapon/pistol", "Pistol", ""}) {
+        EXPECT_FALSE(hover.TryFoundObjectConfig(missing, config)) << missing;
+        EXPECT_EQ(config, nullptr);
+    }
 }
 
 } // namespace

@@ -104,10 +104,11 @@ def poses():
                                         ArmLower=-45), rigidity=6),
         # Stiff as a plank.
         pose("Flat", "Flat", held(ArmUpperLeft=3, ArmUpperRight=-3), rigidity=10),
-        # Both hands forward on a long gun.
+        # A long gun level at the chest: the near hand on its grip, the far arm straight out under its fore-end, a
+        # third of a unit ahead.
         pose("WeaponAssaultRifle", "WeaponAssaultRifle",
-             held(ArmUpperRight=-80, ArmLowerRight=-25, HandRight=10, ArmUpperLeft=-55, ArmLowerLeft=-80,
-                  HandLeft=20, **{"LegUpperLeft": -8, "LegUpperRight": 6, "LegLowerLeft": 10}),
+             held(ArmUpperRight=0, ArmLowerRight=-130, HandRight=40, ArmUpperLeft=-80, ArmLowerLeft=0,
+                  HandLeft=0, **{"LegUpperLeft": -8, "LegUpperRight": 6, "LegLowerLeft": 10}),
              upright=True, stumble=True),
         # The near arm aims straight ahead.
         pose("WeaponPistol", "WeaponPistol",
@@ -176,6 +177,10 @@ def limb(name, skin, kind_of_body):
         "LiquidFlowBehaviour": {"isPump": parent is None, "pushesTo": [f"@{child}" for child in children]},
         "BodyPartVisualBeh": {"adjacentLimbs": [f"@{other}" for other in neighbours(name)]},
     }
+    if name.startswith("Hand"):
+        # The near hand takes an item by its first grip point, in the fist; the far one joins in at the second.
+        components["GripBehaviour"] = {"gripPosition": [0, -0.03],
+                                       "gripJointType": "Fixed" if name.endswith("Right") else "Hinge"}
     if name == "Head":
         faces = {f"{key}Sprite": f"Sprites/Characters/{skin}Skin#Head{face}" for key, face in
                  (("idle", "Idle"), ("blink", "Blink"), ("desorientation", "Dazed"), ("pain", "Pain"), ("dead", "Dead"))}

@@ -122,7 +122,8 @@ void Playtest::Quit() {
 
 Game& Playtest::GetGame() {
     if (!_game) {
-        EngineConfig engine{_options.extraAssetFolders, _options.dataFolder, _options.seed, true};
+        EngineConfig engine{_options.extraAssetFolders, _options.dataFolder, _options.seed, true,
+                            _options.hiddenAssets};
         for (const auto& folder : Game::AssetFolders()) engine.assetFolders.push_back(folder);
         _game = std::make_unique<Game>(GameOptions{engine, _options.display, _options.input});
     }

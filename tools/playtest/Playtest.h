@@ -21,6 +21,8 @@ struct PlaytestOptions {
     std::uint64_t seed = 1;
     DisplayOptions display{.mode = DisplayMode::Offscreen, .drawsEveryFrame = false};
     InputMode input = InputMode::Touch;
+    /// Files of the assets that the game is not to find ("Prefabs/Box.json").
+    std::vector<std::string> hiddenAssets;
 };
 
 struct PlaytestCommand {

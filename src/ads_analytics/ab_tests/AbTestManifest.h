@@ -65,8 +65,19 @@ private:
     std::shared_ptr<RemoteConfigModel> _remoteConfig;
 };
 
+/// This run's working manifest, as the A/B service uses it.
+class IAbTestManifest {
+public:
+    virtual ~IAbTestManifest() = default;
+    /// The configuration's version followed by "_default", or "hardcoded" without configuration.
+    virtual std::string RemoteConfigAlias() const = 0;
+    /// Fills each record with the configuration and then with the group's values, which win. A value that does not
+    /// fit its member is logged and skipped, and the member keeps what it had.
+    virtual void PopulateTestsData(const AbTestDataMap& testsData) const = 0;
+};
+
 /// The manifest that the device keeps: the remote configuration and the group that the player joined once.
-class AbTestManifest final : public IAbTestManifestInfo {
+class AbTestManifest final : public IAbTestManifest, public IAbTestManifestInfo {
 public:
     static constexpr const char* kVersion = "2.0";
     static constexpr const char* kMainDataKey = "main";
@@ -83,11 +94,8 @@ public:
     static std::shared_ptr<AbTestManifest> FromJson(const Json& json);
     Json ToJson() const;
 
-    /// The configuration's version followed by "_default", or "hardcoded" without configuration.
-    std::string RemoteConfigAlias() const;
-    /// Fills each record with the configuration and then with the group's values, which win. A value that does not
-    /// fit its member is logged and skipped, and the member keeps what it had.
-    void PopulateTestsData(const AbTestDataMap& testsData) const;
+    std::string RemoteConfigAlias() const override;
+    void PopulateTestsData(const AbTestDataMap& testsData) const override;
     bool operator==(const AbTestManifest& other) const;
 
     std::string AbTestGroupName() const override { return abTestGroupName; }

@@ -103,7 +103,7 @@ Task<> AbTestService::InitializeAsync(std::shared_ptr<IAbTestServiceSettings> se
     if (settings->ManifestRequestingTimeout() > 0) {
         CancelAfter(static_cast<float>(settings->ManifestRequestingTimeout()), request, finished.Token());
     }
-    std::shared_ptr<AbTestManifest> manifest;
+    std::shared_ptr<IAbTestManifest> manifest;
     try {
         manifest = co_await _apiClient->RequestAbTestManifestAsync(data, request.Token());
     } catch (const std::exception& error) {

@@ -46,8 +46,8 @@ std::vector<std::string> GroupNames(const std::shared_ptr<AbTestManifestModel>& 
 
 ApiClient::ApiClient(std::shared_ptr<IEventLogger> eventLogger) : _eventLogger(std::move(eventLogger)) {}
 
-Task<std::shared_ptr<AbTestManifest>> ApiClient::RequestAbTestManifestAsync(std::shared_ptr<IAbTestServiceData> data,
-                                                                            CancellationToken token) {
+Task<std::shared_ptr<IAbTestManifest>> ApiClient::RequestAbTestManifestAsync(std::shared_ptr<IAbTestServiceData> data,
+                                                                             CancellationToken token) {
     return Request(this, std::move(data), std::move(token));
 }
 
@@ -76,8 +76,8 @@ std::shared_ptr<AbTestManifest> ApiClient::ReadStoredManifest(const Json& json) 
     }
 }
 
-Task<std::shared_ptr<AbTestManifest>> ApiClient::Request(ApiClient* self, std::shared_ptr<IAbTestServiceData> data,
-                                                         CancellationToken token) {
+Task<std::shared_ptr<IAbTestManifest>> ApiClient::Request(ApiClient* self, std::shared_ptr<IAbTestServiceData> data,
+                                                          CancellationToken token) {
     if (!strings::EqualsIgnoreCase(data->ManifestVersion(), AbTestManifest::kVersion)) {
         data->SetManifestVersion("");
         data->SetManifestData(nullptr);

@@ -16,8 +16,8 @@ public:
     virtual ~IApiClient() = default;
 
     /// Never null: at worst the default manifest.
-    virtual Task<std::shared_ptr<AbTestManifest>> RequestAbTestManifestAsync(std::shared_ptr<IAbTestServiceData> data,
-                                                                             CancellationToken token) = 0;
+    virtual Task<std::shared_ptr<IAbTestManifest>> RequestAbTestManifestAsync(std::shared_ptr<IAbTestServiceData> data,
+                                                                              CancellationToken token) = 0;
     virtual std::string LocalManifestGroup() const = 0;
 };
 
@@ -38,8 +38,8 @@ public:
 
     explicit ApiClient(std::shared_ptr<IEventLogger> eventLogger);
 
-    Task<std::shared_ptr<AbTestManifest>> RequestAbTestManifestAsync(std::shared_ptr<IAbTestServiceData> data,
-                                                                     CancellationToken token) override;
+    Task<std::shared_ptr<IAbTestManifest>> RequestAbTestManifestAsync(std::shared_ptr<IAbTestServiceData> data,
+                                                                      CancellationToken token) override;
     std::string LocalManifestGroup() const override { return _localManifestGroup; }
     std::shared_ptr<AbTestManifestModel> RemoteManifestModel() const { return _remoteManifestModel; }
 
@@ -49,8 +49,8 @@ protected:
     std::shared_ptr<AbTestManifest> CreateManifestFromJson(const std::string& text);
 
 private:
-    static Task<std::shared_ptr<AbTestManifest>> Request(ApiClient* self, std::shared_ptr<IAbTestServiceData> data,
-                                                         CancellationToken token);
+    static Task<std::shared_ptr<IAbTestManifest>> Request(ApiClient* self, std::shared_ptr<IAbTestServiceData> data,
+                                                          CancellationToken token);
     static std::shared_ptr<AbTestManifest> ReadStoredManifest(const Json& json);
     bool MergeManifests(std::shared_ptr<AbTestManifest>& working, const std::shared_ptr<AbTestManifest>& server,
                         int responseCode, const std::optional<std::string>& serverTag);

@@ -111,21 +111,28 @@ bool MaxPrivacyService::SetUserConsent(bool isOverride) {
 
 void MaxPrivacyService::InitializeService(IServiceContainer&, CompleteCallback onComplete, ErrorCallback onError) {
     CustomDebug::Log("[max.privacy] initialize");
-    Initialize([this, onComplete, onError](PrivacyPluginResponse response) {
+    auto onInitCallback = [this, onComplete, onError](PrivacyPluginResponse response) {
         if (response == PrivacyPluginResponse::AppInitializationAvailable) {
             if (onComplete) onComplete();
         } else if (onError) {
             onError(*this, InitializationStatus::Failed);
         }
-    });
+    };
+    Initialize(std::move(onInitCallback), Services::PrivacyPopupContentTexts());
+}
+
+bool MaxPrivacyService::IsFirstCmpPopupShown() {
+    return CustomPlayerPrefs::GetBool(kFirstPopupShownKey);
 }
 
 bool MaxPrivacyService::NeedToShowCMPWindowOnStart() const {
-    return _geography == ConsentGeography::Gdpr && !CustomPlayerPrefs::GetBool(kFirstPopupShownKey);
+    return _geography == ConsentGeography::Gdpr && !IsFirstCmpPopupShown();
 }
 
-void MaxPrivacyService::Initialize(std::function<void(PrivacyPluginResponse)> onInitCallback) {
+void MaxPrivacyService::Initialize(std::function<void(PrivacyPluginResponse)> onInitCallback,
+                                   std::shared_ptr<const IPrivacyPopupContentTexts> popupTexts) {
     _onInitCallback = std::move(onInitCallback);
+    _popupTexts = std::move(popupTexts);
     AtTrackingManager::OnAuthorizationStatusChange() += {this, [this](UserAuthorizationStatus status) {
                                                              _isUserConsentAvailable =
                                                                  status == UserAuthorizationStatus::Authorized;

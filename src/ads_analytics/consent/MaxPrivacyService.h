@@ -35,11 +35,15 @@ public:
     ConsentGeography ConsentFlowUserGeography() const { return _geography; }
     /// Whether the settings should offer the popup.
     bool IsCmpAvailableForUser() const { return _geography == ConsentGeography::Gdpr; }
+    /// The popup has been answered once, here or from the settings.
+    static bool IsFirstCmpPopupShown();
     bool NeedToShowCMPWindowOnStart() const;
     void ShowCmpWindowFromSettings();
 
 private:
-    void Initialize(std::function<void(PrivacyPluginResponse)> onInitCallback);
+    /// The popup belongs to the mediation, which brings its own texts: those of the game are taken but not shown.
+    void Initialize(std::function<void(PrivacyPluginResponse)> onInitCallback,
+                    std::shared_ptr<const IPrivacyPopupContentTexts> popupTexts);
     void OnMediationStarted(const MediationConfiguration& configuration);
     void ShowPopup();
     void OnPopupClosed(const std::optional<MediationError>& error);
@@ -50,6 +54,7 @@ private:
     bool _isUserConsentAvailable = false;
     bool _isShowingFromSettings = false;
     bool _isUserConsentGranted = false;
+    std::shared_ptr<const IPrivacyPopupContentTexts> _popupTexts;
 };
 
 } // namespace yard

@@ -112,6 +112,54 @@ void FirebaseAnalyticsServiceImplementor::SetUserProperty(const std::string& pro
     FirebaseManager::SetUserProperty(propertyName, propertyValue);
 }
 
+float FirebaseAnalyticsServiceImplementor::GetRemoteSettingsFloat(const std::string& key) const {
+    return FirebaseManager::GetRemoteSettingsFloat(key);
+}
+
+int FirebaseAnalyticsServiceImplementor::GetRemoteSettingsInt(const std::string& key) const {
+    return FirebaseManager::GetRemoteSettingsInt(key);
+}
+
+bool FirebaseAnalyticsServiceImplementor::GetRemoteSettingsBool(const std::string& key) const {
+    return FirebaseManager::GetRemoteSettingsBool(key);
+}
+
+std::string FirebaseAnalyticsServiceImplementor::GetRemoteSettingsString(const std::string& key) const {
+    return FirebaseManager::GetRemoteSettingsString(key);
+}
+
+bool FirebaseAnalyticsServiceImplementor::IsLoggedIn() const {
+    return FirebaseManager::IsLoggedIn();
+}
+
+void FirebaseAnalyticsServiceImplementor::SignIn(const std::string& token, std::function<void(bool)> callback) {
+    FirebaseManager::SignIn(token, std::move(callback));
+}
+
+void FirebaseAnalyticsServiceImplementor::SetUserData(const std::string& data, std::function<void(bool)> callback) {
+    FirebaseManager::SetUserData(data, std::move(callback));
+}
+
+void FirebaseAnalyticsServiceImplementor::GetUserData(std::function<void(const std::string&)> callback) {
+    FirebaseManager::GetUserData(std::move(callback));
+}
+
+void FirebaseAnalyticsServiceImplementor::SetCrashlyticsUserMetadata(const std::string& key, const std::string& value) {
+    FirebaseManager::SetCrashlyticsUserMetadata(key, value);
+}
+
+void FirebaseAnalyticsServiceImplementor::SetCrashlyticsUserId(const std::string& id) {
+    FirebaseManager::SetCrashlyticsUserId(id);
+}
+
+void FirebaseAnalyticsServiceImplementor::LogException(const std::exception& error) {
+    FirebaseManager::LogException(error);
+}
+
+void FirebaseAnalyticsServiceImplementor::FetchInstanceId(std::function<void(const std::string&)> callback) {
+    FirebaseManager::FetchInstanceId(std::move(callback));
+}
+
 void FirebaseAnalyticsServiceImplementor::SendRevenueEvent(const std::string& impressionJsonData, float revenue) {
     const Json impression = Json::parse(impressionJsonData, nullptr, false);
     std::string code;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <exception>
+#include <functional>
+
 #include "engine/core/Object.h"
 #include "engine/reflect/TypeInfo.h"
 #include "framework/abstraction/IAnalyticsManager.h"
@@ -9,8 +12,8 @@ namespace yard {
 class AdRevenueTracker;
 class WuxFirebaseSettings;
 
-/// The analytics and crash-report service as the analytics processor sees it. What else that service offers is reached
-/// through FirebaseManager.
+/// The analytics and crash-report service as the analytics processor sees it, and a door to the rest of that suite:
+/// remote settings, sign-in, the user's stored data, crash reports and the instance id go straight to FirebaseManager.
 class FirebaseAnalyticsServiceImplementor final : public Object, public IAnalyticsService {
 public:
     /// Without settings the service sets the user's id and records no events.
@@ -30,6 +33,21 @@ public:
     void SendImpressionEvent(const std::string& eventName, const std::string& impressionJsonData,
                              const std::string& adIdentifier, float revenue, const std::string& sessionId) override;
     void SetUserProperty(const std::string& propertyName, const std::string& propertyValue) override;
+    /// Screens are not reported.
+    void SetScreenName(const std::string&, const std::string&) {}
+
+    float GetRemoteSettingsFloat(const std::string& key) const;
+    int GetRemoteSettingsInt(const std::string& key) const;
+    bool GetRemoteSettingsBool(const std::string& key) const;
+    std::string GetRemoteSettingsString(const std::string& key) const;
+    bool IsLoggedIn() const;
+    void SignIn(const std::string& token, std::function<void(bool)> callback);
+    void SetUserData(const std::string& data, std::function<void(bool)> callback);
+    void GetUserData(std::function<void(const std::string&)> callback);
+    void SetCrashlyticsUserMetadata(const std::string& key, const std::string& value);
+    void SetCrashlyticsUserId(const std::string& id);
+    void LogException(const std::exception& error);
+    void FetchInstanceId(std::function<void(const std::string&)> callback);
 
 private:
     void FirebaseManager_OnInitialize();

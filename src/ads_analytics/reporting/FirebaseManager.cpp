@@ -1,6 +1,7 @@
 #include "ads_analytics/reporting/FirebaseManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/PerRun.h"
 #include "engine/core/Strings.h"
@@ -204,6 +205,10 @@ void WithModule(Call call) {
 }
 
 } // namespace
+
+void FirebaseCrashlyticsDummy::LogException(const std::exception& error) {
+    throw std::runtime_error(error.what());
+}
 
 void WuxFirebaseSettings::DefaultValueStruct::Describe(TypeBuilder<DefaultValueStruct>& type) {
     type.Field("key", &DefaultValueStruct::key);

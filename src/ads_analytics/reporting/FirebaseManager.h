@@ -100,6 +100,35 @@ public:
 
 class IFirebaseInitialization : public virtual IFirebaseModule {};
 
+/// Modules for a build without the suite: their starts are already done and they record nothing.
+class FirebaseAnalyticsDummy final : public IFirebaseAnalytics {
+public:
+    int InitializationPriority() const override { return 0; }
+    Task<> Initialize(std::shared_ptr<const WuxFirebaseSettings>) override { return {}; }
+    void SetUserConsent(bool) override {}
+    void LogEvent(const std::string&, const ConversionParameters&) override {}
+    void SetUserProperty(const std::string&, const std::string&) override {}
+    void SetScreenName(const std::string&, const std::string&) override {}
+    void SetUserId(const std::string&) override {}
+};
+
+/// Raises each error it is given again, as a new error with the same message.
+class FirebaseCrashlyticsDummy final : public IFirebaseCrashlytics {
+public:
+    int InitializationPriority() const override { return 0; }
+    Task<> Initialize(std::shared_ptr<const WuxFirebaseSettings>) override { return {}; }
+    void SetUserMetadata(const std::string&, const std::string&) override {}
+    void SetUserId(const std::string&) override {}
+    void LogException(const std::exception& error) override;
+    void Log(const std::string&) override {}
+};
+
+class FirebaseInitializationDummy final : public IFirebaseInitialization {
+public:
+    int InitializationPriority() const override { return 0; }
+    Task<> Initialize(std::shared_ptr<const WuxFirebaseSettings>) override { return {}; }
+};
+
 /// The suite's modules, started in groups of equal priority, highest first. Consent comes before the start; the app
 /// quits otherwise. Receives the player's consent by name (vendor 229).
 namespace FirebaseManager {

@@ -97,9 +97,20 @@ void TextAsset::Describe(TypeBuilder<TextAsset>& type) {
                                }});
 }
 
+namespace {
+
+bool IsHidden(const fs::path& relative) {
+    return std::ranges::find(Engine::Config().hiddenAssets, relative.generic_string()) !=
+           Engine::Config().hiddenAssets.end();
+}
+
+} // namespace
+
 std::optional<fs::path> Resources::Locate(std::string_view fileName) {
     const fs::path relative = fs::path(fileName).lexically_normal();
-    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return std::nullopt;
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == ".." || IsHidden(relative)) {
+        return std::nullopt;
+    }
     for (const fs::path& folder : Engine::Config().assetFolders) {
         std::error_code missing;
         if (fs::is_regular_file(folder / relative, missing)) return folder / relative;
@@ -112,7 +123,7 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
     for (const fs::path& root : Engine::Config().assetFolders) {
         std::error_code missing;
         for (const auto& entry : fs::recursive_directory_iterator(root / folder, missing)) {
-            if (entry.path().extension() != extension) continue;
+            if (entry.path().extension() != extension || IsHidden(entry.path().lexically_relative(root))) continue;
             paths.insert(entry.path().lexically_relative(root).replace_extension().generic_string());
         }
     }

@@ -41,6 +41,8 @@ struct EngineConfig {
     /// Frames do not follow the wall clock (tests, tools): use no real window or sound card, and let each frame
     /// begin by waiting for the workers, so that a run repeats exactly.
     bool simulated = false;
+    /// Files, by name below an asset folder ("Prefabs/Box.json"), that the run behaves as if no folder had.
+    std::vector<std::string> hiddenAssets;
 };
 
 /// One run of the engine, from construction to destruction; there is one at a time. Its modules (physics, input,

@@ -8,23 +8,26 @@
 
 namespace yard {
 
+/// Marks the player model and each of its parts: the things a controller may own and the save writes whole.
+struct IModel {};
+
 /// What the game remembers about the player, part by part. Member names and their order are the file's format.
 namespace model {
 
-struct Profile {
+struct Profile : IModel {
     std::string name = "Player";
 
     static void Describe(TypeBuilder<Profile>& type);
 };
 
-struct Settings {
+struct Settings : IModel {
     bool sound = true;
     bool music = true;
 
     static void Describe(TypeBuilder<Settings>& type);
 };
 
-struct Resources {
+struct Resources : IModel {
     int coins = 0;
     int gems = 0;
     int tickets = 0;
@@ -32,7 +35,7 @@ struct Resources {
     static void Describe(TypeBuilder<Resources>& type);
 };
 
-struct Consumable {
+struct Consumable : IModel {
     std::string name; ///< The item's id.
     bool isAvailable = false;
     int count = 0;
@@ -42,14 +45,14 @@ struct Consumable {
     static void Describe(TypeBuilder<Consumable>& type);
 };
 
-struct Consumables {
+struct Consumables : IModel {
     /// By item id. It may hold ids that the catalogue no longer has.
     OrderedMap<std::string, Consumable> consumablesDict;
 
     static void Describe(TypeBuilder<Consumables>& type);
 };
 
-struct VideoTutorialProgress {
+struct VideoTutorialProgress : IModel {
     struct VideoTutorialProgressData {
         VideoTutorialType type = VideoTutorialType::None;
         bool isComplete = false;
@@ -63,7 +66,7 @@ struct VideoTutorialProgress {
 };
 
 /// The dates are local midnights.
-struct DailyProgress {
+struct DailyProgress : IModel {
     DateTime firstDay;
     DateTime lastDay;
     DateTime lastEnteredDay;
@@ -73,7 +76,7 @@ struct DailyProgress {
     static void Describe(TypeBuilder<DailyProgress>& type);
 };
 
-struct UnlockedItems {
+struct UnlockedItems : IModel {
     std::vector<std::string> items;
     std::vector<std::string> newItems;
     OrderedMap<std::string, int> viewedAds;
@@ -81,7 +84,7 @@ struct UnlockedItems {
     static void Describe(TypeBuilder<UnlockedItems>& type);
 };
 
-struct TutorialsProgress {
+struct TutorialsProgress : IModel {
     struct StepProgress {
         std::string id;
         bool isCompleted = false;
@@ -102,7 +105,7 @@ struct TutorialsProgress {
     static void Describe(TypeBuilder<TutorialsProgress>& type);
 };
 
-struct ItemHintsProgress {
+struct ItemHintsProgress : IModel {
     std::vector<std::string> alreadyUsedItems; ///< Each id once.
 
     static void Describe(TypeBuilder<ItemHintsProgress>& type);
@@ -111,7 +114,7 @@ struct ItemHintsProgress {
 } // namespace model
 
 /// The saved player model. Each part is changed only through its controller.
-struct Player {
+struct Player : IModel {
     std::string playerModelVersion;
     model::Profile profile;
     model::Settings settings;

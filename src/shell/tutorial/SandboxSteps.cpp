@@ -204,6 +204,10 @@ void HoverObjectStep::Describe(TypeBuilder<HoverObjectStep>& type) {
     type.Inject(&HoverObjectStep::Construct);
 }
 
+bool HoverObjectStep::TryFoundObjectConfig(std::string_view itemId, const ItemData*& config) const {
+    return Catalogue().TryGetItemData(itemId, config);
+}
+
 void HoverObjectStep::OnEnter() {
     if (!CheckCatalogue()) return;
     SceneObject* object = FindObject();

@@ -107,6 +107,7 @@ protected:
     SceneObject* FindObject() const;
     bool Matches(const SceneObject& object) const;
     std::string ItemId() const;
+    const MenuItemsConfig& Catalogue() const { return Required(_catalogue); }
 
     ItemType _category = ItemType::None;
     bool _needConcreteObject = false;
@@ -147,6 +148,9 @@ class HoverObjectStep final : public ItemStep {
 public:
     static void Describe(TypeBuilder<HoverObjectStep>& type);
     void Construct(HoverObjectsManager& hovers) { _hovers = &hovers; }
+
+    /// Looks the id up in the catalogue's tabs; false, with no item, if none holds it.
+    bool TryFoundObjectConfig(std::string_view itemId, const ItemData*& config) const;
 
 private:
     void OnEnter() override;

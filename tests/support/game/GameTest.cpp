@@ -4,11 +4,12 @@
 
 namespace yard {
 
-GameTest::GameTest(DisplayMode mode, InputMode input)
+GameTest::GameTest(DisplayMode mode, InputMode input, std::vector<std::string> hiddenAssets)
     : _playtest({.dataFolder = DataFolder(),
                  .extraAssetFolders = {_folder.Path() / "assets", Engine::ShippedFolder("test-assets")},
                  .display = {.mode = mode, .drawsEveryFrame = false},
-                 .input = input},
+                 .input = input,
+                 .hiddenAssets = std::move(hiddenAssets)},
                 _output) {}
 
 std::string GameTest::Play(std::string_view script) {

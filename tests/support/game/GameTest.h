@@ -12,7 +12,9 @@ namespace yard {
 /// `Play("boot")`. A logged error fails the test unless the script allows it.
 class GameTest : public ::testing::Test {
 protected:
-    explicit GameTest(DisplayMode mode = DisplayMode::NoDraw, InputMode input = InputMode::Touch);
+    /// The game finds none of `hiddenAssets` ("Prefabs/Box.json"), though it ships them.
+    explicit GameTest(DisplayMode mode = DisplayMode::NoDraw, InputMode input = InputMode::Touch,
+                      std::vector<std::string> hiddenAssets = {});
     void TearDown() override { _playtest.Quit(); }
 
     /// Runs playtest commands, and gives what they printed.
