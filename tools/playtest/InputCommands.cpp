@@ -71,28 +71,29 @@ void Key(Playtest& playtest, Arguments& arguments) {
 } // namespace
 
 void AddInputCommands(PlaytestCommands& commands) {
-    commands.insert(commands.end(),
-                    {
-                        {"tap", "POINT", "A short touch; give an interface element's name to press it.", Tap},
-                        {"drag", "POINT POINT [SECONDS]", "Touches, slides and lifts.", Drag},
-                        {"finger", "N down POINT | N move POINT [SECONDS] | N up", "One finger of several.", Finger},
-                        {"key", "KEY [down|up]", "Presses and releases a key, or Mouse0, Mouse1, Mouse2.", Key},
-                        {"type", "TEXT", "Types into the focused field.",
-                         [](Playtest& p, Arguments& a) {
-                             InputFeed::Text(a.Word());
-                             p.SettleInput();
-                         }},
-                        {"mouse", "POINT", "Moves the mouse.",
-                         [](Playtest& p, Arguments& a) {
-                             InputFeed::MouseMove(p.ReadPoint(a));
-                             p.SettleInput();
-                         }},
-                        {"wheel", "NOTCHES", "Turns the mouse wheel.",
-                         [](Playtest& p, Arguments& a) {
-                             InputFeed::Wheel(a.Number());
-                             p.SettleInput();
-                         }},
-                    });
+    commands.insert(
+        commands.end(),
+        {
+            {"tap", "POINT", "A short touch; give an interface element's name to press it.", Tap},
+            {"drag", "POINT POINT [SECONDS]", "Touches, slides and lifts.", Drag},
+            {"finger", "N down POINT | N move POINT [SECONDS] | N up", "One finger of several.", Finger},
+            {"key", "KEY [down|up]", "Presses and releases a key, or MouseLeft, MouseRight, MouseMiddle.", Key},
+            {"type", "TEXT", "Types into the focused field.",
+             [](Playtest& p, Arguments& a) {
+                 InputFeed::Text(a.Word());
+                 p.SettleInput();
+             }},
+            {"mouse", "POINT", "Moves the mouse.",
+             [](Playtest& p, Arguments& a) {
+                 InputFeed::MouseMove(p.ReadPoint(a));
+                 p.SettleInput();
+             }},
+            {"wheel", "NOTCHES", "Turns the mouse wheel.",
+             [](Playtest& p, Arguments& a) {
+                 InputFeed::Wheel(a.Number());
+                 p.SettleInput();
+             }},
+        });
 }
 
 } // namespace yard

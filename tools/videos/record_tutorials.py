@@ -91,7 +91,7 @@ def pixels(point):
     return round(WIDTH / 2 + (x - cx) * scale), round(HEIGHT / 2 - (y - cy) * scale)
 
 
-def script(take, frames):
+def script(take, frames, fps=FPS):
     """The playtest commands of a take, and for each frame the points that fingers touch."""
     # The banner is an advert, not part of the lesson.
     lines = ["boot veteran", "destroy BannerStrip", "wait 0.5"]
@@ -99,8 +99,8 @@ def script(take, frames):
     touches = []
 
     def film(seconds):
-        for _ in range(max(1, round(seconds * FPS))):
-            lines.append(f"wait {1 / FPS:.4f}")
+        for _ in range(max(1, round(seconds * fps))):
+            lines.append(f"wait {1 / fps:.4f}")
             lines.append(f"shot {frames}/{len(touches):04d}.png")
             touches.append(list(fingers.values()))
 
@@ -113,14 +113,14 @@ def script(take, frames):
         elif kind == "down":
             fingers[step[1]] = pixels(step[2])
             lines.append("finger {} down {} {}".format(step[1], *fingers[step[1]]))
-            film(1 / FPS)
+            film(1 / fps)
         elif kind == "move":
             finger, target, seconds = step[1], pixels(step[2]), step[3]
             start = fingers[finger]
-            count = max(1, round(seconds * FPS))
+            count = max(1, round(seconds * fps))
             for i in range(1, count + 1):
                 at = tuple(round(a + (b - a) * i / count) for a, b in zip(start, target))
-                lines.append("finger {} move {} {} {:.4f}".format(finger, *at, 1 / FPS))
+                lines.append("finger {} move {} {} {:.4f}".format(finger, *at, 1 / fps))
                 fingers[finger] = at
                 lines.append(f"shot {frames}/{len(touches):04d}.png")
                 touches.append(list(fingers.values()))
@@ -130,16 +130,16 @@ def script(take, frames):
         elif kind == "tap":
             at = pixels(step[1])
             fingers["tap"] = at
-            film(1 / FPS)
+            film(1 / fps)
             del fingers["tap"]
             lines.append("tap {} {}".format(*at))
     return "\n".join(lines) + "\n", touches
 
 
-def record(playtest, name, take):
+def record(playtest, name, take, out=OUT, clip_size=(CLIP_WIDTH, CLIP_HEIGHT), fps=FPS, quality=45):
     with tempfile.TemporaryDirectory() as folder:
         frames = Path(folder)
-        text, touches = script(take, frames)
+        text, touches = script(take, frames, fps)
         subprocess.run([playtest, "--size", f"{WIDTH}x{HEIGHT}", "-"], input=text, text=True, check=True,
                        cwd=ROOT)
         marked = []
@@ -150,11 +150,11 @@ def record(playtest, name, take):
             for x, y in points:
                 draw += ["-fill", "#ffffff90", "-stroke", "#1b1f2e", "-strokewidth", "5",
                          "-draw", f"circle {x},{y} {x + 34},{y}"]
-            subprocess.run(["convert", source, *draw, "-resize", f"{CLIP_WIDTH}x{CLIP_HEIGHT}", target], check=True)
+            subprocess.run(["convert", source, *draw, "-resize", "{}x{}".format(*clip_size), target], check=True)
             marked.append(target)
-        OUT.mkdir(parents=True, exist_ok=True)
-        clip = OUT / f"{name}.webp"
-        subprocess.run(["convert", "-delay", str(round(100 / FPS)), "-loop", "0", *marked, "-quality", "45",
+        out.mkdir(parents=True, exist_ok=True)
+        clip = out / f"{name}.webp"
+        subprocess.run(["convert", "-delay", str(round(100 / fps)), "-loop", "0", *marked, "-quality", str(quality),
                         "-define", "webp:method=6", clip], check=True)
         print(f"{clip.relative_to(ROOT)}: {len(marked)} frames, {clip.stat().st_size // 1024} KiB")
 
