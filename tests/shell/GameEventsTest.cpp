@@ -11,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::Pair;
+using testing::UnorderedElementsAre;
 
 class GameEventsTest : public GameTest {
 protected:
@@ -42,8 +43,9 @@ TEST_F(GameEventsTest, AMapChangeBeforeAnyPlayReportsAMicrosessionOfNoTime) {
 TEST_F(GameEventsTest, DeathsOfARunReachTheirMilestones) {
     auto& analytics = Get<KelpAnalyticsManager>();
     for (int death = 0; death < 7; ++death) analytics.SendBuddyDestroyed();
+    // Events are logged on worker threads, so they may arrive in any order.
     EXPECT_THAT(Sent({"matchcount1", "matchcount2", "matchcount3", "matchcount7"}, ""),
-                ElementsAre(Pair("matchcount1", ""), Pair("matchcount3", ""), Pair("matchcount7", "")));
+                UnorderedElementsAre(Pair("matchcount1", ""), Pair("matchcount3", ""), Pair("matchcount7", "")));
     EXPECT_EQ(Sent({"buddy_destroyed"}, "delta_time").front().second, "0");
 }
 
