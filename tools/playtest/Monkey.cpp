@@ -41,8 +41,10 @@ struct Reached {
 /// Plays at random through the script's own commands, so that a failure names a line that can be played again.
 class Monkey {
 public:
-    explicit Monkey(Playtest& playtest)
-        : _playtest(playtest), _random(playtest.Options().seed + static_cast<std::uint64_t>(Time::FrameCount())) {
+    Monkey(Playtest& playtest, bool printsLines)
+        : _playtest(playtest),
+          _printsLines(printsLines),
+          _random(playtest.Options().seed + static_cast<std::uint64_t>(Time::FrameCount())) {
         _playtest.frameEnded += {this, &Monkey::NoteWindows};
     }
     ~Monkey() { _playtest.frameEnded -= {this, &Monkey::NoteWindows}; }
@@ -60,14 +62,14 @@ public:
             {14, "press", &Monkey::PressControl},
             {4, "wander", &Monkey::Wander},
             {6, "pull", &Monkey::PullControl},
-            {13, "drag", &Monkey::DragObject},
+            {12, "drag", &Monkey::DragObject},
             {7, "two fingers", &Monkey::TwoFingers},
             {6, "tap", &Monkey::TapObject},
             {7, "use", &Monkey::Use},
             {4, "drag anywhere", &Monkey::DragAnywhere},
             {2, "box", &Monkey::BoxSelect},
             {6, "tool", &Monkey::UseTool},
-            {4, "context menu", &Monkey::EditSelection},
+            {5, "context menu", &Monkey::EditSelection},
             {2, "undo", &Monkey::Undo},
             {2, "time", &Monkey::ChangeTime},
             {1, "map", &Monkey::ChangeMap},
@@ -96,7 +98,10 @@ public:
     }
 
 private:
-    void Do(const std::string& script) { _playtest.Run(script); }
+    void Do(const std::string& script) {
+        if (_printsLines) _playtest.Print(script);
+        _playtest.Run(script);
+    }
 
     template <class List>
     auto Pick(const List& list) {
@@ -121,9 +126,15 @@ private:
         return Vec2(x, _random.Value()) * Screen::Size();
     }
     std::string AnyPoint() { return Spelled(AnyPixel()); }
+    /// Where an object shows, if one does.
     std::string ObjectPoint() {
-        if (Objects().empty()) return AnyPoint();
-        return Spelled(Required(Camera::Main()).WorldToScreenPoint(Pick(Objects())->GetTransform().Position()));
+        const Camera& camera = Required(Camera::Main());
+        std::vector<Vec2> shown;
+        for (const PhysicalBeh* object : Objects()) {
+            const Vec2 point = camera.WorldToScreenPoint(object->GetTransform().Position());
+            if (Rect::FromMinMax({}, Screen::Size()).Contains(point)) shown.push_back(point);
+        }
+        return shown.empty() ? AnyPoint() : Spelled(Pick(shown));
     }
 
     /// The controls that nothing covers, whose name is `name` if one is given.
@@ -203,8 +214,9 @@ private:
         Do("finger 0 move " + AnyPoint() + " 0.3\nfinger 0 up");
     }
     void Use() {
-        if (!Objects().empty()) UseItem(Pick(Objects())->Owner());
-        Do("frames 5");
+        if (Objects().empty()) return Do("frames 5");
+        _playtest.SetName("Used", Pick(Objects())->Owner());
+        Do("use Used\nframes 5");
     }
     static std::vector<Reachable> ToolSlots() {
         std::vector<Reachable> found = ReachableControls();
@@ -290,6 +302,7 @@ private:
     }
 
     Playtest& _playtest;
+    bool _printsLines;
     RandomStream _random;
     std::vector<PhysicalBeh*> _objects;
     int _objectsFrame = -1;
@@ -299,7 +312,7 @@ private:
 
 void RunMonkey(Playtest& playtest, Arguments& arguments) {
     const double end = Time::PreciseUnscaled() + arguments.Number();
-    Monkey monkey(playtest);
+    Monkey monkey(playtest, arguments.Take("lines"));
     while (Time::PreciseUnscaled() < end) monkey.Act();
     playtest.Print(monkey.Summary());
 }
@@ -307,8 +320,9 @@ void RunMonkey(Playtest& playtest, Arguments& arguments) {
 } // namespace
 
 void AddMonkeyCommand(PlaytestCommands& commands) {
-    commands.push_back({"monkey", "SECONDS",
-                        "Plays random touches, keys, spawns, tools, windows and maps, then prints what it got to.",
+    commands.push_back({"monkey", "SECONDS [lines]",
+                        "Plays random touches, keys, spawns, tools, windows and maps, then prints what it got to; "
+                        "with lines, also each line that it plays, as a script that plays the same again.",
                         RunMonkey});
 }
 
