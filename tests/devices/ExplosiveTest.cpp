@@ -99,7 +99,8 @@ TEST_F(ExplosiveTest, APulsePushesWhatIsNearAway) {
     ExplosionEnabler::CreatePulseExplosion({0, 0.356f, 0}, 9, 3, false);
     EXPECT_GT(right.GetComponent<Rigidbody>()->Velocity().x, 1);
     EXPECT_LT(left.GetComponent<Rigidbody>()->Velocity().x, -1);
-    EXPECT_FLOAT_EQ(far.GetComponent<Rigidbody>()->Velocity().x, 0);
+    // Untouched but for rounding in the contact solver, which differs from processor to processor.
+    EXPECT_NEAR(far.GetComponent<Rigidbody>()->Velocity().x, 0, 1e-4f);
 }
 
 } // namespace

@@ -53,6 +53,13 @@ TEST_F(EffectsTest, FlamesScaleWithTheSpriteAndTheIntensity) {
     fire.SetIntensity(0.1f);
     EXPECT_NEAR(flames.startSize.Upper(), 0.04f, 1e-5f);
 
+    // On a sprite so small that its rate lies below the floor, the floor wins.
+    FireVfxWrapper& tiny = Fire();
+    tiny.SetSpriteRendererShape(Sprite({0.05f, 0.05f}));
+    tiny.SetIntensity(0.5f);
+    EXPECT_EQ(tiny.mainParticles[0].particles->rateOverTime, 3);
+    EXPECT_EQ(tiny.trailParticles[0].particles->rateOverDistance, 1);
+
     fire.SetEnabled(false);
     EXPECT_FALSE(flames.emissionEnabled);
     EXPECT_FALSE(fire.trailParticles[0].particles->emissionEnabled);

@@ -2,11 +2,15 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -55,11 +59,86 @@ private:
     throw Error(fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(code)));
 }
 
+constexpr std::string_view kTemporaryPrefix = ".writing-", kTemporarySuffix = ".tmp";
+
 /// Unique, so that two writers of one file cannot mix their bytes; short, so that it fits wherever the target's does.
 std::string TemporaryName() {
     static std::atomic<unsigned> count = 0;
-    return fmt::format(".writing-{}-{}.tmp", getpid(), count++);
+    return fmt::format("{}{}-{}{}", kTemporaryPrefix, getpid(), count++, kTemporarySuffix);
 }
+
+/// The writer's process of a name that TemporaryName could have given, if it is one.
+std::optional<pid_t> WriterOf(std::string_view name) {
+    if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) return std::nullopt;
+    const char* const last = name.data() + name.size() - kTemporarySuffix.size();
+    pid_t writer = 0;
+    const auto [dash, error] = std::from_chars(name.data() + kTemporaryPrefix.size(), last, writer);
+    if (error != std::errc() || writer <= 0 || dash == last || *dash != '-') return std::nullopt;
+    unsigned count = 0;
+    const auto [end, countError] = std::from_chars(dash + 1, last, count);
+    if (countError != std::errc() || end != last) return std::nullopt;
+    return writer;
+}
+
+/// The temporary files of this process, and the folders it has swept.
+struct Temporaries {
+    std::mutex mutex;
+    std::set<std::string> writing;
+    std::set<fs::path> swept;
+
+    static Temporaries& Get() {
+        static Temporaries& temporaries = *new Temporaries; // Never destroyed: static objects may write as they go.
+        return temporaries;
+    }
+};
+
+/// Left by a writer that was killed before it could rename it. A number that some process still has may have been
+/// handed on since, so such a file is kept until that one ends too.
+bool IsAbandoned(const std::string& name) {
+    const std::optional<pid_t> writer = WriterOf(name);
+    if (!writer) return false;
+    if (*writer != getpid()) return kill(*writer, 0) != 0 && errno == ESRCH;
+    Temporaries& temporaries = Temporaries::Get();
+    const std::lock_guard lock(temporaries.mutex);
+    return !temporaries.writing.contains(name); // An earlier process had this number.
+}
+
+/// The first time that this process writes into a folder, it removes what killed writers left there.
+void SweepOnce(const fs::path& folder) {
+    {
+        Temporaries& temporaries = Temporaries::Get();
+        const std::lock_guard lock(temporaries.mutex);
+        if (!temporaries.swept.insert(folder.lexically_normal()).second) return;
+    }
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (IsAbandoned(entry->path().filename().string()) && entry->is_regular_file(ignored)) {
+            fs::remove(entry->path(), ignored);
+        }
+    }
+}
+
+/// A temporary file's name, known to the sweep for as long as it is written.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const fs::path& folder) : _name(TemporaryName()), _path(folder / _name) {
+        const std::lock_guard lock(Temporaries::Get().mutex);
+        Temporaries::Get().writing.insert(_name);
+    }
+    ~TemporaryFile() {
+        const std::lock_guard lock(Temporaries::Get().mutex);
+        Temporaries::Get().writing.erase(_name);
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    const fs::path& Path() const { return _path; }
+
+private:
+    std::string _name;
+    fs::path _path;
+};
 
 } // namespace
 
@@ -68,8 +147,10 @@ void Write(const fs::path& path, std::string_view contents) {
     std::error_code folderError;
     fs::create_directories(folder, folderError);
     if (folderError) Fail("write", path, folderError.value());
+    SweepOnce(folder);
 
-    const fs::path temporary = folder / TemporaryName();
+    const TemporaryFile writing(folder);
+    const fs::path& temporary = writing.Path();
     const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file.IsOpen() || !file.WriteAll(contents) || !file.Flush() || rename(temporary.c_str(), path.c_str()) != 0) {
         const int code = errno;

@@ -16,7 +16,8 @@ public:
 };
 
 /// The one way a file is written: into a temporary file, flushed to disk, then renamed over the target, so that a crash
-/// leaves the old contents or the new. Creates missing folders. Throws files::Error.
+/// leaves the old contents or the new. Creates missing folders. The first write into a folder removes the temporary
+/// files that writers killed mid-write left there. Throws files::Error.
 void Write(const std::filesystem::path& path, std::string_view contents);
 
 /// Throws files::Error, also when the file is missing.

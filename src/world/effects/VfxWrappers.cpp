@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Math.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
@@ -90,16 +91,17 @@ void FireVfxWrapper::SetSpriteRendererShape(SpriteRenderer& sprite) {
     DrawAbove(sorting, sprite);
 }
 
+// On sprites too small for the floor rate, the floor wins.
 void FireVfxWrapper::SetIntensity(float intensity) {
     ForEachSystem(mainParticles, [&](MainParticlesContainer& container, ParticleSystem& particles) {
         particles.rateOverTime =
-            std::clamp(container.maxRateOverTime * intensity, container.minRateOverTime, container.maxRateOverTime);
+            Clamp(container.maxRateOverTime * intensity, container.minRateOverTime, container.maxRateOverTime);
         particles.startSize =
             ParticleRange(container.startSize.Lower() * intensity, container.startSize.Upper() * intensity);
     });
     ForEachSystem(trailParticles, [&](TrailParticlesContainer& container, ParticleSystem& particles) {
-        particles.rateOverDistance = std::clamp(container.maxRateOverDistance * intensity,
-                                                container.minRateOverDistance, container.maxRateOverDistance);
+        particles.rateOverDistance = Clamp(container.maxRateOverDistance * intensity, container.minRateOverDistance,
+                                           container.maxRateOverDistance);
     });
 }
 

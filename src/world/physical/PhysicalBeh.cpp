@@ -201,11 +201,10 @@ void PhysicalBeh::OnStart() {
 }
 
 void PhysicalBeh::DrawSeed() {
-    // The identity makes it differ from object to object, the draw from run to run of other seeds.
-    const auto salt = static_cast<std::uint64_t>(Random::RangeInt(0, std::numeric_limits<int>::max()));
-    Random::Seed(Identity().serial * 0x9E3779B97F4A7C15ull ^ salt);
+    // Drawn in turn from the simulation's stream, it differs from object to object and repeats with the run's
+    // seed. Nothing here may reseed that stream: what comes after it would then hang on the object's serial,
+    // which counts every object the process ever made.
     seed = Random::Range(-kSeedRange, kSeedRange);
-    (void)Random::RangeInt(-static_cast<int>(kSeedRange), static_cast<int>(kSeedRange));
     _affectSurroundingTimer = std::fmod(seed, 2.0f);
     if (_affectSurroundingTimer < 0) _affectSurroundingTimer += 2;
 }

@@ -1,4 +1,8 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <fstream>
 
 #include "engine/io/BackgroundWriter.h"
 #include "engine/io/Files.h"
@@ -21,6 +25,41 @@ TEST_F(StorageTest, WritingReplacesTheFileAndAFailureLeavesNothingBehind) {
     EXPECT_THROW(files::Write(folder / "deep", "over a folder"), files::Error);
     EXPECT_THROW(files::ReadIfExists(folder / "deep"), files::Error);
     EXPECT_EQ(std::distance(fs::recursive_directory_iterator(folder), {}), 2);
+}
+
+// A writer killed while saving leaves its temporary file; the next process's first write into that folder removes
+// it, and nothing that is not plainly such a leftover.
+TEST_F(StorageTest, TheFirstWriteIntoAFolderRemovesWhatKilledWritersLeft) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+
+    const std::string abandoned[] = {
+        fmt::format(".writing-{}-3.tmp", gone),
+        fmt::format(".writing-{}-7.tmp", getpid()), // By an earlier process that had this one's number.
+    };
+    const std::string kept[] = {
+        ".writing-1-0.tmp", // Its writer runs.
+        fmt::format(".writing-{}-x.tmp", gone),
+        fmt::format(".writing-{}-3.tmp.old", gone),
+        fmt::format("writing-{}-3.tmp", gone),
+        "notes.txt",
+    };
+    const fs::path folder = DataFolder() / "saves", elsewhere = DataFolder() / "elsewhere";
+    fs::create_directories(folder);
+    fs::create_directories(elsewhere);
+    const auto leave = [](const fs::path& path) { std::ofstream(path) << "half"; };
+    for (const std::string& name : abandoned) leave(folder / name), leave(elsewhere / name);
+    for (const std::string& name : kept) leave(folder / name);
+
+    files::Write(folder / "player.json", "new");
+    EXPECT_EQ(files::Read(folder / "player.json"), "new");
+    for (const std::string& name : abandoned) {
+        EXPECT_FALSE(fs::exists(folder / name)) << name;
+        EXPECT_TRUE(fs::exists(elsewhere / name)) << "only the folder written into is swept";
+    }
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder / name)) << name;
 }
 
 TEST_F(StorageTest, BackgroundWritesKeepTheirOrderReportFailureAndFinishAtQuit) {
