@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "bodies/limbs/BodyPartBehaviour.h"
 #include "bodies/liquids/LiquidTankBehaviour.h"
@@ -10,6 +11,7 @@
 #include "devices/weapons/Shot.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
@@ -43,6 +45,12 @@ constexpr std::string_view kSpawnParticlesPath = "Prefabs/SpawnParticles";
 constexpr float kOutOfBoundsMargin = 50;
 constexpr float kSurroundingsPeriod = 1;
 constexpr float kSeedRange = 1500;
+
+/// The serial of the run's first object to draw its seed.
+struct FirstSeededSerial {
+    std::optional<std::uint32_t> value;
+};
+
 constexpr float kGridJitter = 0.02f;
 
 } // namespace
@@ -201,10 +209,17 @@ void PhysicalBeh::OnStart() {
 }
 
 void PhysicalBeh::DrawSeed() {
-    // Drawn in turn from the simulation's stream, it differs from object to object and repeats with the run's
-    // seed. Nothing here may reseed that stream: what comes after it would then hang on the object's serial,
-    // which counts every object the process ever made.
+    // The simulation's stream is reseeded with the object's hash code, so that what an object draws at its first
+    // enable depends on the object; the salt drawn first keeps the run's own seed in it. The hash code counts from
+    // the run's first seeded object, not from the process's first object, so a second start in the same process
+    // draws what the first did.
+    auto& firstSerial = PerRun<FirstSeededSerial>();
+    if (!firstSerial.value) firstSerial.value = Identity().serial;
+    const std::uint64_t hashCode = Identity().serial - *firstSerial.value + 1;
+    const auto salt = static_cast<std::uint64_t>(Random::RangeInt(0, std::numeric_limits<int>::max()));
+    Random::Seed(hashCode * 0x9E3779B97F4A7C15ull ^ salt);
     seed = Random::Range(-kSeedRange, kSeedRange);
+    (void)Random::RangeInt(-static_cast<int>(kSeedRange), static_cast<int>(kSeedRange));
     _affectSurroundingTimer = std::fmod(seed, 2.0f);
     if (_affectSurroundingTimer < 0) _affectSurroundingTimer += 2;
 }
