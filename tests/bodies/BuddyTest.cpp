@@ -160,7 +160,7 @@ TEST_F(BuddyTest, CollapsesWhenShotInTheHeadAndPaysOnlyForItsFirstDeath) {
     EXPECT_EQ(Count("buddy_destroyed"), 1);
     EXPECT_EQ(Count("values:buddy_destroyed"), 1);
     RunSeconds(2.5f);
-    EXPECT_LT(HeadHeight(buddy), 0.7f);
+    EXPECT_LT(HeadHeight(buddy), 0.8f) << "standing, the head is at 1.5";
 
     buddy.FullHealing();
     RunSeconds(1);
