@@ -119,7 +119,8 @@ public:
         }
     }
 
-    void StepSecond() {
+    /// Kept out of line, like GameSecond, so that an instruction profile shows each side's cost under its own name.
+    [[gnu::noinline]] void StepSecond() {
         for (int i = 0; i < kStepsPerSecond; ++i) _world.Step(Time::kStep, kBareIterations, kBareIterations);
     }
 
@@ -298,6 +299,10 @@ struct SecondCost {
     int bodies = 0, joints = 0;
 };
 
+[[gnu::noinline]] void GameSecond(Run& run) {
+    run.Frames(kFramesPerSecond);
+}
+
 /// Simulated seconds of the game, each followed by the same second of a bare copy taken just before it.
 SecondCost MeasureSeconds(Run& run, int seconds) {
     SecondCost cost;
@@ -306,7 +311,7 @@ SecondCost MeasureSeconds(Run& run, int seconds) {
         cost.bodies = bare.bodies;
         cost.joints = bare.joints;
         double start = ThreadMilliseconds();
-        run.Frames(kFramesPerSecond);
+        GameSecond(run);
         cost.game += (ThreadMilliseconds() - start) / seconds;
         start = ThreadMilliseconds();
         bare.StepSecond();
