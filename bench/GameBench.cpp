@@ -327,6 +327,8 @@ void Print(std::string_view name, const SecondCost& cost) {
 
 SecondCost BuddyScene(std::string_view name, int count, bool heap, float floor) {
     Run run;
+    // The wound atlas has room for fewer characters than the largest scene holds, and says so once it is full.
+    run.playtest->AllowErrors("Texture to small");
     run.Boot();
     if (floor > 0) LayFloor(floor);
     heap ? SpawnHeap(count) : SpawnRow(count, kBuddySpacing);
