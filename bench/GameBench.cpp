@@ -401,7 +401,7 @@ void DrawCalls() {
     run.playtest->Run("boot");
     run.Frames(2);
     fmt::print("{:<28} {} draw calls\n", "first screen after start", Graphics::DrawCalls());
-    run.playtest->Run("press PlayButton");
+    // A new player starts in the sandbox with its tutorial.
     run.Frames(60);
     fmt::print("{:<28} {} draw calls\n", "sandbox, empty", Graphics::DrawCalls());
     Camera& camera = Required(Camera::Main());
