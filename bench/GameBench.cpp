@@ -2,7 +2,8 @@
 // solver world, which steps the same bodies and joints (16/16 iterations, all awake) in the same run; "ratio" is the
 // game's time over the bare solver's for the same simulated time.
 //
-//   GameBench [start|physics|standing|heap|frames|draw|memory|memory200]...   (all but draw when none is named)
+//   GameBench [start|physics|standing|standing400|heap|frames|draw|memory|memory200]...   (all but draw when none is
+//   named)
 
 #include <box2d/box2d.h>
 #include <fmt/core.h>
@@ -496,6 +497,8 @@ int main(int argc, char** argv) try {
             PhysicsScenes();
         else if (part == "standing")
             BuddyScene("100 standing", 100, false, kLongFloor);
+        else if (part == "standing400")
+            BuddyScene("400 standing, long floor", 400, false, kLongFloor);
         else if (part == "heap")
             BuddyScene("100 in a heap", 100, true, 0);
         else if (part == "frames")
