@@ -2,7 +2,8 @@
 // solver world, which steps the same bodies and joints (16/16 iterations, all awake) in the same run; "ratio" is the
 // game's time over the bare solver's for the same simulated time.
 //
-//   GameBench [start|physics|standing|heap|frames|draw|memory|memory200]...   (all but draw when none is named)
+//   GameBench [start|physics|standing|standing400|heap|frames|draw|memory|memory200]...   (all but draw when none is
+//   named)
 
 #include <box2d/box2d.h>
 #include <fmt/core.h>
@@ -119,7 +120,8 @@ public:
         }
     }
 
-    void StepSecond() {
+    /// Kept out of line, like GameSecond, so that an instruction profile shows each side's cost under its own name.
+    [[gnu::noinline]] void StepSecond() {
         for (int i = 0; i < kStepsPerSecond; ++i) _world.Step(Time::kStep, kBareIterations, kBareIterations);
     }
 
@@ -298,6 +300,10 @@ struct SecondCost {
     int bodies = 0, joints = 0;
 };
 
+[[gnu::noinline]] void GameSecond(Run& run) {
+    run.Frames(kFramesPerSecond);
+}
+
 /// Simulated seconds of the game, each followed by the same second of a bare copy taken just before it.
 SecondCost MeasureSeconds(Run& run, int seconds) {
     SecondCost cost;
@@ -306,7 +312,7 @@ SecondCost MeasureSeconds(Run& run, int seconds) {
         cost.bodies = bare.bodies;
         cost.joints = bare.joints;
         double start = ThreadMilliseconds();
-        run.Frames(kFramesPerSecond);
+        GameSecond(run);
         cost.game += (ThreadMilliseconds() - start) / seconds;
         start = ThreadMilliseconds();
         bare.StepSecond();
@@ -322,6 +328,8 @@ void Print(std::string_view name, const SecondCost& cost) {
 
 SecondCost BuddyScene(std::string_view name, int count, bool heap, float floor) {
     Run run;
+    // The wound atlas has room for fewer characters than the largest scene holds, and says so once it is full.
+    run.playtest->AllowErrors("Texture to small");
     run.Boot();
     if (floor > 0) LayFloor(floor);
     heap ? SpawnHeap(count) : SpawnRow(count, kBuddySpacing);
@@ -394,7 +402,7 @@ void DrawCalls() {
     run.playtest->Run("boot");
     run.Frames(2);
     fmt::print("{:<28} {} draw calls\n", "first screen after start", Graphics::DrawCalls());
-    run.playtest->Run("press PlayButton");
+    // A new player starts in the sandbox with its tutorial.
     run.Frames(60);
     fmt::print("{:<28} {} draw calls\n", "sandbox, empty", Graphics::DrawCalls());
     Camera& camera = Required(Camera::Main());
@@ -489,6 +497,8 @@ int main(int argc, char** argv) try {
             PhysicsScenes();
         else if (part == "standing")
             BuddyScene("100 standing", 100, false, kLongFloor);
+        else if (part == "standing400")
+            BuddyScene("400 standing, long floor", 400, false, kLongFloor);
         else if (part == "heap")
             BuddyScene("100 in a heap", 100, true, 0);
         else if (part == "frames")

@@ -1,9 +1,11 @@
 #include "bodies/limbs/BreakStuckedAnchoredJoint.h"
 
+#include <algorithm>
 #include <array>
 
 #include "bodies/limbs/BodyPartBehaviour.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
@@ -37,6 +39,12 @@ void BreakStuckedAnchoredJoint::OnStep() {
     const Vec2 to = _joint->WorldConnectedAnchor();
     // A line of no length hits nothing, and the physics would refuse it.
     if (LengthSquared(to - from) < 1e-12f) return;
+    // Most of the time nothing it touches comes near the line, and the cast could only come back empty-handed.
+    const bool mayBeWedged = std::ranges::any_of(_stuckTimes, [&](const auto& touched) {
+        const Collider* collider = touched.first.Get();
+        return collider && collider->MayMeetLine(from, to);
+    });
+    if (!mayBeWedged) return;
     static const LayerMask kWedges = LayerMask::Named({"Objects", "Bounds"});
     std::array<RayHit, 8> hits;
     const int count = Physics::CastLineAll(from, to, {.layers = kWedges}, hits);

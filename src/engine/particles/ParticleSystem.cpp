@@ -140,7 +140,13 @@ Affine ParticleSystem::Frame() const {
 }
 
 Box ParticleSystem::WorldBounds() const {
-    if (ParticleCount() == 0) return {GetTransform().Position(), Vec2(0)};
+    if (ParticleCount() == 0) {
+        // Found through the parent, so that an idle system on a limb that moves leaves its own transform out of date,
+        // and moving the limb need not walk it again.
+        const Transform& transform = GetTransform();
+        const Vec2 local(transform.LocalPosition());
+        return {transform.Parent() ? transform.Parent()->TransformPoint(local) : local, Vec2(0)};
+    }
     return CloudToWorld().MapBox(_cloud.Extent(*this));
 }
 

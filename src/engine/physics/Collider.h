@@ -51,6 +51,10 @@ public:
     /// The point itself when it lies inside.
     Vec2 ClosestPoint(Vec2 point) const;
     Separation SeparationFrom(const Collider& other) const;
+    /// Whether the line from `from` to `to` enters one of its pieces in the solver: a cheap test to make before a cast
+    /// that only cares about this collider. As for a cast, a line that starts inside a piece does not meet it, and a
+    /// collider that is not in the solver meets nothing.
+    bool MayMeetLine(Vec2 from, Vec2 to) const;
     /// Its area as triangles in the object's local space; none for an edge.
     std::vector<Triangle> Triangulate() const;
 

@@ -1,5 +1,9 @@
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ShapeSet.h"
 #include "engine/physics/Units.h"
 #include "engine/scene/SceneObject.h"
@@ -28,6 +32,28 @@ std::vector<Vec2> CornersOf(const b2Shape& shape) {
 Box Collider::WorldBounds() const {
     const b2AABB extent = PlacedShapes().Extent();
     return Box::FromMinMax(FromSolver(extent.lowerBound), FromSolver(extent.upperBound));
+}
+
+bool Collider::MayMeetLine(Vec2 from, Vec2 to) const {
+    if (!_world) return false;
+    _world->Sync();
+    // Lengthened a little at both ends, so that rounding cannot make a cast along the line find what this misses.
+    const b2Vec2 start = ToSolver(from), end = ToSolver(to);
+    b2Vec2 along = end - start;
+    along *= b2_linearSlop / std::max(along.Length(), b2_epsilon);
+    const b2RayCastInput line{start - along, end + along, 1};
+    b2AABB box{b2Min(line.p1, line.p2), b2Max(line.p1, line.p2)};
+    for (const b2Fixture* fixture : _fixtures) {
+        const b2Shape& shape = *fixture->GetShape();
+        const b2Transform& pose = fixture->GetBody()->GetTransform();
+        for (int child = 0; child < shape.GetChildCount(); ++child) {
+            b2AABB extent;
+            shape.ComputeAABB(&extent, pose, child);
+            b2RayCastOutput hit;
+            if (b2TestOverlap(extent, box) && shape.RayCast(&hit, line, pose, child)) return true;
+        }
+    }
+    return false;
 }
 
 bool Collider::Contains(Vec2 point) const {

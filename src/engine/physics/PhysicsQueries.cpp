@@ -101,13 +101,19 @@ std::span<const RayHit> Cast(Vec2 origin, Vec2 direction, float distance, const 
     hits.clear();
     if (!IsWithinReach(origin) || !IsFinite(direction)) return hits;
     direction = Normalized(Tamed(direction));
+    const Vec2 end = origin + direction * Tamed(distance, 0, kMaxReach);
+    const float length = Distance(origin, end);
+    // Too short a ray finds nothing, and only the start is asked for, or not even that.
+    if (length < kMinCastLength && !filter.hitAtStart) {
+        PhysicsWorld::Current().Sync();
+        return hits;
+    }
 
     const Found startedIn = AtPoint(origin, filter);
     if (filter.hitAtStart) {
         for (Collider* collider : startedIn) hits.push_back({collider, collider->Body(), origin, -direction, 0});
     }
-    const Vec2 end = origin + direction * Tamed(distance, 0, kMaxReach);
-    if (const float length = Distance(origin, end); length >= kMinCastLength) {
+    if (length >= kMinCastLength) {
         HitCollector collector(filter, startedIn, length, nearestOnly, hits);
         PhysicsWorld::Current().Solver().RayCast(&collector, ToSolver(origin), ToSolver(end));
     }

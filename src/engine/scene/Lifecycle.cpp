@@ -302,7 +302,10 @@ void Lifecycle::Reparent(Transform& transform, Transform* parent) {
     SceneObject& object = transform.Owner();
     Detach(transform);
     transform._parent = parent;
-    if (parent) parent->CountWatched(transform._watched);
+    if (parent) {
+        parent->CountWatched(transform._watched);
+        parent->_childrenNeedTelling = true;
+    }
     transform.MarkStale();
     if (Scene* scene = parent ? parent->Owner()._scene : object._scene; scene != object._scene) {
         object.Walk(true, [scene](SceneObject& member) { return member._scene = scene, true; });

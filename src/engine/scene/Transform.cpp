@@ -42,12 +42,20 @@ void Transform::Refresh() const {
         _world.angle = above.angle + Handedness(above.scale) * _localAngle;
     }
     _stale = false;
+    if (_parent) _parent->_childrenNeedTelling = true;
 }
 
 void Transform::Invalidate() {
     if (_stale && _watched == 0) return;
     _stale = true;
-    for (Transform* child : _children) child->Invalidate();
+    if (_childrenNeedTelling) {
+        // Cleared first: an observer that brings a child up to date meanwhile sets it again.
+        _childrenNeedTelling = false;
+        for (Transform* child : _children) {
+            child->Invalidate();
+            if (child->_watched > 0) _childrenNeedTelling = true;
+        }
+    }
     for (TransformObserver* observer : _observers) observer->OnTransformChanged();
 }
 
@@ -57,7 +65,10 @@ void Transform::MarkStale() {
 }
 
 void Transform::CountWatched(std::ptrdiff_t change) {
-    for (Transform* at = this; at; at = at->_parent) at->_watched += change;
+    for (Transform* at = this; at; at = at->_parent) {
+        at->_watched += change;
+        if (change > 0 && at->_parent) at->_parent->_childrenNeedTelling = true;
+    }
 }
 
 void Transform::AddObserver(TransformObserver& observer) {

@@ -105,18 +105,22 @@ private:
     float ToLocalAngle(float worldDegrees) const;
     Vec2 ToLocalPoint(Vec2 world) const;
 
-    Vec3 _localPosition;
-    Vec3 _localScale{1, 1, 1};
-    float _localAngle = 0;
-    Vec2 _tilt;
+    // What telling of a change reads comes first, so that a walk down a subtree touches little of each transform.
     mutable bool _stale = true;
-    mutable WorldPose _world;
-    Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
-    std::vector<TransformObserver*> _observers;
+    /// False only while every child is out of date and unwatched, so that a change need not visit them. A child that
+    /// is brought up to date, comes to be watched or arrives sets it.
+    mutable bool _childrenNeedTelling = true;
     /// The observers of this transform and of all below it. A subtree that is out of date and that no one watches
     /// needs no telling again: what lies below an out-of-date transform is always out of date too.
     std::ptrdiff_t _watched = 0;
+    std::vector<Transform*> _children;
+    std::vector<TransformObserver*> _observers;
+    Transform* _parent = nullptr;
+    Vec3 _localPosition;
+    float _localAngle = 0;
+    Vec3 _localScale{1, 1, 1};
+    mutable WorldPose _world;
+    Vec2 _tilt;
 };
 
 } // namespace yard

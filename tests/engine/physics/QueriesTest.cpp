@@ -68,6 +68,22 @@ TEST_F(Queries, ACarriedObjectKeepsItsGeometryAndIsFoundOnReleaseWhileTimeIsStop
     EXPECT_LT(cup.GetTransform().Position().y, 0);
 }
 
+TEST_F(Queries, ALineMeetsAColliderOnlyWhereItCrossesAPiece) {
+    struct Case {
+        Vec2 from, to;
+        bool meets;
+    };
+    for (const auto& [from, to, meets] :
+         {Case{{1.2f, 0.5f}, {1.8f, 0.5f}, false}, // in the hollow, inside the bounds
+          Case{{0.5f, 1.5f}, {2.5f, 1.5f}, false}, Case{{0.5f, 0.5f}, {1.5f, 0.5f}, false}, // as a cast, out of a piece
+          Case{{1.5f, 0.5f}, {2.5f, 0.5f}, true}, Case{{-1, -0.5f}, {4, -0.5f}, true}}) {
+        EXPECT_EQ(cup.MayMeetLine(from, to), meets) << from.x << "," << from.y;
+    }
+    EXPECT_TRUE(pond.MayMeetLine({6, -1}, {6, 3}));
+    cup.SetEnabled(false);
+    EXPECT_FALSE(cup.MayMeetLine({1.5f, 0.5f}, {2.5f, 0.5f}));
+}
+
 TEST_F(Queries, SeparationIsSignedAndPointsAtTheAsker) {
     constexpr float kSkin = 0.01f;
     for (const float gap : {2.0f, -0.5f, -1.2f}) {

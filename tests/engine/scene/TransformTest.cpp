@@ -56,5 +56,34 @@ TEST_F(TransformTest, EveryMoveReachesObserversAndMovedSubtreesFollowTheirNewPar
     leaf.RemoveObserver(watcher);
 }
 
+// A moving parent whose children no one reads or watches does not visit them; they still follow once read again, and
+// one that comes to be watched hears the next move.
+TEST_F(TransformTest, ChildrenLeftOutOfDateFollowWhenReadAndAreHeardWhenWatched) {
+    Transform& limb = SceneObject::Create("Limb").GetTransform();
+    Transform& idle = SceneObject::Create("Idle", &limb).GetTransform();
+    Transform& below = SceneObject::Create("Below", &idle).GetTransform();
+    below.SetLocalPosition(Vec2(0, 1));
+    Watcher body;
+    limb.AddObserver(body);
+
+    for (int step = 1; step <= 4; ++step) {
+        limb.SetPosition(Vec2(static_cast<float>(step), 0));
+        if (step == 2) {
+            EXPECT_EQ(Vec2(below.Position()), Vec2(2, 1));
+        }
+    }
+    EXPECT_EQ(Vec2(idle.Position()), Vec2(4, 0));
+    EXPECT_EQ(Vec2(below.Position()), Vec2(4, 1));
+
+    limb.SetPosition(Vec2(5, 0));
+    Watcher late;
+    below.AddObserver(late);
+    limb.SetPosition(Vec2(6, 0));
+    EXPECT_EQ(late.changes, 1);
+    EXPECT_EQ(body.changes, 6);
+    below.RemoveObserver(late);
+    limb.RemoveObserver(body);
+}
+
 } // namespace
 } // namespace yard
