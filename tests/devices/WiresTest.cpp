@@ -63,5 +63,25 @@ TEST_F(WiresTest, ACopperWireCarriesAGeneratorsChargeAndWeakensAsItsEndsBurn) {
     EXPECT_FLOAT_EQ(joints[0]->BreakForce(), 500);
 }
 
+TEST_F(WiresTest, ASavedEndJustOffAnObjectsColliderStillHoldsIt) {
+    // The switch's collider lies below its centre, where a finger lays the wire.
+    PhysicalBeh& lever = PlaceItem("Switch", {0, 1});
+    PhysicalBeh& crate = PlaceItem("Crate", {1.5f, 1});
+    for (PhysicalBeh* object : {&lever, &crate}) object->rigidbody->SetGravityScale(0);
+    RunFrames();
+    auto& tool = Spawn(R"({"components": {"ActivatableWireTool": {}}})").RequireComponent<ActivatableWireTool>();
+    RunFrames();
+
+    tool.OnToolLoadFromSave({{-3, 1}, {1.5f, 1}});
+    RunFrames();
+    EXPECT_TRUE(crate.GetComponents<Joint>().empty()) << "an end far from everything holds nothing";
+
+    tool.OnToolLoadFromSave({{0, 1}, {1.5f, 1}});
+    RunFrames();
+    const std::vector<Joint*> joints = lever.GetComponents<Joint>();
+    ASSERT_EQ(joints.size(), 1u);
+    EXPECT_EQ(joints[0]->ConnectedBody(), crate.rigidbody);
+}
+
 } // namespace
 } // namespace yard

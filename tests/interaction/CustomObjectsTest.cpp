@@ -54,6 +54,9 @@ TEST_F(CustomObjects, ARecordKeepsThePartsFromTheGroupsCentreAndItsPins) {
     SceneObject& left = Crate({-2, 1});
     SceneObject& right = Crate({2, 1}, {1, 1}, 90);
     right.AddComponent<HingeJoint>([](HingeJoint& hinge) { hinge.SetAnchor({0.5f, 0}); });
+    // A light's beam reaches far out, but the centre is the bodies'.
+    Spawn(R"({"components": {"BoxCollider": {"trigger": true, "size": [4, 1]}}})",
+          Placement{&right.GetTransform(), Vec3(5, 1, 0), 0});
     previews.watched = {&left, left.GetTransform().Children()[0]->Owner()};
     RunFrames();
 

@@ -20,4 +20,20 @@ std::vector<PhysicalBeh*> FindObjectsAtPoint(Vec2 point) {
     return objects;
 }
 
+PhysicalBeh* FindObjectNearPoint(Vec2 point, float radius) {
+    if (const auto objects = FindObjectsAtPoint(point); !objects.empty()) return objects.front();
+    PhysicalBeh* nearest = nullptr;
+    float nearestDistance = radius;
+    for (const Ref<Collider>& collider : Physics::FindInCircle(point, radius, {.triggers = false})) {
+        if (!collider) continue;
+        auto* object = collider->GetComponentInParent<PhysicalBeh>();
+        const float distance = glm::distance(collider->ClosestPoint(point), point);
+        if (object && distance <= nearestDistance) {
+            nearest = object;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
 } // namespace yard

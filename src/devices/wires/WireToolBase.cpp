@@ -20,11 +20,9 @@ namespace {
 
 constexpr int kPreviewSortingOrder = 2;
 constexpr int kPreviewCapVertices = 6;
-
-PhysicalBeh* FirstObjectAt(Vec2 point) {
-    const auto objects = FindObjectsAtPoint(point);
-    return objects.empty() ? nullptr : objects.front();
-}
+/// World units around a saved end in which the rebuild looks for the object that the wire held. About a finger's
+/// reach at the usual zoom.
+constexpr float kSavedEndReach = 0.5f;
 
 } // namespace
 
@@ -75,7 +73,7 @@ void WireToolBase::OnToolLoadFromSave(const std::vector<Vec2>& generatePoints) {
     if (generatePoints.size() >= 2) {
         const Vec2 start = generatePoints[0];
         const Vec2 end = generatePoints[1];
-        Lay({FirstObjectAt(start), start, FirstObjectAt(end), end});
+        Lay({FindObjectNearPoint(start, kSavedEndReach), start, FindObjectNearPoint(end, kSavedEndReach), end});
     }
     EndGesture();
 }

@@ -49,6 +49,9 @@ class GroupBounds {
 public:
     void Add(const SceneObject& root) {
         for (const Collider* collider : root.GetComponentsInChildren<Collider>(true)) {
+            // A light's beam or a sensor's area is no part of the object's body: it would shift the centre and
+            // shrink the object in its preview.
+            if (collider->IsTrigger()) continue;
             const Box box = collider->WorldBounds();
             // A collider without a shape (a wire's outline before it is filled) has a box at the origin.
             if (box.extents.x <= 0 && box.extents.y <= 0) continue;

@@ -125,16 +125,19 @@ void ExtraRightPanel::InitializeInternal() {
     ExtraRightPanelView& view = View();
     Listen(*view.dailyButton, {this, &ExtraRightPanel::DailyButton_OnClick});
     Keep(_bus.Subscribe<EmptyData>(EventType::DailyIconShow, {this, &ExtraRightPanel::ShowTooltip}));
-    Ui().CreateUiElement<TooltipElement>(Resources::LoadTemplate("Prefabs/Ui/TooltipElement"), *view.tooltipHolder);
+    _tooltip =
+        Ui().CreateUiElement<TooltipElement>(Resources::LoadTemplate("Prefabs/Ui/TooltipElement"), *view.tooltipHolder);
     ScreenPartUiElement::InitializeInternal();
 }
 
 void ExtraRightPanel::OnShowInternal() {
     tweens::AnchoredMoveX(*View().verticalGroup, 0, kPanelSlideSeconds);
+    if (_tooltip) _tooltip->SetTailShown(true);
 }
 
 void ExtraRightPanel::OnHideInternal() {
     tweens::AnchoredMoveX(*View().verticalGroup, kExtraHiddenX, kPanelSlideSeconds);
+    if (_tooltip) _tooltip->SetTailShown(false);
 }
 
 void ExtraRightPanel::DailyButton_OnClick() {

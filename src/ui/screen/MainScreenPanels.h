@@ -11,6 +11,7 @@ class CameraController;
 class DailyProgressController;
 class Image;
 class MapManager;
+class TooltipElement;
 class MessageBus;
 class RectTransform;
 class ShootingManager;
@@ -83,6 +84,7 @@ private:
     void ShowTooltip(const EmptyData& message);
 
     MessageBus& _bus;
+    Ref<TooltipElement> _tooltip;
 };
 
 /// One entry of the tools row: it chooses its tool and puts the tool's face on the button that opens the row.

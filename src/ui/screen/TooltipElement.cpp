@@ -39,6 +39,10 @@ void TooltipElement::InitializeInternal() {
     HideBubble(0);
 }
 
+void TooltipElement::SetTailShown(bool shown) {
+    if (View().icon) View().icon->Owner().SetActive(shown);
+}
+
 void TooltipElement::ShowHideTooltip(const TooltipData& message) {
     if (!message.isVisible) return HideBubble(View().showDuration);
     if (message.duration > 0) _duration = message.duration;

@@ -27,6 +27,9 @@ public:
     TooltipElement(MessageBus& bus, LoopManager& loop) : _bus(bus), _loop(loop) {}
     static void Describe(TypeBuilder<TooltipElement>& type);
 
+    /// The tail points at the daily button; without the button beside it, the bubble is a plain box.
+    void SetTailShown(bool shown);
+
 private:
     void InitializeInternal() override;
     void DestroyInternal() override {
