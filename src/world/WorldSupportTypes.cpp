@@ -10,6 +10,7 @@
 #include "world/destruction/DamagableMachanism.h"
 #include "world/destruction/Destructible.h"
 #include "world/destruction/DisintegrationCounterBehaviour.h"
+#include "world/effects/FrostedLook.h"
 #include "world/effects/InflammableVisual.h"
 #include "world/effects/VfxWrappers.h"
 #include "world/environment/Bounds.h"
@@ -38,7 +39,7 @@ void RegisterWorldSupportTypes(TypeRegistry& registry) {
                  CollisionSoundBehaviour, GForceMeasureBehaviour, IgnoreParentSize, Follower>();
     registry.Add<SpawnableAsset, sandbox::ObjectCategory>();
     registry.Add<DecalData, DecalController, PresentationForDecal, PresentationForDecalController>();
-    registry.Add<FireVfxWrapper, ChargedVfxWrapper, InflammableVisual>();
+    registry.Add<FireVfxWrapper, ChargedVfxWrapper, InflammableVisual, FrostedLook>();
     registry.Add<Debris, Destructible, DamagableMachanism, DisintegrationCounterBehaviour>();
     registry.Add<LevelSettings, MapLightBehaviour, WeatherLightningBehaviour, WorldTemperature>();
     registry.Add<Bounds, MapBoundsBehaviour, StaticBackgroundBehaviour, AnimationLoopRandomizer, PlayAudioAtRandom>();

@@ -15,6 +15,7 @@ namespace {
 
 using ::testing::Each;
 using ::testing::FloatEq;
+using ::testing::Ge;
 using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::SizeIs;
@@ -48,7 +49,7 @@ TEST_F(ExplosiveTest, AGrenadeGoesOffAsItsFuseSays) {
     };
     for (const Case& fuse : cases) {
         SCOPED_TRACE(fuse.how);
-        HitRecorder& near = Crate(2);
+        HitRecorder& near = Crate(1.2f);
         const Ref<SceneObject> grenade = &PlaceItem("Grenade", {0, 0.12f}).Owner();
         RunFrames();
 
@@ -62,10 +63,10 @@ TEST_F(ExplosiveTest, AGrenadeGoesOffAsItsFuseSays) {
             RunSeconds(fuse.seconds + 0.05f);
         }
         EXPECT_FALSE(grenade) << "it should be gone";
-        // 32 rays around it: those that reach the crate at 2 units all strike it with the full force.
-        EXPECT_THAT(near.fragments, Not(IsEmpty()));
-        EXPECT_THAT(near.fragments, Each(FloatEq(2)));
-        EXPECT_GT(near.GetComponent<Rigidbody>()->Velocity().x, 0);
+        // The rays that reach the crate all strike it with the full force, and together they throw it.
+        EXPECT_THAT(near.fragments, SizeIs(Ge(5u)));
+        EXPECT_THAT(near.fragments, Each(FloatEq(2.25f)));
+        EXPECT_GT(near.GetComponent<Rigidbody>()->Velocity().x, 3);
         EXPECT_EQ(near.decals, 1) << "a blast mark, within a tenth of the range";
         Destroy(near.Owner());
         RunFrames();

@@ -13,6 +13,7 @@
 #include "interaction/legacy_ui/EditingTypes.h"
 #include "interaction/tools/SelectionTool.h"
 #include "support/sandbox/SandboxTest.h"
+#include "world/effects/FrostedLook.h"
 #include "world/physical/PhysicalBeh.h"
 #include "world/ports/ISandboxUi.h"
 
@@ -68,10 +69,17 @@ TEST_F(SelectionMenu, ACrateOffersItsCommandsInListOrderAndFreezes) {
     Selection().Select(crate);
     EXPECT_EQ(Offered(), (std::vector<std::string>{"Delete", "Save", "Resize", "Freeze", "Unweight"}));
 
+    const auto frostLayers = [&crate] {
+        const auto& children = crate.GetTransform().Children();
+        return std::count_if(children.begin(), children.end(),
+                             [](const Transform* child) { return child->Owner().Name() == FrostedLook::kLayerName; });
+    };
     Run("Freeze");
     EXPECT_TRUE(crate.isFrozen);
     EXPECT_EQ(crate.rigidbody->Type(), BodyType::Static);
     EXPECT_TRUE(Selection().SelectedObjects().empty());
+    // It is frosted over, so the player can see why it stays put.
+    EXPECT_EQ(frostLayers(), 1);
 
     PhysicalBeh& other = PlaceItem("Crate", {3, 1});
     RunFrames();
@@ -84,6 +92,8 @@ TEST_F(SelectionMenu, ACrateOffersItsCommandsInListOrderAndFreezes) {
     Run("UnFreeze");
     EXPECT_FALSE(crate.isFrozen || other.isFrozen);
     EXPECT_EQ(crate.rigidbody->Type(), BodyType::Dynamic);
+    RunFrames();
+    EXPECT_EQ(frostLayers(), 0);
 }
 
 TEST_F(SelectionMenu, SavingRefusesBuddiesAndDeletingALimbTakesTheWholeBuddy) {

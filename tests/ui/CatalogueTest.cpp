@@ -74,14 +74,31 @@ TEST_F(CatalogueTest, ASidewaysDragCarriesTheObjectAndReleasesIt) {
     EXPECT_TRUE(Spawned().empty());
 }
 
-TEST_F(CatalogueTest, AnUprightDragScrollsForTheWholeGesture) {
-    const Vec2 slot = PointOf(CrateSlot().GetSceneObject());
-    PressFinger(slot);
-    MoveFinger(slot + Vec2(0, 30));
-    EXPECT_TRUE(CrateSlot().IsScroll());
-    MoveFinger(slot + Vec2(400, 40)); // turning sideways later keeps scrolling
-    LiftFinger();
-    EXPECT_TRUE(Spawned().empty());
+// The first few pixels decide: a swipe within 30 degrees of upright scrolls for the whole gesture, anything flatter
+// (a steep diagonal out of the list too) spawns.
+TEST_F(CatalogueTest, TheDirectionOfADragChoosesBetweenScrollingAndSpawning) {
+    struct Case {
+        const char* how;
+        Vec2 start;
+        bool spawns;
+    };
+    const Case cases[] = {
+        {"a steep diagonal, 55 degrees", {17.2f, 24.6f}, true},
+        {"a steep diagonal downwards", {17.2f, -24.6f}, true},
+        {"20 degrees off upright", {10.3f, 28.2f}, false},
+    };
+    for (const Case& drag : cases) {
+        SCOPED_TRACE(drag.how);
+        const Vec2 slot = PointOf(CrateSlot().GetSceneObject());
+        PressFinger(slot);
+        MoveFinger(slot + drag.start);
+        EXPECT_EQ(CrateSlot().IsScroll(), !drag.spawns);
+        MoveFinger(slot + Vec2(400, 40)); // turning sideways later keeps doing the same
+        EXPECT_EQ(Spawned().size(), drag.spawns ? 1u : 0u);
+        LiftFinger();
+        for (Transform* spawned : Spawned()) Destroy(spawned->Owner());
+        Play("wait 1"); // until the list stands still; a scroll comes last, as it moves the slot
+    }
 }
 
 // A tab that a tutorial unlocked is never locked again, and unlocking passes over tabs already unlocked.

@@ -2,6 +2,7 @@
 
 #include "catalogue/MenuItemsConfig.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/RectTransform.h"
 #include "shell/configs/ConfigsStorage.h"
 #include "shell/economy/DailyProgressController.h"
@@ -80,6 +81,30 @@ TEST_F(WindowsTest, DailyWindowStaysWithinItsDays) {
         Ui().CloseWindow(UiWindowType::DailyWindow);
         Play("wait 0.6");
     }
+}
+
+// The day's card is its claim button, so a day that can be claimed says so; a tap claims it, and the row has no
+// scroll thumb to draw a stray line under the cards.
+TEST_F(WindowsTest, DailyCardsThatCanBeClaimedSaySo) {
+    Get<DailyProgressController>().SetPassedDays(1);
+    DailyWindow* window = Ui().ShowWindow<DailyWindow>(UiWindowType::DailyWindow);
+    Play("wait 0.6");
+    const auto label = [&](int day) {
+        const SceneObject& slot = window->DaySlots()[static_cast<std::size_t>(day)]->GetSceneObject();
+        return Required(slot.GetTransform().FindDescendant("Name")).Owner().RequireComponent<Label>().text;
+    };
+    EXPECT_EQ(label(0), "CLAIM");
+    EXPECT_EQ(label(1), "CLAIM");
+    EXPECT_EQ(label(2), "Day 3");
+    const Transform& row = Required(window->GetSceneObject().GetTransform().FindDescendant("Row"));
+    EXPECT_FALSE(Required(row.FindDescendant("Track")).Owner().ActiveSelf());
+
+    const int coins = Get<ResourcesController>().GetAmount(ResourceType::Coins);
+    Required(window->DaySlots()[0]->View().slotButton.Get()).Click();
+    EXPECT_EQ(label(0), "Day 1");
+    EXPECT_GT(Get<ResourcesController>().GetAmount(ResourceType::Coins), coins);
+    Ui().CloseWindow(UiWindowType::DailyWindow);
+    Play("wait 0.6");
 }
 
 // The row opens on today's slot, whole and in the middle, rather than sliding there while the window fades in.

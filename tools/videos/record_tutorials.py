@@ -48,8 +48,9 @@ TAKES = {
         ("film", 0.4), ("up", 0), ("film", 2.5),
     ],
     "GrenadeActivating": [
-        ("run", "spawn Explosive/Grenade 0 0.3"), ("film", 1.0),
-        ("tap", ("w", 0, 0.2)), ("film", 0.6), ("tap", ("p", 1230, 520)), ("film", 4.0),
+        # Two quick taps on the grenade light its fuse.
+        ("run", "spawn Character/Buddy 2.2 1"), ("run", "spawn Explosive/Grenade 0 0.3"), ("film", 1.0),
+        ("tap", ("w", 0, 0.25)), ("tap", ("w", 0, 0.25)), ("film", 3.0),
     ],
     "ContextMenu": [
         ("run", "spawn SimpleObject/Crate 1 0.6"), ("film", 1.0),

@@ -17,6 +17,7 @@
 #include "interaction/tools/MoveToolBase.h"
 #include "interaction/tools/SelectionTool.h"
 #include "world/World.h"
+#include "world/effects/FrostedLook.h"
 #include "world/physical/PhysicalBeh.h"
 #include "world/ports/IConfigs.h"
 #include "world/ports/ISandboxAnalytics.h"
@@ -97,10 +98,18 @@ void ResizeSelection() {
     handles->Owner().SetActive(true);
 }
 
+/// A frozen object is frosted over, so that the player can see why it stays where it is.
+void ShowFrozen(SceneObject& object, bool frozen) {
+    FrostedLook* look = object.GetComponent<FrostedLook>();
+    if (frozen && !look) object.AddComponent<FrostedLook>();
+    if (!frozen && look) Destroy(look);
+}
+
 void SetFrozen(bool frozen) {
     for (const Ref<PhysicalBeh>& object : SelectedObjects()) {
         if (object->rigidbody) object->rigidbody->SetType(frozen ? BodyType::Static : BodyType::Dynamic);
         object->isFrozen = frozen;
+        ShowFrozen(object->Owner(), frozen);
     }
     ClearSelection();
 }

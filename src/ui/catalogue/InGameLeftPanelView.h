@@ -22,8 +22,9 @@ public:
     float rollUpDuration = 0.3f;
     /// The squared pixels that a finger travels on a slot before it scrolls or spawns.
     float sensitivity = 100;
-    /// A drag spawns while the vertical part of its direction is at most this.
-    float divider = 0.7f;
+    /// A drag spawns while the vertical part of its direction is at most this. At 0.87 a swipe within 30 degrees of
+    /// upright scrolls the list, and a steep diagonal out of it still spawns.
+    float divider = 0.87f;
 
     static void Describe(TypeBuilder<InGameLeftPanelView>& type);
 };

@@ -8,6 +8,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "interaction/camera/CameraController.h"
+#include "interaction/legacy_ui/NotificationControllerBehaviour.h"
 #include "interaction/tools/SelectionTool.h"
 #include "interaction/tools/ToolManager.h"
 #include "shell/services/ShootingManager.h"
@@ -23,6 +24,13 @@
 #include "world/physical/PhysicalBeh.h"
 
 namespace yard {
+
+namespace {
+
+/// Told when the follow button is pressed with nothing to follow.
+constexpr const char* kFollowNeedsSelection = "Select something first, then tap the camera to follow it";
+
+} // namespace
 
 void ToolItemSlot::Describe(TypeBuilder<ToolItemSlot>& type) {
     type.Field("ToolType", &ToolItemSlot::toolType);
@@ -175,6 +183,8 @@ void InGameRightPanel::CameraButton_OnClick() {
             _isCameraFollowMode = true;
             _cameraController->FixCamera(selected->GetTransform());
         }
+        // Otherwise the press would seem to do nothing.
+        if (!_isCameraFollowMode) NotificationControllerBehaviour::Show(kFollowNeedsSelection);
     }
     if (_cameraImage) {
         _cameraImage->sprite = _isCameraFollowMode ? View().cameraButtonDawnSprite : View().cameraButtonDefaultSprite;

@@ -4,6 +4,7 @@
 #include "engine/particles/CanvasParticles.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"
+#include "engine/tween/Tweens.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -18,6 +19,15 @@
 #include "ui/windows/LootBoxWindow.h"
 
 namespace yard {
+
+namespace {
+
+/// The label of a day that can be claimed now.
+constexpr const char* kClaimText = "CLAIM";
+constexpr float kClaimPulseScale = 1.15f;
+constexpr float kClaimPulseSeconds = 0.45f;
+
+} // namespace
 
 void DailySlotView::Describe(TypeBuilder<DailySlotView>& type) {
     type.Field("Name", &DailySlotView::dayName);
@@ -139,6 +149,7 @@ void DaySlot::Unlock() {
     view.image->material = nullptr;
     _isAvailable = true;
     SetTextColor(true);
+    ShowClaimable(!_isClaimed);
 }
 
 void DaySlot::SetClaimed() {
@@ -149,6 +160,20 @@ void DaySlot::SetClaimed() {
     _isClaimed = true;
     SetTextColor(true);
     SetClaimedDayColor();
+    ShowClaimable(false);
+}
+
+void DaySlot::ShowClaimable(bool claimable) {
+    Label& label = *View().dayName;
+    Transform& transform = label.GetTransform();
+    _claimPulse.Kill();
+    transform.SetLocalScale(Vec3(1));
+    label.text = claimable ? kClaimText : _data.name;
+    if (!claimable) return;
+    _claimPulse = tweens::Sequence()
+                      .Append(tweens::Scale(transform, kClaimPulseScale, kClaimPulseSeconds))
+                      .Append(tweens::Scale(transform, 1, kClaimPulseSeconds))
+                      .Repeated();
 }
 
 void DaySlot::SetSelected(bool selected) {

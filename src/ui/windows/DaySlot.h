@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/tween/Tween.h"
 #include "shell/configs/DailyConfig.h"
 #include "ui/framework/UiElementBase.h"
 
@@ -52,6 +53,7 @@ public:
     void Claim();
 
     void Lock();
+    /// A day that can be claimed says so on its label, which pulses: the slot itself is the claim button.
     void Unlock();
     void SetClaimed();
     void Select() { SetSelected(true); }
@@ -79,6 +81,7 @@ private:
     void SetTextColor(bool active);
     void SetClaimedDayColor();
     void ScaleParticles(Vec2 factor);
+    void ShowClaimable(bool claimable);
 
     ResourcesController& _resources;
     UnlockItemsController& _unlocks;
@@ -87,6 +90,7 @@ private:
     bool _isClaimed = false;
     bool _isAvailable = false;
     bool _selected = false;
+    Tween _claimPulse;
 };
 
 } // namespace yard
