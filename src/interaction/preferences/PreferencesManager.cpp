@@ -76,7 +76,8 @@ Preferences PreferencesManager::ReadLegacyStore(const KeyValueStore& store) {
     legacy.crushForceMultiplier = store.GetFloat("crushForce", 1);
     legacy.collisionType =
         store.GetString("collision", "discrete") == "continuous" ? CollisionType::Continuous : CollisionType::Discrete;
-    // Halves go to the even neighbour. A count beyond the slider's range, or none at all, is held to the range.
+    // Halves go to the even neighbour. A count beyond the slider's range is held to it; one that is no number gives the
+    // default.
     const float iterations = store.GetFloat("physicsIterations", kLegacyIterations);
     legacy.physicsIterations =
         std::isnan(iterations)
