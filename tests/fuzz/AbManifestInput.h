@@ -5,7 +5,11 @@
 
 #include "ads_analytics/ab_tests/AbTestManifest.h"
 #include "ads_analytics/ab_tests/ApiClient.h"
+#include "ads_analytics/reporting/AdRevenueTracker.h"
 #include "engine/reflect/Serializer.h"
+#include "framework/abstraction/AbTestRecords.h"
+#include "framework/ioc/TypeId.h"
+#include "platform/device/InAppUpdateAbTestData.h"
 
 namespace yard::fuzz {
 
@@ -21,8 +25,38 @@ protected:
     }
 };
 
+/// The records that the service modules fill from a manifest.
+inline AbTestDataMap ServiceRecords() {
+    AbTestDataMap records;
+    const auto add = [&]<class Record>(std::shared_ptr<Record> record) { records.Set(TypeIdOf<Record>(), record); };
+    add(std::make_shared<RemoteAvailabilityAbTestData>());
+    add(std::make_shared<SamplingAbTestData>());
+    add(std::make_shared<ModulesSamplingAbTestData>());
+    add(std::make_shared<AbTestPopupData>());
+    add(std::make_shared<AdRevenueAbTestData>());
+    add(std::make_shared<InAppUpdateAbTestData>());
+    return records;
+}
+
+/// A manifest's values go into the records without an error, and giving them again changes nothing.
+inline std::string CheckPopulating(const AbTestManifest& manifest) {
+    const AbTestDataMap records = ServiceRecords();
+    try {
+        manifest.PopulateTestsData(records);
+        Json once = Json::array();
+        for (const auto& [type, record] : records) once.push_back(AbTestServiceUtils::RecordToJson(*record));
+        manifest.PopulateTestsData(records);
+        Json twice = Json::array();
+        for (const auto& [type, record] : records) twice.push_back(AbTestServiceUtils::RecordToJson(*record));
+        if (once != twice) return "a manifest fills the records differently the second time";
+    } catch (const std::exception& error) {
+        return std::string("filling the records from a manifest throws: ") + error.what();
+    }
+    return {};
+}
+
 /// Bytes from the server give a manifest or nothing, never an error; the manifest and the service's data keep what
-/// they hold across a store and a load.
+/// they hold across a store and a load, and the manifest fills the records soundly.
 inline std::string CheckAbManifest(std::string_view bytes) {
     ManifestParser parser;
     std::shared_ptr<AbTestManifest> manifest;
@@ -33,6 +67,7 @@ inline std::string CheckAbManifest(std::string_view bytes) {
     }
     if (manifest) {
         if (!(*AbTestManifest::FromJson(manifest->ToJson()) == *manifest)) return "a stored manifest reads differently";
+        if (std::string fault = CheckPopulating(*manifest); !fault.empty()) return fault;
         const auto model = parser.RemoteManifestModel();
         if (!model) return "a manifest without its model";
         if (AbTestManifestModel::FromJson(model->ToJson())->ToJson() != model->ToJson()) {
@@ -57,6 +92,7 @@ inline std::string CheckAbManifest(std::string_view bytes) {
     try {
         const auto stored = AbTestManifest::FromJson(json);
         if (!(*AbTestManifest::FromJson(stored->ToJson()) == *stored)) return "a stored manifest reads differently";
+        if (std::string fault = CheckPopulating(*stored); !fault.empty()) return fault;
     } catch (const DataError&) {
     }
     return {};

@@ -37,15 +37,17 @@ private:
 };
 
 /// Loads a saved player as the game does (migrate, parse, read leniently). A text that is taken must save and load
-/// again to the same text; one that is refused must be refused with an error the loader catches.
+/// again to the same text, and its migrated form must need no further migration; one that is refused must be refused
+/// with an error the loader catches.
 inline std::string CheckPlayerModel(std::string_view bytes) {
     static const MigrationConfigs configs;
     MigrationManager migrations;
     migrations.AddPartialMigration(std::make_shared<Migration1_1_0>(configs));
     const std::string name = "Player";
     Player player;
+    std::string migrated;
     try {
-        const std::string migrated = migrations.MigrateData(name, std::string(bytes));
+        migrated = migrations.MigrateData(name, std::string(bytes));
         Json document;
         ParseJson(document, migrated);
         ReadValue(document, ValueTypeOf<Player>(), &player, {.lenient = true});
@@ -53,6 +55,14 @@ inline std::string CheckPlayerModel(std::string_view bytes) {
         return {};
     }
     const std::string saved = ToJsonText(player);
+    // The loader keeps the migrated text in place of the old one: the next start takes it as it stands.
+    if (migrated != bytes) {
+        try {
+            if (migrations.MigrateData(name, migrated) != migrated) return "a migrated player is migrated again";
+        } catch (const std::exception& error) {
+            return std::string("a migrated player does not load: ") + error.what();
+        }
+    }
     Player again;
     try {
         const std::string migrated = migrations.MigrateData(name, saved);

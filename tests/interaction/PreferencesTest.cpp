@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/io/KeyValueStore.h"
 #include "framework/helpers/Errors.h"
 #include "interaction/preferences/PreferencesManager.h"
@@ -59,7 +61,10 @@ TEST_F(GamePreferences, TheLegacyStoreIsReadByItsOwnKeys) {
     store.SetString("collision", "continuous");
     store.SetString("resolution", "1920x1080");
     store.SetFloat("slowMoSpeed", 35);
-    for (const Case& each : {Case{16.5f, 16}, Case{17.5f, 18}, Case{3.4f, 3}}) {
+    // Counts that the slider cannot give are held to its range.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Case& each :
+         {Case{16.5f, 16}, Case{17.5f, 18}, Case{3.4f, 3}, Case{1e30f, 128}, Case{-3, 1}, Case{nan, 16}}) {
         store.SetFloat("physicsIterations", each.iterations);
         const Preferences legacy = PreferencesManager::ReadLegacyStore();
         EXPECT_EQ(legacy.physicsIterations, each.expected) << each.iterations;

@@ -218,18 +218,23 @@ void FillRecord(const Json& json, IAbTestData& record) {
         if (member.isStatic || !member.IsWritable()) continue;
         const Json* property = MatchingProperty(json, member.name);
         if (!property) continue;
-        member.Edit(object, [&](void* value) {
-            const ValueType& valueType = member.valueType();
-            Json before;
-            WriteValue(before, valueType, value);
-            try {
-                ReadValue(*property, valueType, value, {.lenient = true});
-            } catch (const std::exception& error) {
-                // One bad value of a manifest from outside must not cost the others.
-                Log::Warning("The A/B value \"{}\" of {} is ignored: {}", member.name, type.name, error.what());
-                ReadValue(before, valueType, value, {.lenient = true});
-            }
-        });
+        // One bad value of a manifest from outside must not cost the others. A property's setter may refuse a value
+        // that reads well; it keeps what it had then.
+        try {
+            member.Edit(object, [&](void* value) {
+                const ValueType& valueType = member.valueType();
+                Json before;
+                WriteValue(before, valueType, value);
+                try {
+                    ReadValue(*property, valueType, value, {.lenient = true});
+                } catch (const std::exception&) {
+                    ReadValue(before, valueType, value, {.lenient = true});
+                    throw;
+                }
+            });
+        } catch (const std::exception& error) {
+            Log::Warning("The A/B value \"{}\" of {} is ignored: {}", member.name, type.name, error.what());
+        }
     }
 }
 

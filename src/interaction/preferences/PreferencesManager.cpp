@@ -1,5 +1,6 @@
 #include "interaction/preferences/PreferencesManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -13,6 +14,11 @@
 namespace yard {
 
 namespace {
+
+constexpr int kLegacyIterations = 16;
+// The slider's range for the iterations.
+constexpr float kFewestIterations = 1;
+constexpr float kMostIterations = 128;
 
 std::optional<int> ParseInt(std::string_view text) {
     int value = 0;
@@ -47,7 +53,10 @@ void PreferencesManager::Initialize() {
 }
 
 Preferences PreferencesManager::ReadLegacyStore() {
-    const KeyValueStore& store = KeyValueStore::Main();
+    return ReadLegacyStore(KeyValueStore::Main());
+}
+
+Preferences PreferencesManager::ReadLegacyStore(const KeyValueStore& store) {
     const auto isOn = [&](std::string_view key, std::string_view fallback, std::string_view on = "on") {
         return store.GetString(key, fallback) == on;
     };
@@ -67,8 +76,13 @@ Preferences PreferencesManager::ReadLegacyStore() {
     legacy.crushForceMultiplier = store.GetFloat("crushForce", 1);
     legacy.collisionType =
         store.GetString("collision", "discrete") == "continuous" ? CollisionType::Continuous : CollisionType::Discrete;
-    // Halves go to the even neighbour.
-    legacy.physicsIterations = static_cast<int>(std::nearbyint(store.GetFloat("physicsIterations", 16)));
+    // Halves go to the even neighbour. A count beyond the slider's range is held to it; one that is no number gives the
+    // default.
+    const float iterations = store.GetFloat("physicsIterations", kLegacyIterations);
+    legacy.physicsIterations =
+        std::isnan(iterations)
+            ? kLegacyIterations
+            : static_cast<int>(std::clamp(std::nearbyint(iterations), kFewestIterations, kMostIterations));
     legacy.resolution = ParseResolution(store.GetString("resolution", "automatic"));
     return legacy;
 }

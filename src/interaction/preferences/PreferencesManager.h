@@ -8,6 +8,8 @@
 
 namespace yard {
 
+class KeyValueStore;
+
 /// Holds the live preferences, and reads them anew whenever the sandbox starts. Nothing writes them back.
 class PreferencesManager final : public ILoopEntry {
 public:
@@ -19,6 +21,8 @@ public:
     /// Falls back on the key-value store when the resource cannot be read.
     void Initialize() override;
     static Preferences ReadLegacyStore();
+    /// The settings that older versions of the game kept in a key-value store.
+    static Preferences ReadLegacyStore(const KeyValueStore& store);
 };
 
 } // namespace yard
