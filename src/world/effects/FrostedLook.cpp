@@ -1,5 +1,7 @@
 #include "world/effects/FrostedLook.h"
 
+#include <limits>
+
 #include "engine/assets/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
@@ -32,7 +34,9 @@ void FrostedLook::OnCreate() {
             frost.size = source->size;
             frost.bordersIgnoreScale = source->bordersIgnoreScale;
             frost.sortingLayer = source->sortingLayer;
-            frost.sortingOrder = source->sortingOrder + 1;
+            // Just above its sprite; one already at the top of its layer shares its place.
+            frost.sortingOrder = source->sortingOrder < std::numeric_limits<int>::max() ? source->sortingOrder + 1
+                                                                                        : source->sortingOrder;
             frost.color = kFrost;
         });
         _layers.emplace_back(&layer);
