@@ -1,5 +1,7 @@
 #include "world/effects/FrostedLook.h"
 
+#include <limits>
+
 #include "engine/assets/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
@@ -32,7 +34,8 @@ void FrostedLook::OnCreate() {
             frost.size = source->size;
             frost.bordersIgnoreScale = source->bordersIgnoreScale;
             frost.sortingLayer = source->sortingLayer;
-            frost.sortingOrder = source->sortingOrder + 1;
+            // Above its sprite, unless that is already drawn last of all.
+            frost.sortingOrder = source->sortingOrder + (source->sortingOrder < std::numeric_limits<int>::max());
             frost.color = kFrost;
         });
         _layers.emplace_back(&layer);
