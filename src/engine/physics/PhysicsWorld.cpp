@@ -54,6 +54,16 @@ PhysicsWorld::PhysicsWorld() {
     Engine::On(Phase::Interpolate) += [this] { ShowBodies(Time::StepFraction()); };
 }
 
+void BringToRest(b2Body& body) {
+    if (body.GetType() == b2_staticBody) {
+        body.SetType(b2_kinematicBody);
+        body.SetType(b2_staticBody);
+    } else {
+        body.SetLinearVelocity(b2Vec2_zero);
+        body.SetAngularVelocity(0);
+    }
+}
+
 PhysicsWorld& PhysicsWorld::Current() {
     return PerRun<PhysicsWorld>();
 }
@@ -128,6 +138,11 @@ void PhysicsWorld::Solve(float seconds) {
     _solver.SetContinuousPhysics(continuous);
     _solver.Step(seconds, velocityIterations, positionIterations);
     for (Rigidbody* body : _bodies) body->UndoDivergedStep();
+    // Joints that hold to the world poison it like any other body they are fixed to.
+    if (_ground->GetLinearVelocity() != b2Vec2_zero || _ground->GetAngularVelocity() != 0) {
+        BringToRest(*_ground);
+        _ground->SetTransform(b2Vec2_zero, 0);
+    }
 }
 
 void PhysicsWorld::ShowBodies(float fraction) {

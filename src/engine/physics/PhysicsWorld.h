@@ -22,6 +22,11 @@ inline constexpr int kBodyOrder = -1300;
 inline constexpr int kColliderOrder = -1200;
 inline constexpr int kJointOrder = -1100;
 
+/// Stops a solver body. A static body ignores a velocity that is set, yet keeps one that a blown-up joint or contact
+/// hands it, and the solver goes on moving it by that and passing it to everything it touches; only a change of type
+/// clears it.
+void BringToRest(b2Body& body);
+
 /// Owns the solver and runs its steps. Components only queue their changes here; Sync applies them, in the order in
 /// which they depend on each other, before anything is stepped or asked. No game code runs while the solver does.
 class PhysicsWorld final : private b2ContactFilter {

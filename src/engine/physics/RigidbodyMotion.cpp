@@ -99,8 +99,7 @@ void Rigidbody::UndoDivergedStep() {
 
     // Its contacts and joints are made anew, or they would start the next step from the spoilt impulses.
     _handle->SetEnabled(false);
-    _handle->SetLinearVelocity({0, 0});
-    _handle->SetAngularVelocity(0);
+    BringToRest(*_handle);
     MoveSolverTo(_previous);
     ApplySimulated();
 }

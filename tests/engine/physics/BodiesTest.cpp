@@ -1,4 +1,8 @@
+#include <box2d/b2_body.h>
+#include <box2d/b2_world.h>
 #include "PhysicsTest.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Units.h"
 
 namespace yard {
 namespace {
@@ -99,6 +103,42 @@ TEST_F(Bodies, BadInputNeverReachesTheSolver) {
             RunSteps(3);
             EXPECT_TRUE(IsFinite(body->Position())) << bad;
         }
+    }
+}
+
+/// The solver's own body for a component; tests use it to stand in for a step that blew up.
+b2Body& SolverBodyOf(const Rigidbody& body) {
+    for (b2Body* each = PhysicsWorld::Current().Solver().GetBodyList(); each; each = each->GetNext()) {
+        if (each->GetType() == b2_dynamicBody && b2Distance(each->GetPosition(), ToSolver(body.Position())) < 1e-4f)
+            return *each;
+    }
+    throw std::logic_error("the body is not in the solver");
+}
+
+TEST_F(Bodies, ABlownUpBodyIsPutBackWithoutSpoilingWhatItIsFixedTo) {
+    auto& board = Spawn(R"({"position": [0, -1], "components": {"Rigidbody": {"type": "Static"},
+                                                               "BoxCollider": {"size": [40, 2]}}})")
+                      .RequireComponent<Rigidbody>();
+    Rigidbody& onBoard = Crate({-4, 3});
+    onBoard.Owner().AddComponent<HingeJoint>().SetConnectedBody(board);
+    Rigidbody& onWorld = Crate({4, 3});
+    onWorld.Owner().AddComponent<HingeJoint>();
+    RunSteps(5);
+
+    for (Rigidbody* wild : {&onBoard, &onWorld}) {
+        SCOPED_TRACE(wild == &onBoard ? "hinged to a static body" : "hinged to the world");
+        const Vec2 start = wild->Position();
+        SolverBodyOf(*wild).SetLinearVelocity({NAN, 0});
+        RunSteps(2);
+        EXPECT_TRUE(Near(wild->Position(), start));
+        EXPECT_EQ(board.Velocity(), Vec2());
+        EXPECT_EQ(board.AngularVelocity(), 0);
+        EXPECT_TRUE(Near(board.Position(), {0, -1}));
+
+        // What it is fixed to no longer hands it the fault again, so it goes on moving.
+        wild->SetAngularVelocity(90);
+        RunSteps(5);
+        EXPECT_GT(std::abs(wild->Angle()), 5);
     }
 }
 
