@@ -6,6 +6,7 @@
 #include "bodies/character/Character.h"
 #include "bodies/limbs/BodyPartBehaviour.h"
 #include "bodies/liquids/Liquid.h"
+#include "bodies/liquids/Serums.h"
 #include "bodies/wounds/BodyPartVisualBeh.h"
 #include "engine/async/Routine.h"
 #include "engine/async/Wait.h"
@@ -174,17 +175,7 @@ PoisonSpreadBehaviour* UltraStrengthPoison::FindOn(SceneObject& limb) const {
 
 void UltraStrengthPoison::Activate() {
     if (!bodyPart) return;
-    BodyPartBehaviour& limb = *bodyPart;
-    limb.initialHealth += 150;
-    limb.health = limb.initialHealth;
-    limb.breakingThreshold += 10;
-    limb.vitality *= 0.1f;
-    limb.regenerationSpeed += 5;
-    limb.impactPainMultiplier *= 0.1f;
-    limb.baseStrength = std::min(limb.baseStrength + 5, 15.0f);
-    limb.shotDamageMultiplier *= 0.1f;
-    if (limb.liquidFlowBehaviour) limb.liquidFlowBehaviour->HealBleeding();
-    limb.Wince(10);
+    Strengthen(*bodyPart, {.health = 150, .breakingThreshold = 10, .regenerationSpeed = 5});
 }
 
 } // namespace yard

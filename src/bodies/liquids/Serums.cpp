@@ -1,5 +1,6 @@
 #include "bodies/liquids/Serums.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -184,16 +185,7 @@ public:
     std::string GetDisplayName() const override { return "Ultra strength serum"; }
 
     void OnEnterLimb(BodyPartBehaviour& limb) override {
-        limb.initialHealth += 350;
-        limb.health = limb.initialHealth;
-        limb.breakingThreshold += 20;
-        limb.vitality *= 0.1f;
-        limb.regenerationSpeed += 8;
-        limb.impactPainMultiplier *= 0.1f;
-        limb.baseStrength = std::min(limb.baseStrength + 5, 15.0f);
-        limb.shotDamageMultiplier *= 0.1f;
-        if (limb.liquidFlowBehaviour) limb.liquidFlowBehaviour->HealBleeding();
-        limb.Wince(10);
+        Strengthen(limb, {.health = 350, .breakingThreshold = 20, .regenerationSpeed = 8});
     }
 };
 
@@ -223,6 +215,19 @@ void RegisterSerums() {
 
 void StopDissolving(const BodyPartBehaviour& limb) {
     if (auto* acid = Liquid::GetLiquid<AcidLiquid>(LiquidType::Acid)) acid->StopDissolving(limb);
+}
+
+void Strengthen(BodyPartBehaviour& limb, UltraStrengthDose dose) {
+    limb.initialHealth += dose.health;
+    limb.health = limb.initialHealth;
+    limb.breakingThreshold += dose.breakingThreshold;
+    limb.vitality *= 0.1f;
+    limb.regenerationSpeed += dose.regenerationSpeed;
+    limb.impactPainMultiplier *= 0.1f;
+    limb.baseStrength = std::min(limb.baseStrength + 5, 15.0f);
+    limb.shotDamageMultiplier *= 0.1f;
+    if (limb.liquidFlowBehaviour) limb.liquidFlowBehaviour->HealBleeding();
+    limb.Wince(10);
 }
 
 } // namespace yard
