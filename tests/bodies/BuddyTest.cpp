@@ -11,6 +11,8 @@
 #include "bodies/character/FaceController.h"
 #include "bodies/limbs/BodyPartBehaviour.h"
 #include "bodies/limbs/ConnectedNode.h"
+#include "bodies/liquids/Liquid.h"
+#include "bodies/liquids/LiquidType.h"
 #include "bodies/liquids/PoisonSpreadBehaviour.h"
 #include "catalogue/MenuItemsConfig.h"
 #include "devices/activation/Flashlight.h"
@@ -358,6 +360,42 @@ TEST_F(BuddyTest, ALifePoisonHealsItsLimbAndPassesAlongTheVesselsOnce) {
     EXPECT_FALSE(poisoned("LegLowerLeft"));
     RunSeconds(5);
     EXPECT_FALSE(poisoned("Pelvis"));
+}
+
+TEST_F(BuddyTest, UltraStrengthHardensALimbAndTheSerumGivesMoreThanThePoison) {
+    struct Dose {
+        bool serum;
+        float health;
+        float breakingThreshold;
+    };
+    // A buddy each, as the serum goes round with the blood.
+    float x = -2;
+    for (const Dose dose : {Dose{true, 350, 20}, Dose{false, 150, 10}}) {
+        SCOPED_TRACE(dose.serum ? "serum" : "poison");
+        Character& buddy = SpawnBuddy({x += 2, 0.4f});
+        RunSeconds(2);
+        auto& limb = Required(buddy.GetTransform().Find("ArmUpperLeft")).Owner().RequireComponent<BodyPartBehaviour>();
+        limb.baseStrength = 14;
+        limb.health = 10;
+        limb.liquidFlowBehaviour->bleedingRate = 3;
+        const struct {
+            float initialHealth, breakingThreshold, shotDamageMultiplier, impactPainMultiplier;
+        } before{limb.initialHealth, limb.breakingThreshold, limb.shotDamageMultiplier, limb.impactPainMultiplier};
+        if (dose.serum) {
+            limb.liquidFlowBehaviour->AddLiquid(Required(Liquid::GetLiquid(LiquidType::UltraStrengthSerum)), 0.5f);
+        } else {
+            limb.Owner().AddComponent<UltraStrengthPoison>().bodyPart = &limb;
+            RunFrames(2);
+        }
+
+        EXPECT_FLOAT_EQ(limb.initialHealth, before.initialHealth + dose.health);
+        EXPECT_FLOAT_EQ(limb.health, limb.initialHealth);
+        EXPECT_FLOAT_EQ(limb.breakingThreshold, before.breakingThreshold + dose.breakingThreshold);
+        EXPECT_FLOAT_EQ(limb.shotDamageMultiplier, before.shotDamageMultiplier * 0.1f);
+        EXPECT_FLOAT_EQ(limb.impactPainMultiplier, before.impactPainMultiplier * 0.1f);
+        EXPECT_FLOAT_EQ(limb.baseStrength, 15);
+        EXPECT_EQ(limb.liquidFlowBehaviour->bleedingRate, 0);
+    }
 }
 
 } // namespace
