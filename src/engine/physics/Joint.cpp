@@ -206,6 +206,14 @@ bool Joint::EndStep(float stepsPerSecond) {
     return _broken;
 }
 
+bool Joint::GiveWayIfTornApart() {
+    // Further apart than the limbs and parts that joints hold are long.
+    constexpr float kTornApart = 1;
+    if (_broken || !_handle || !JoinsAnchors()) return false;
+    _broken = Distance(FromSolver(_handle->GetAnchorA()), FromSolver(_handle->GetAnchorB())) > kTornApart;
+    return _broken;
+}
+
 void Joint::Break() {
     Owner().NotifyJointBreak(*this);
     broke(*this);

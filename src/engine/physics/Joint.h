@@ -98,6 +98,8 @@ private:
     /// Passes the kind's settings to the solver's joint. Also called when a mass has changed.
     virtual void ApplySettings() = 0;
     virtual void OnAnchorsMeasured(float /*gap*/) const {}
+    /// Whether the kind holds its two anchors together rigidly, so that a gap between them is a fault.
+    virtual bool JoinsAnchors() const { return false; }
 
     void OnCreate() final;
     void OnEnable() final;
@@ -118,6 +120,9 @@ private:
     void DestroyHandle();
     /// Reads the reaction of the step that has just run; true if the joint gives way.
     bool EndStep(float stepsPerSecond);
+    /// A step blew up at one of its bodies and was taken back. A rigid joint that already stood far apart then is what
+    /// the solver could not meet, and would blow up the next step the same way: it gives way. True if it does.
+    bool GiveWayIfTornApart();
     void Break();
 
     PhysicsWorld* _world = nullptr; ///< While enabled.

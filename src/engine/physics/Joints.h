@@ -93,6 +93,7 @@ public:
 private:
     b2Joint* Create(const JointEnds& ends) const override;
     void ApplySettings() override;
+    bool JoinsAnchors() const override { return _spring.frequency <= 0; }
 
     Springiness _spring;
 };
@@ -166,6 +167,7 @@ public:
 private:
     b2Joint* Create(const JointEnds& ends) const override;
     void ApplySettings() override;
+    bool JoinsAnchors() const override { return true; }
 };
 
 /// Lets the connected anchor slide along a line through the own anchor, without turning.

@@ -13,6 +13,10 @@ bool DiffersBeyondRounding(float difference, float magnitude) {
     return std::abs(difference) > kRounding * (1 + std::abs(magnitude));
 }
 
+/// By its speed the solver moves a body at most 2 units a step, and its position pass adds little to that. A step that
+/// carried a body further blew up, as chains held to the world at several points do when something pulls them hard.
+constexpr float kMaxStepTravel = 10;
+
 } // namespace
 
 Rigidbody::Pose Rigidbody::SolverPose() const {
@@ -90,18 +94,19 @@ void Rigidbody::BeginStep() {
     _spinBeforeStep = _handle->GetAngularVelocity();
 }
 
-void Rigidbody::UndoDivergedStep() {
+bool Rigidbody::UndoDivergedStep() {
     const Pose pose = SolverPose();
-    const bool sound = IsWithinReach(pose.position) && std::abs(pose.angle) <= kMaxMagnitude &&
-                       IsFinite(FromSolver(_handle->GetLinearVelocity())) &&
+    const bool sound = IsWithinReach(pose.position) && Distance(pose.position, _previous.position) <= kMaxStepTravel &&
+                       std::abs(pose.angle) <= kMaxMagnitude && IsFinite(FromSolver(_handle->GetLinearVelocity())) &&
                        std::isfinite(_handle->GetAngularVelocity());
-    if (sound) return;
+    if (sound) return false;
 
     // Its contacts and joints are made anew, or they would start the next step from the spoilt impulses.
     _handle->SetEnabled(false);
     BringToRest(*_handle);
     MoveSolverTo(_previous);
     ApplySimulated();
+    return true;
 }
 
 void Rigidbody::Show(float fraction) {

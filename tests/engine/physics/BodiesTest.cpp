@@ -142,5 +142,27 @@ TEST_F(Bodies, ABlownUpBodyIsPutBackWithoutSpoilingWhatItIsFixedTo) {
     }
 }
 
+TEST_F(Bodies, AStepThatCarriesABodyFurtherThanItsSpeedCanIsTakenBack) {
+    Physics::SetGravity({});
+    // The position pass would meet a hinge's far end in one step: no sound step moves a body that far.
+    Rigidbody& flung = Crate({0, 3});
+    auto& hinge = flung.Owner().AddComponent<HingeJoint>();
+    int breaks = 0;
+    hinge.broke += [&](Joint&) { ++breaks; };
+    hinge.SetAutoConnectedAnchor(false);
+    hinge.SetConnectedAnchor({40, 3});
+    // As fast as the solver lets anything go, which is no fault.
+    Rigidbody& fast = Crate({0, -3});
+    fast.SetVelocity({95, 0});
+    RunSteps(3);
+
+    // The hinge that stood far apart gives way, or every step would blow up the same.
+    EXPECT_TRUE(Near(flung.Position(), {0, 3}));
+    EXPECT_EQ(flung.Velocity(), Vec2());
+    EXPECT_EQ(flung.Owner().GetComponent<HingeJoint>(), nullptr);
+    EXPECT_EQ(breaks, 1);
+    EXPECT_NEAR(fast.Position().x, 3 * 95 * Time::kStep, 0.01f);
+}
+
 } // namespace
 } // namespace yard
