@@ -13,9 +13,10 @@ bool DiffersBeyondRounding(float difference, float magnitude) {
     return std::abs(difference) > kRounding * (1 + std::abs(magnitude));
 }
 
-/// By its speed the solver moves a body at most 2 units a step, and its position pass adds little to that. A step that
-/// carried a body further blew up, as chains held to the world at several points do when something pulls them hard.
-constexpr float kMaxStepTravel = 10;
+/// By its speed the solver moves a body at most 2 units a step, and a joint may pull a body that was moved away back by
+/// a few dozen. A step that carried one further than a map is wide blew up, as chains held to the world at several
+/// points do when something pulls them hard; left alone, such a chain flies apart further every step.
+constexpr float kMaxStepTravel = 100;
 
 } // namespace
 

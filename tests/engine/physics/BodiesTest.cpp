@@ -150,7 +150,7 @@ TEST_F(Bodies, AStepThatCarriesABodyFurtherThanItsSpeedCanIsTakenBack) {
     int breaks = 0;
     hinge.broke += [&](Joint&) { ++breaks; };
     hinge.SetAutoConnectedAnchor(false);
-    hinge.SetConnectedAnchor({40, 3});
+    hinge.SetConnectedAnchor({400, 3});
     // As fast as the solver lets anything go, which is no fault.
     Rigidbody& fast = Crate({0, -3});
     fast.SetVelocity({95, 0});
