@@ -151,6 +151,11 @@ TEST_F(Bodies, AStepThatCarriesABodyFurtherThanItsSpeedCanIsTakenBack) {
     hinge.broke += [&](Joint&) { ++breaks; };
     hinge.SetAutoConnectedAnchor(false);
     hinge.SetConnectedAnchor({400, 3});
+    // A joint pulls a body that was moved away back to it, also from some way off.
+    Rigidbody& pulled = Crate({0, 9});
+    auto& near = pulled.Owner().AddComponent<HingeJoint>();
+    near.SetAutoConnectedAnchor(false);
+    near.SetConnectedAnchor({40, 9});
     // As fast as the solver lets anything go, which is no fault.
     Rigidbody& fast = Crate({0, -3});
     fast.SetVelocity({95, 0});
@@ -161,6 +166,7 @@ TEST_F(Bodies, AStepThatCarriesABodyFurtherThanItsSpeedCanIsTakenBack) {
     EXPECT_EQ(flung.Velocity(), Vec2());
     EXPECT_EQ(flung.Owner().GetComponent<HingeJoint>(), nullptr);
     EXPECT_EQ(breaks, 1);
+    EXPECT_TRUE(Near(pulled.Position(), {40, 9}));
     EXPECT_NEAR(fast.Position().x, 3 * 95 * Time::kStep, 0.01f);
 }
 
