@@ -18,8 +18,15 @@ namespace yard {
 
 namespace {
 
-/// Interface units: the screen is this high whatever its pixels.
-constexpr float kCanvasHeight = 1080;
+/// Interface units: the screen is this high whatever its pixels, unless it is narrower than 4:3, when it is this wide.
+constexpr Vec2 kCanvasSize{1440, 1080};
+/// 4:3, 16:9 and 21:9 wide, and a tall one.
+constexpr std::pair<int, int> kScreens[] = {{1440, 1080}, {1920, 1080}, {2520, 1080}, {1080, 1728}};
+
+float Unit() {
+    return std::min(static_cast<float>(Screen::Width()) / kCanvasSize.x,
+                    static_cast<float>(Screen::Height()) / kCanvasSize.y);
+}
 constexpr float kMinimumTouchTarget = 88;
 /// A banner advert sits at the bottom centre, over whatever is there.
 constexpr Vec2 kBannerSize{960, 150};
@@ -66,13 +73,14 @@ TEST_F(InterfaceTemplatesTest, EveryConfiguredWindowHasItsCanvas) {
     }
 }
 
-// What the main menu and the catalogue offer lies on the screen and is large enough for a finger, from 4:3 to 21:9.
+// What the main menu and the catalogue offer lies on the screen and is large enough for a finger, on every shape.
 TEST_F(InterfaceTemplatesTest, ControlsFitTheScreenAndAFinger) {
-    for (const auto& [width, height] : {std::pair{1440, 1080}, {1920, 1080}, {2520, 1080}}) {
+    for (const auto& [width, height] : kScreens) {
         Display::Resize(width, height);
         SceneObject& screen = ShowMainScreen();
-        const float unit = static_cast<float>(Screen::Height()) / kCanvasHeight;
+        const float unit = Unit();
         const Vec2 size = Screen::Size();
+        std::vector<std::pair<std::string, Rect>> placed;
         for (const char* panel : {"MainMenuPanel", "LeftPanel/HorizontalGroup/Side", "RightPanel/VerticalGroup/Column",
                                   "CurrencyPanel", "ExtraPanel/VerticalGroup"}) {
             Transform* found = screen.GetTransform().Find(panel);
@@ -86,6 +94,17 @@ TEST_F(InterfaceTemplatesTest, ControlsFitTheScreenAndAFinger) {
                 EXPECT_TRUE(low.x >= -0.5f && low.y >= -0.5f && high.x <= size.x + 0.5f && high.y <= size.y + 0.5f)
                     << rect.Min().x << "," << rect.Min().y << " " << rect.Max().x << "," << rect.Max().y;
                 EXPECT_FALSE(UnderTheBanner(rect, unit)) << rect.Min().x << "," << rect.Min().y;
+                // The sandbox's panels show together; the main menu shows alone.
+                if (std::string_view(panel) == "MainMenuPanel") continue;
+                for (const auto& [other, otherRect] : placed) {
+                    if (other == panel) continue;
+                    const Vec2 overlap = glm::min(high, otherRect.Max()) - glm::max(low, otherRect.Min());
+                    EXPECT_FALSE(overlap.x > 0.5f && overlap.y > 0.5f) << "overlaps one of " << other;
+                }
+            }
+            if (std::string_view(panel) == "MainMenuPanel") continue;
+            for (Button* button : root->GetComponentsInChildren<Button>()) {
+                placed.emplace_back(panel, button->GetRect().ScreenRect());
             }
         }
         Destroy(&screen.GetTransform().Parent()->Owner());
@@ -93,12 +112,12 @@ TEST_F(InterfaceTemplatesTest, ControlsFitTheScreenAndAFinger) {
     }
 }
 
-// Every window's buttons stay clear of a banner, from 4:3 to 21:9.
+// Every window's buttons stay clear of a banner, on every shape.
 TEST_F(InterfaceTemplatesTest, WindowButtonsStayClearOfABanner) {
     const auto config = Resources::Load<UiElementsConfig>("Configs/UiConfigs/UiElementsConfig");
-    for (const auto& [width, height] : {std::pair{1440, 1080}, {1920, 1080}, {2520, 1080}}) {
+    for (const auto& [width, height] : kScreens) {
         Display::Resize(width, height);
-        const float unit = static_cast<float>(Screen::Height()) / kCanvasHeight;
+        const float unit = Unit();
         for (const UiElementsConfig::WindowConfig& window : config->windowConfigs) {
             SceneObject& canvas = Instantiate(Resources::LoadTemplate("Prefabs/Widgets/Canvas"));
             Instantiate(*window.elementTemplate, &canvas.GetTransform());
