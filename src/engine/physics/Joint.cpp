@@ -194,24 +194,24 @@ bool Joint::EndStep(float stepsPerSecond) {
     if (_broken) return false;
     if (!_handle && CanHold()) Invalidate(); // The connected body was created after the joint.
 
+    bool tornApart = false;
     if (!_handle || !_handle->IsEnabled()) {
         _reactionForce = {};
         _reactionTorque = 0;
     } else if (_handle->GetBodyA()->IsAwake() || _handle->GetBodyB()->IsAwake()) {
         _reactionForce = Tamed(FromSolver(_handle->GetReactionForce(stepsPerSecond)));
         _reactionTorque = Tamed(_handle->GetReactionTorque(stepsPerSecond));
+        tornApart = IsTornApart();
     }
-    _broken = _breakForce <= 0 || _breakTorque <= 0 || LengthSquared(_reactionForce) > _breakForce * _breakForce ||
-              std::abs(_reactionTorque) > _breakTorque;
+    _broken = tornApart || _breakForce <= 0 || _breakTorque <= 0 ||
+              LengthSquared(_reactionForce) > _breakForce * _breakForce || std::abs(_reactionTorque) > _breakTorque;
     return _broken;
 }
 
-bool Joint::GiveWayIfTornApart() {
+bool Joint::IsTornApart() const {
     // Further apart than the limbs and parts that joints hold are long.
     constexpr float kTornApart = 1;
-    if (_broken || !_handle || !JoinsAnchors()) return false;
-    _broken = Distance(FromSolver(_handle->GetAnchorA()), FromSolver(_handle->GetAnchorB())) > kTornApart;
-    return _broken;
+    return JoinsAnchors() && b2DistanceSquared(_handle->GetAnchorA(), _handle->GetAnchorB()) > kTornApart * kTornApart;
 }
 
 void Joint::Break() {

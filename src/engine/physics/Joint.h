@@ -120,9 +120,9 @@ private:
     void DestroyHandle();
     /// Reads the reaction of the step that has just run; true if the joint gives way.
     bool EndStep(float stepsPerSecond);
-    /// A step blew up at one of its bodies and was taken back. A rigid joint that already stood far apart then is what
-    /// the solver could not meet, and would blow up the next step the same way: it gives way. True if it does.
-    bool GiveWayIfTornApart();
+    /// A rigid joint whose anchors the step left far apart: the solver could not hold them together, and left alone it
+    /// would stretch what it holds across the map or blow up a later step.
+    bool IsTornApart() const;
     void Break();
 
     PhysicsWorld* _world = nullptr; ///< While enabled.

@@ -137,12 +137,7 @@ void PhysicsWorld::Solve(float seconds) {
     // The time-of-impact pass softens every fall onto static ground, so it runs only when someone needs it.
     _solver.SetContinuousPhysics(continuous);
     _solver.Step(seconds, velocityIterations, positionIterations);
-    for (Rigidbody* body : _bodies) {
-        if (!body->UndoDivergedStep()) continue;
-        body->ForEachJoint([this](Joint& joint) {
-            if (joint.GiveWayIfTornApart()) _breaking.push_back(&joint);
-        });
-    }
+    for (Rigidbody* body : _bodies) body->UndoDivergedStep();
     // Joints that hold to the world poison it like any other body they are fixed to.
     if (_ground->GetLinearVelocity() != b2Vec2_zero || _ground->GetAngularVelocity() != 0) {
         BringToRest(*_ground);

@@ -131,9 +131,8 @@ private:
     void MoveSolverTo(const Pose& pose);
     void AdoptTransform();
     void BeginStep();
-    /// Joints that fight each other can make the solver blow up: such a body is put back where it was, at rest. True
-    /// if it was.
-    bool UndoDivergedStep();
+    /// Joints that fight each other can make the solver blow up: such a body is put back where it was, at rest.
+    void UndoDivergedStep();
     /// Writes to the transform the pose that lies `fraction` of the way through the last step.
     void Show(float fraction);
     Vec2 VelocityBeforeStepAt(Vec2 worldPoint) const;

@@ -95,19 +95,18 @@ void Rigidbody::BeginStep() {
     _spinBeforeStep = _handle->GetAngularVelocity();
 }
 
-bool Rigidbody::UndoDivergedStep() {
+void Rigidbody::UndoDivergedStep() {
     const Pose pose = SolverPose();
     const bool sound = IsWithinReach(pose.position) && Distance(pose.position, _previous.position) <= kMaxStepTravel &&
                        std::abs(pose.angle) <= kMaxMagnitude && IsFinite(FromSolver(_handle->GetLinearVelocity())) &&
                        std::isfinite(_handle->GetAngularVelocity());
-    if (sound) return false;
+    if (sound) return;
 
     // Its contacts and joints are made anew, or they would start the next step from the spoilt impulses.
     _handle->SetEnabled(false);
     BringToRest(*_handle);
     MoveSolverTo(_previous);
     ApplySimulated();
-    return true;
 }
 
 void Rigidbody::Show(float fraction) {

@@ -142,7 +142,7 @@ TEST_F(Bodies, ABlownUpBodyIsPutBackWithoutSpoilingWhatItIsFixedTo) {
     }
 }
 
-TEST_F(Bodies, AStepThatCarriesABodyFurtherThanItsSpeedCanIsTakenBack) {
+TEST_F(Bodies, AStepThatFlingsABodyAcrossTheMapIsTakenBackAndAJointTornApartGivesWay) {
     Physics::SetGravity({});
     // The position pass would meet a hinge's far end in one step: no sound step moves a body that far.
     Rigidbody& flung = Crate({0, 3});
@@ -156,17 +156,26 @@ TEST_F(Bodies, AStepThatCarriesABodyFurtherThanItsSpeedCanIsTakenBack) {
     auto& near = pulled.Owner().AddComponent<HingeJoint>();
     near.SetAutoConnectedAnchor(false);
     near.SetConnectedAnchor({40, 9});
+    // Hinged to two points of the world five units apart, which no pose can meet: one of the hinges gives way.
+    Rigidbody& torn = Crate({0, 15});
+    for (const float x : {0.0f, 5.0f}) {
+        auto& each = torn.Owner().AddComponent<HingeJoint>();
+        each.SetAutoConnectedAnchor(false);
+        each.SetConnectedAnchor({x, 15});
+    }
     // As fast as the solver lets anything go, which is no fault.
     Rigidbody& fast = Crate({0, -3});
     fast.SetVelocity({95, 0});
     RunSteps(3);
 
-    // The hinge that stood far apart gives way, or every step would blow up the same.
+    // The hinges that stay far apart give way, or every step would blow up or stretch them the same.
     EXPECT_TRUE(Near(flung.Position(), {0, 3}));
     EXPECT_EQ(flung.Velocity(), Vec2());
     EXPECT_EQ(flung.Owner().GetComponent<HingeJoint>(), nullptr);
     EXPECT_EQ(breaks, 1);
     EXPECT_TRUE(Near(pulled.Position(), {40, 9}));
+    EXPECT_NE(pulled.Owner().GetComponent<HingeJoint>(), nullptr);
+    EXPECT_EQ(torn.Owner().GetComponents<HingeJoint>().size(), 1u);
     EXPECT_NEAR(fast.Position().x, 3 * 95 * Time::kStep, 0.01f);
 }
 
