@@ -268,9 +268,8 @@ public:
     void PlayClipOnce(const std::shared_ptr<AudioClip>& clip, float volume = 1);
 
 private:
-    /// A collider that it touches.
+    /// A collider that it touches; whether the slot is in use is a bit of `_activeContacts`.
     struct ColliderBoolPair {
-        bool active = false;
         Ref<Collider> coll;
         /// Remembered from the first look-up that found one.
         Ref<PhysicalBeh> owner;
@@ -342,6 +341,8 @@ private:
     void WithdrawFromVictims();
     void ShedStabbers();
 
+    bool IsContactActive(std::size_t slot) const { return _activeContacts & (1u << slot); }
+    void SetContactActive(std::size_t slot, bool active);
     void RememberContact(const Collision& collision);
     void PlayImpactSound(const Collision& collision, float impulse);
     void CalculateSliding(const Collision& collision);
@@ -370,11 +371,15 @@ private:
     Ref<ParticleSystem> _smokeParticleSystem, _bubbleParticleSystem;
 
     float _charge = 0;
+    /// One bit for each slot of `_onCollisionStayBuffer` in use. Most objects touch nothing most of the time, and the
+    /// step then looks no further than this.
+    std::uint8_t _activeContacts = 0;
     SoundVoice _chargeSound;
 
     std::vector<SavedPenetration> _savedPenetrations;
 
-    std::array<ColliderBoolPair, 8> _onCollisionStayBuffer;
+    static constexpr std::size_t kContactSlots = 8;
+    std::array<ColliderBoolPair, kContactSlots> _onCollisionStayBuffer;
     bool _isSliding = false;
     float _slideIntensity = 0;
     std::vector<Ref<DecalController>> _decalControllers;
