@@ -19,11 +19,13 @@ constexpr float kPressureBuilds = 0.95f;
 constexpr float kTickSeconds = 1;
 constexpr float kNoticeableChange = 0.0001f;
 
-std::size_t Slot(LiquidType id) {
+[[noreturn, gnu::cold]] void ThrowNoSuchLiquid(std::int32_t index) {
+    throw std::out_of_range("No liquid has the id " + std::to_string(index));
+}
+
+inline std::size_t Slot(LiquidType id) {
     const auto index = static_cast<std::int32_t>(id);
-    if (index < 0 || index >= static_cast<std::int32_t>(Liquid::kRegistrySize)) {
-        throw std::out_of_range("No liquid has the id " + std::to_string(index));
-    }
+    if (index < 0 || index >= static_cast<std::int32_t>(Liquid::kRegistrySize)) ThrowNoSuchLiquid(index);
     return static_cast<std::size_t>(index);
 }
 
