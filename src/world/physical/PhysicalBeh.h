@@ -213,6 +213,8 @@ public:
     UseEvent& OnSingleUse() override { return _onSingleUse; }
     UseEvent& OnContinuousUse() override { return _onContinuousUse; }
     void UseContinuous(const UseSignal& signal) override;
+    /// Every counter and both its readings are 0, as they start.
+    bool IsContinuousUseAtRest() const;
     bool IsBeingUsedContinuously(std::optional<Channel> channel = {}) const;
     bool WasBeingUsedContinuously(std::optional<Channel> channel = {}) const;
     bool StartedBeingUsedContinuously(std::optional<Channel> channel = {}) const;
@@ -383,6 +385,10 @@ private:
     bool _isSliding = false;
     float _slideIntensity = 0;
     std::vector<Ref<DecalController>> _decalControllers;
+    /// The world that lists it as continuously used, by serial; 0 for none.
+    std::uint32_t _continuousUseWorld = 0;
+
+    friend class World;
 };
 
 } // namespace yard
