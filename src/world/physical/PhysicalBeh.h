@@ -92,18 +92,6 @@ public:
     /// Negative until it has been computed.
     float circumference = -1;
 
-    // Set by templates: heat and charge
-    bool simulateTemperature = true;
-    float temperatureWhenBurningLerpMultiplier = 1;
-    bool chargeBurns = true;
-    bool conductOverride = true;
-    bool forceNoCharge = false;
-    bool forceNoChargeParticles = false;
-    float energyWireResistance = 1;
-    /// Shapes the discharge in place of its own sprite.
-    Ref<SpriteRenderer> chargedArea;
-    SoundName chargeSoundName = SoundName::ElectrocuteLoop;
-
     // Set by templates: stabs
     std::vector<SharpAxis> sharpAxes;
     float looseEndSize = 0.49f;
@@ -139,6 +127,18 @@ public:
     /// In -1500..1500; varies noise from object to object.
     float seed = 0;
 
+    // Set by templates: heat and charge
+    /// Shapes the discharge in place of its own sprite.
+    Ref<SpriteRenderer> chargedArea;
+    SoundName chargeSoundName = SoundName::ElectrocuteLoop;
+    bool simulateTemperature = true;
+    float temperatureWhenBurningLerpMultiplier = 1;
+    bool chargeBurns = true;
+    bool conductOverride = true;
+    bool forceNoCharge = false;
+    bool forceNoChargeParticles = false;
+    float energyWireResistance = 1;
+
     // State that others write too
     bool isWeightless = false;
     bool isFrozen = false;
@@ -154,6 +154,15 @@ public:
     bool isInLava = false;
     float currentWaterSurfaceLevel = 0;
     int underwaterMarkings = 0;
+
+private:
+    // Kept beside the settings and the state that each step reads with them.
+    float _charge = 0;
+    /// One bit for each slot of `_onCollisionStayBuffer` in use. Most objects touch nothing most of the time, and the
+    /// step then looks no further than this.
+    std::uint8_t _activeContacts = 0;
+
+public:
     /// Indexed by channel.
     std::vector<IntTransition> continuousActivationTracker;
 
@@ -372,10 +381,6 @@ private:
     Ref<ChargedVfxWrapper> _chargedVfxWrapper;
     Ref<ParticleSystem> _smokeParticleSystem, _bubbleParticleSystem;
 
-    float _charge = 0;
-    /// One bit for each slot of `_onCollisionStayBuffer` in use. Most objects touch nothing most of the time, and the
-    /// step then looks no further than this.
-    std::uint8_t _activeContacts = 0;
     SoundVoice _chargeSound;
 
     std::vector<SavedPenetration> _savedPenetrations;
