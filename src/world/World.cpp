@@ -1,5 +1,6 @@
 #include "world/World.h"
 
+#include <algorithm>
 #include <locale>
 
 #include "bodies/character/LivingBeing.h"
@@ -179,6 +180,7 @@ PhysicalBeh* World::FindPhysical(const SceneObject* object) {
 
 void World::Register(PhysicalBeh& object) {
     _physicalObjects.emplace_back(&object);
+    if (!object.IsContinuousUseAtRest()) NoteContinuousUse(object);
     Transform& own = object.GetTransform();
     _physicalObjectsInWorldByTransform.try_emplace(Ref<Transform>(own), &object);
     for (Transform* child : own.Children())
@@ -188,9 +190,33 @@ void World::Register(PhysicalBeh& object) {
 void World::Unregister(PhysicalBeh& object) {
     const auto found = std::find(_physicalObjects.begin(), _physicalObjects.end(), Ref<PhysicalBeh>(&object));
     if (found != _physicalObjects.end()) _physicalObjects.erase(found);
+    if (std::ranges::find(_physicalObjects, Ref<PhysicalBeh>(&object)) == _physicalObjects.end() &&
+        object._continuousUseWorld == Identity().serial) {
+        std::erase(_continuouslyUsed, Ref<PhysicalBeh>(&object));
+        object._continuousUseWorld = 0;
+    }
 
     // Children may have come or gone since it registered, so every entry that leads to it goes.
     std::erase_if(_physicalObjectsInWorldByTransform, [&](const auto& entry) { return entry.second == &object; });
+}
+
+void World::NoteContinuousUse(PhysicalBeh& object) {
+    if (object._continuousUseWorld == Identity().serial) return;
+    if (std::ranges::find(_physicalObjects, Ref<PhysicalBeh>(&object)) == _physicalObjects.end()) return;
+    object._continuousUseWorld = Identity().serial;
+    _continuouslyUsed.emplace_back(&object);
+}
+
+void World::VisitContinuouslyUsed(Visitor visit) {
+    for (std::size_t i = 0; i < _continuouslyUsed.size(); ++i) {
+        if (PhysicalBeh* object = _continuouslyUsed[i].Get()) visit(*object);
+    }
+    std::erase_if(_continuouslyUsed, [this](const Ref<PhysicalBeh>& entry) {
+        PhysicalBeh* object = entry.Get();
+        if (object && !object->IsContinuousUseAtRest()) return false;
+        if (object && object->_continuousUseWorld == Identity().serial) object->_continuousUseWorld = 0;
+        return true;
+    });
 }
 
 void WorldGridOffset::Describe(TypeBuilder<WorldGridOffset>& type) {

@@ -63,6 +63,11 @@ public:
     static PhysicalBeh* FindPhysical(const SceneObject* object);
     void Register(PhysicalBeh& object);
     void Unregister(PhysicalBeh& object);
+    /// Lists a registered object whose continuous-use counters have left their rest; once there is nothing listed.
+    void NoteContinuousUse(PhysicalBeh& object);
+    /// Visits the listed objects, then lets go of those whose counters are back at rest: for them the continuous
+    /// clock's updates would change nothing, so it need not look at every object in the world.
+    void VisitContinuouslyUsed(Visitor visit);
 
     // Cheap and rough: each looks into single chunks of a grid that is up to two frames old.
     void GetPhysicsObjectsNear(const PhysicalBeh& me, Visitor visit);
@@ -115,6 +120,8 @@ private:
 
     ITimeControl* _timeService = nullptr;
     std::vector<Ref<PhysicalBeh>> _physicalObjects;
+    /// Registered, with counters not at rest; each once.
+    std::vector<Ref<PhysicalBeh>> _continuouslyUsed;
     std::unordered_map<Ref<Transform>, Ref<PhysicalBeh>> _physicalObjectsInWorldByTransform;
     std::unordered_map<std::uint64_t, PhysicalChunk> _physicalChunks;
     bool _chunksUpToDate = false;

@@ -94,6 +94,21 @@ TEST_P(BuddyFacingTest, LandsAndStandsByItsMotors) {
     }
 }
 
+TEST_F(BuddyTest, EachPoseFindsTheEntryOfEachLimbAndRefusesALimbListedTwice) {
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    RunSeconds(0.1f);
+    RagdollPose& pose = Required(buddy.ActivePose());
+    for (const RagdollPose::LimbPose& entry : pose.angles) {
+        EXPECT_EQ(pose.Find(entry.bodyPart), &entry) << entry.name;
+    }
+    // The root limb has no joint to drive.
+    EXPECT_EQ(pose.Find(buddy.bodyParts.front()), nullptr);
+
+    RagdollPose twice = pose;
+    twice.angles.push_back(twice.angles.front());
+    EXPECT_THROW(twice.ConstructDictionary(), std::runtime_error);
+}
+
 TEST_P(BuddyFacingTest, StaysUnhurtAndIdleForAMinute) {
     Character& buddy = Spawn({0, 0.4f});
     RunSeconds(60);

@@ -72,6 +72,26 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"a", 1}, {"b", 2}, {"c", 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(EngineTest, ACutAfterAWalkShowsInTheNextAndAQuietFrameKeepsWhatWasFound) {
+    RegisterBodiesTypes(TypeRegistry::Global());
+    auto& root = SceneObject::Create("root").AddComponent<ConnectedNode>();
+    auto& node = SceneObject::Create("limb").AddComponent<ConnectedNode>();
+    root.isRoot = true;
+    root.connections = {&node};
+    node.connections = {&root};
+    ConnectedNodesController controller;
+    controller.Tick();
+    controller.Tick();
+    EXPECT_EQ(node.Value(), ConnectedNode::kRootValue - 1);
+
+    node.DisconnectFrom(root);
+    controller.Tick();
+
+    EXPECT_FALSE(node.IsConnectedToRoot());
+    EXPECT_EQ(node.Value(), 0);
+    EXPECT_TRUE(root.IsConnectedToRoot());
+}
+
 TEST_F(EngineTest, ADestroyedNeighbourIsForgottenByBothSides) {
     RegisterBodiesTypes(TypeRegistry::Global());
     auto& root = SceneObject::Create("root").AddComponent<ConnectedNode>();

@@ -82,6 +82,19 @@ TEST_F(LiquidContainerTest, ASpentLiquidLeavesAtTheEndOfTheFrameAndTheOthersStay
     EXPECT_EQ(jar.TryGetLiquidAmount(LiquidType::Oil), nullptr);
 }
 
+TEST_F(LiquidContainerTest, ASavedMixComesBackFindableWithTheLaterOfTwiceNamedLiquidsAndRefusesAnUnknownId) {
+    jar.serialisableDistributions = {{LiquidType::Oil, 0.2f}, {LiquidType::Blood, 0.5f}, {LiquidType::Oil, 0.3f}};
+    jar.OnAfterDeserialise({});
+    EXPECT_EQ(jar.LiquidCount(), 3);
+    EXPECT_FLOAT_EQ(jar.GetAmount(Blood()), 0.5f);
+    EXPECT_FLOAT_EQ(jar.GetAmount(Oil()), 0.3f);
+    EXPECT_FLOAT_EQ(jar.TotalLiquidAmount(), 1.0f);
+
+    EXPECT_THROW(jar.TryGetLiquidAmount(static_cast<LiquidType>(300)), std::out_of_range);
+    EXPECT_THROW(jar.AddLiquidRaw(LiquidType::None, {}), std::out_of_range);
+    EXPECT_EQ(jar.LiquidCount(), 3);
+}
+
 TEST_F(LiquidContainerTest, ASmallButGrowingLiquidSurvivesUntilItStopsGrowing) {
     // A drain too small to change anything still asks for a look at the entries.
     const auto look = [&] {

@@ -102,5 +102,19 @@ TEST_F(HeatAndChargeTest, TouchingConductorsShareFourFifthsOfTheDifference) {
     }
 }
 
+TEST_F(HeatAndChargeTest, ConductorsThatHaveSeparatedShareNothingMore) {
+    PhysicalBeh& lower = SpawnBox({0, 0.5f}, "", R"("PhysicalBeh": {"properties": "PhysicalProperties/Metal"})");
+    PhysicalBeh& upper = SpawnBox({0, 1.5f}, "", R"("PhysicalBeh": {"properties": "PhysicalProperties/Metal"})");
+    RunSeconds(0.5f);
+    upper.GetTransform().SetPosition(Vec2(10, 5));
+    RunSeconds(0.1f);
+
+    lower.SetCharge(10);
+    upper.SetCharge(0);
+    lower.ManagedFixedUpdate();
+
+    EXPECT_FLOAT_EQ(upper.Charge(), 0);
+}
+
 } // namespace
 } // namespace yard

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "devices/activation/UseSignal.h"
 #include "engine/physics/Collider.h"
 #include "sound/SoundManagerWrapper.h"
 #include "world/PhysicalTestFixture.h"
@@ -158,6 +159,33 @@ TEST_F(PhysicalBehTest, ASlidingObjectReportsItsSpeedOverForty) {
     RunSteps(1);
     ASSERT_TRUE(box.IsSliding());
     EXPECT_NEAR(box.SlideIntensity(), Length(box.rigidbody->Velocity()) / 40, 0.01f);
+}
+
+TEST_F(PhysicalBehTest, AHeldUseStartsLastsWhileItIsRepeatedAndStopsSoonAfter) {
+    PhysicalBeh& held = SpawnFloating({0, 3});
+    PhysicalBeh& idle = SpawnFloating({3, 3});
+    const auto hold = [&](float seconds) {
+        for (float left = seconds; left > 0; left -= 1.0f / 60) {
+            held.UseContinuous(UseSignal::FromPlayer());
+            RunFrames(1);
+        }
+    };
+    hold(0.05f);
+    EXPECT_TRUE(held.IsBeingUsedContinuously(UseSignal::kGreen));
+    EXPECT_FALSE(held.IsBeingUsedContinuously(UseSignal::kRed));
+    EXPECT_FALSE(idle.IsBeingUsedContinuously());
+    hold(1);
+    EXPECT_TRUE(held.IsBeingUsedContinuously());
+
+    RunSeconds(0.3f);
+    EXPECT_FALSE(held.IsBeingUsedContinuously());
+    EXPECT_TRUE(held.IsContinuousUseAtRest());
+
+    // Used again after coming to rest, it counts once more.
+    hold(0.2f);
+    EXPECT_TRUE(held.IsBeingUsedContinuously());
+    RunSeconds(0.3f);
+    EXPECT_FALSE(held.IsBeingUsedContinuously());
 }
 
 class StabTest : public PhysicalTest {

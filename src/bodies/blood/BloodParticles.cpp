@@ -53,7 +53,7 @@ void BloodParticles::OnStart() {
 void BloodParticles::OnFrame() {
     if (IsBleeding()) {
         Spurt();
-    } else {
+    } else if (!_isDry) {
         DryUp();
     }
 }
@@ -72,6 +72,7 @@ bool BloodParticles::IsBleeding() const {
 }
 
 void BloodParticles::Spurt() {
+    _isDry = false;
     const LiquidFlowBehaviour& blood = *liquidFlowBehaviour;
     const BodyPartBehaviour* limb = blood.bodyPart.Get();
     const Liquid* own = limb ? Liquid::GetLiquid(limb->bloodLiquidType) : nullptr;
@@ -108,6 +109,7 @@ void BloodParticles::DryUp() {
     SetEmission(false);
     if (bloodSpalshParticles) bloodSpalshParticles->spawningChance = 0;
     if (shouldBecomeSmokeInWater && waterPuffSystem && waterPuffSystem->IsPlaying()) waterPuffSystem->Stop();
+    _isDry = true;
 }
 
 void BloodParticles::SetEmission(bool on) {

@@ -42,6 +42,9 @@ private:
     /// The template's rates, which the bleeding scales.
     float _baseRate = 0;
     float _basePuffRate = 0;
+    /// Dried up since it last spurted. Nothing else sets what drying up sets, so doing it again would change
+    /// nothing; a stump waits so until its limb comes off, on every limb of every character.
+    bool _isDry = false;
 };
 
 /// Tints a spray effect.

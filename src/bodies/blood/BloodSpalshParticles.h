@@ -32,6 +32,13 @@ public:
     bool continuous = false;
     Vec2 direction{1, 0};
     float spawningChance = 0.1f;
+
+private:
+    // Beside the settings that each step reads: a dry wound's droplets are asked every step.
+    std::vector<Particle> _particles;
+    Ref<Transform> _initialParent;
+
+public:
     /// Degrees.
     float angleRandomisation = 15;
     // Ranges
@@ -60,9 +67,6 @@ private:
     void CreateParticle(int index);
     Vec2 EjectionVector(int index) const;
     void Land(Particle& droplet);
-
-    std::vector<Particle> _particles;
-    Ref<Transform> _initialParent;
 };
 
 void Describe(EnumBuilder<BloodSpalshParticles::DirectionModes>& type);

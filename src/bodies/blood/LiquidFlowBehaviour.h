@@ -46,6 +46,12 @@ public:
     std::vector<Ref<SceneObject>> bleedingParticles;
     /// 0..1: how well the blood circulates here.
     float bloodFlow = 1;
+
+private:
+    // Beside the state that each step reads.
+    bool _diffuseOscillator = false;
+
+public:
     /// From 1 on it never clots.
     float bleedingRate = 0;
     float internalBleedingIntensity = 0;
@@ -117,7 +123,6 @@ private:
 
     SoundManagerWrapper* _sounds = nullptr;
     std::optional<Stump> _stump;
-    bool _diffuseOscillator = false;
 };
 
 } // namespace yard

@@ -1,5 +1,6 @@
 #include "bodies/character/RagdollPose.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "bodies/limbs/BodyPartBehaviour.h"
@@ -65,10 +66,12 @@ void RagdollPose::Describe(TypeBuilder<RagdollPose>& type) {
 
 void RagdollPose::ConstructDictionary() {
     angleDictionary.clear();
-    for (std::size_t i = 0; i < angles.size(); ++i) {
-        if (!angleDictionary.emplace(angles[i].bodyPart, i).second) {
-            throw std::runtime_error("The pose " + name + " lists " + angles[i].name + " twice");
+    for (const LimbPose& entry : angles) {
+        const std::uint32_t limb = entry.bodyPart.Identity().serial;
+        if (std::ranges::find(angleDictionary, limb) != angleDictionary.end()) {
+            throw std::runtime_error("The pose " + name + " lists " + entry.name + " twice");
         }
+        angleDictionary.push_back(limb);
     }
 }
 
@@ -80,8 +83,12 @@ RagdollPose::LimbPose* RagdollPose::Find(Ref<BodyPartBehaviour> limb) {
         }
         return nullptr;
     }
-    const auto found = angleDictionary.find(limb);
-    return found == angleDictionary.end() ? nullptr : &angles[found->second];
+    const std::uint32_t serial = limb.Identity().serial;
+    const std::size_t count = std::min(angleDictionary.size(), angles.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (angleDictionary[i] == serial) return &angles[i];
+    }
+    return nullptr;
 }
 
 } // namespace yard

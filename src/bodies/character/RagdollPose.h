@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "bodies/character/PoseState.h"
@@ -58,8 +58,9 @@ struct RagdollPose {
     float animationSpeedMultiplier = 1;
     bool isContextable = false;
     std::vector<LimbPose> angles;
-    /// Indices into `angles`.
-    std::unordered_map<Ref<BodyPartBehaviour>, std::size_t> angleDictionary;
+    /// The identity of each entry's limb, in the order of `angles`: a short flat list is searched faster than the
+    /// entries themselves or a hash table, which each limb asks every step.
+    std::vector<std::uint32_t> angleDictionary;
 
     static void Describe(TypeBuilder<RagdollPose>& type);
 

@@ -254,7 +254,9 @@ private:
     void SetupJoint();
     void AssistUpright();
     void DriveJoint();
-    bool ApplyPoseOverrides();
+    /// `muscle` is MotorStrength() as of now.
+    bool ApplyPoseOverrides(float muscle);
+    void SetMotorStrengthToMuscleStrength(float muscle);
     void FakeStandUpright();
     bool YieldsToDrag() const;
     /// The motor speed that takes the joint towards an angle of the pose.

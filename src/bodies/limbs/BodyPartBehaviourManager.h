@@ -12,6 +12,9 @@ public:
 
     static List& Limbs();
 
+    /// A limb has nothing to do late in the frame, and asking each one would only touch it.
+    void LateTick() override {}
+
 private:
     const List& GetList() const override { return Limbs(); }
 };

@@ -86,8 +86,12 @@ void BodyPartBehaviour::SetMotorStrength(float strength) {
 }
 
 void BodyPartBehaviour::SetMotorStrengthToMuscleStrength() {
+    SetMotorStrengthToMuscleStrength(MotorStrength());
+}
+
+void BodyPartBehaviour::SetMotorStrengthToMuscleStrength(float muscle) {
     const float rot = bodyPartVisualBeh ? bodyPartVisualBeh->RottenProgress() : 0;
-    SetMotorStrength(std::max(MotorStrength(), rot * 0.8f));
+    SetMotorStrength(std::max(muscle, rot * 0.8f));
 }
 
 void BodyPartBehaviour::InfluenceMotorSpeed(float speed, float influence) {
@@ -133,12 +137,12 @@ void BodyPartBehaviour::MoveIntoPoseAt(RagdollPose& pose, float time, float rigi
     InfluenceMotorSpeed(SpeedTowards(pose, *entry, entry->EvaluateAngleAt(time)) * rigidityMultiplier, 0.5f);
 }
 
-bool BodyPartBehaviour::ApplyPoseOverrides() {
+bool BodyPartBehaviour::ApplyPoseOverrides(float muscle) {
     if (!character || !IsCapable() || !character->IsTouchingFloor()) return false;
     RagdollPose* pose = character->ActivePose();
     if (!pose || !pose->shouldStumble) return false;
     const float balance = std::abs(character->BalanceOffset());
-    const float strength = Clamp(MotorStrength(), 0, 2 * balance);
+    const float strength = Clamp(muscle, 0, 2 * balance);
     if (doBalanceJerk) {
         const float toUpright = DeltaAngle(GetTransform().Angle(), 0);
         const float error = DeltaAngle(joint->JointAngle(), -toUpright);
@@ -190,8 +194,10 @@ void BodyPartBehaviour::DriveJoint() {
         if (alive && surface <= bodyTemperature - kShiverBelowBody) {
             InfluenceMotorSpeed(static_cast<float>(Random::RangeInt(-45, 45)), 0.5f);
         }
-        SetMotorStrengthToMuscleStrength();
-        if (!ApplyPoseOverrides() && isActiveInCurrentPose && alive && character && character->ActivePose()) {
+        // Nothing between here and the pose changes what the muscle can muster, so it is reckoned once.
+        const float muscle = MotorStrength();
+        SetMotorStrengthToMuscleStrength(muscle);
+        if (!ApplyPoseOverrides(muscle) && isActiveInCurrentPose && alive && character && character->ActivePose()) {
             MoveIntoPose(*character->ActivePose(), 1, 1);
         }
         const float charge = physicalBeh ? physicalBeh->Charge() : 0;

@@ -25,12 +25,21 @@ void BreakStuckedAnchoredJoint::OnStart() {
     _stuckTimes.clear();
 }
 
+std::pair<Ref<Collider>, float>* BreakStuckedAnchoredJoint::FindStuck(const Ref<Collider>& collider) {
+    const auto found = std::ranges::find(_stuckTimes, collider, &std::pair<Ref<Collider>, float>::first);
+    return found == _stuckTimes.end() ? nullptr : &*found;
+}
+
 void BreakStuckedAnchoredJoint::OnCollisionEnter(const Collision& collision) {
-    if (_joint && collision.otherCollider) _stuckTimes.try_emplace(collision.otherCollider, 0.0f);
+    if (_joint && collision.otherCollider && !FindStuck(collision.otherCollider)) {
+        _stuckTimes.emplace_back(collision.otherCollider, 0.0f);
+    }
 }
 
 void BreakStuckedAnchoredJoint::OnCollisionExit(const Collision& collision) {
-    if (collision.otherCollider) _stuckTimes.erase(collision.otherCollider);
+    if (!collision.otherCollider) return;
+    if (auto* stuck = FindStuck(collision.otherCollider))
+        _stuckTimes.erase(_stuckTimes.begin() + (stuck - _stuckTimes.data()));
 }
 
 void BreakStuckedAnchoredJoint::OnStep() {
@@ -49,8 +58,8 @@ void BreakStuckedAnchoredJoint::OnStep() {
     std::array<RayHit, 8> hits;
     const int count = Physics::CastLineAll(from, to, {.layers = kWedges}, hits);
     for (int i = 0; i < count; ++i) {
-        const auto stuck = _stuckTimes.find(hits[static_cast<std::size_t>(i)].collider);
-        if (stuck == _stuckTimes.end()) continue;
+        auto* stuck = FindStuck(hits[static_cast<std::size_t>(i)].collider);
+        if (!stuck) continue;
         stuck->second += Time::Delta();
         if (stuck->second > destroyIfStuckLongerThan) {
             if (_bodyPart) _bodyPart->BreakJoint();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -24,8 +25,11 @@ private:
 
     Ref<Joint> _joint;
     Ref<BodyPartBehaviour> _bodyPart;
-    /// For each collider that it touches.
-    std::map<Ref<Collider>, float> _stuckTimes;
+    /// The seconds for each collider that it touches, each once. Seldom more than two: a short list is walked
+    /// faster than a tree.
+    std::vector<std::pair<Ref<Collider>, float>> _stuckTimes;
+
+    std::pair<Ref<Collider>, float>* FindStuck(const Ref<Collider>& collider);
 };
 
 } // namespace yard

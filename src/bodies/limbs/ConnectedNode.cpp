@@ -1,6 +1,7 @@
 #include "bodies/limbs/ConnectedNode.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -17,8 +18,14 @@ void ConnectedNode::Describe(TypeBuilder<ConnectedNode>& type) {
     type.Method(Messages::kOnBeforeSerialise, &ConnectedNode::OnBeforeSerialise);
 }
 
+ConnectedNode::~ConnectedNode() {
+    // Whatever held an edge to it now holds a null one, also where it never had the chance to say so.
+    ConnectedNodesController::MarkChanged();
+}
+
 void ConnectedNode::OnCreate() {
     ConnectedNodesController::Nodes().emplace_back(this);
+    ConnectedNodesController::MarkChanged();
 }
 
 void ConnectedNode::OnStart() {
@@ -27,11 +34,13 @@ void ConnectedNode::OnStart() {
     for (std::size_t i = 0; i < count; ++i) {
         if (!serialisableConnectedNodes[i]) connections[i] = nullptr;
     }
+    ConnectedNodesController::MarkChanged();
 }
 
 void ConnectedNode::OnDestroy() {
     DisconnectFromEverything();
     std::erase(ConnectedNodesController::Nodes(), Ref<ConnectedNode>(this));
+    ConnectedNodesController::MarkChanged();
 }
 
 bool ConnectedNode::IsConnectedTo(const ConnectedNode* other) const {
@@ -49,12 +58,15 @@ void ConnectedNode::DisconnectFromEverything() {
         if (ConnectedNode* neighbour = node.Get()) neighbour->SetToNull(*this);
     }
     for (Ref<ConnectedNode>& node : connections) node = nullptr;
+    ConnectedNodesController::MarkChanged();
 }
 
 void ConnectedNode::SetToNull(const ConnectedNode& other) {
     const auto found =
         std::ranges::find_if(connections, [&](const Ref<ConnectedNode>& node) { return node.Get() == &other; });
-    if (found != connections.end()) *found = nullptr;
+    if (found == connections.end()) return;
+    *found = nullptr;
+    ConnectedNodesController::MarkChanged();
 }
 
 void ConnectedNode::ResetValue() {
@@ -89,7 +101,13 @@ std::vector<Ref<ConnectedNode>>& ConnectedNodesController::Nodes() {
     return nodes;
 }
 
+bool& ConnectedNodesController::Changed() {
+    static bool changed = true;
+    return changed;
+}
+
 void ConnectedNodesController::Tick() {
+    if (!std::exchange(Changed(), false)) return;
     auto& nodes = Nodes();
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         if (ConnectedNode* node = nodes[i].Get()) node->ResetValue();

@@ -21,6 +21,7 @@ public:
     bool shouldLoadSerialisableConnections = false;
 
     static void Describe(TypeBuilder<ConnectedNode>& type);
+    ~ConnectedNode() override;
 
     /// A cut shows from the next frame on.
     bool IsConnectedToRoot() const { return _isConnectedToRoot; }
@@ -46,12 +47,17 @@ private:
     bool _isConnectedToRoot = true;
 };
 
-/// Finds out, once a frame, which nodes can still reach a root.
+/// Finds out, once a frame, which nodes can still reach a root. The walk is repeated only after a node came, went or
+/// lost an edge: until then it would find what it found last time.
 class ConnectedNodesController final : public ILoopEntry {
 public:
     static std::vector<Ref<ConnectedNode>>& Nodes();
+    static void MarkChanged() { Changed() = true; }
 
     void Tick() override;
+
+private:
+    static bool& Changed();
 };
 
 } // namespace yard

@@ -1,6 +1,7 @@
 #include "bodies/liquids/LiquidContainer.h"
 
 #include <cmath>
+#include <utility>
 
 #include "bodies/liquids/Liquid.h"
 #include "engine/core/Time.h"
@@ -19,12 +20,13 @@ constexpr float kPressureBuilds = 0.95f;
 constexpr float kTickSeconds = 1;
 constexpr float kNoticeableChange = 0.0001f;
 
-std::size_t Slot(LiquidType id) {
+[[noreturn, gnu::cold]] void ThrowNoSuchLiquid(std::int32_t index) {
+    throw std::out_of_range("No liquid has the id " + std::to_string(index));
+}
+
+inline void CheckLiquidId(LiquidType id) {
     const auto index = static_cast<std::int32_t>(id);
-    if (index < 0 || index >= static_cast<std::int32_t>(Liquid::kRegistrySize)) {
-        throw std::out_of_range("No liquid has the id " + std::to_string(index));
-    }
-    return static_cast<std::size_t>(index);
+    if (index < 0 || index >= static_cast<std::int32_t>(Liquid::kRegistrySize)) ThrowNoSuchLiquid(index);
 }
 
 } // namespace
@@ -52,13 +54,16 @@ float LiquidContainer::ScaledLiquidAmount() const {
 }
 
 LiquidContainer::RefFloat* LiquidContainer::Entry(LiquidType id) {
-    const std::uint8_t index = _sparseIndex[Slot(id)];
-    return index == 0 ? nullptr : &_entries[index - 1];
+    return const_cast<RefFloat*>(std::as_const(*this).TryGetLiquidAmount(id));
 }
 
 const LiquidContainer::RefFloat* LiquidContainer::TryGetLiquidAmount(LiquidType id) const {
-    const std::uint8_t index = _sparseIndex[Slot(id)];
-    return index == 0 ? nullptr : &_entries[index - 1];
+    CheckLiquidId(id);
+    for (int i = _count - 1; i >= 0; --i) {
+        const RefFloat& entry = _entries[static_cast<std::size_t>(i)];
+        if (entry.currentLiquidId == id) return &entry;
+    }
+    return nullptr;
 }
 
 float LiquidContainer::GetAmount(const Liquid& liquid) const {
@@ -136,7 +141,6 @@ void LiquidContainer::ClearLiquid() {
         const LiquidType id = _entries[static_cast<std::size_t>(i)].currentLiquidId;
         if (Liquid* liquid = Liquid::GetLiquid(id)) OnLiquidExit(*liquid);
         _entries[static_cast<std::size_t>(i)] = RefFloat();
-        _sparseIndex[Slot(id)] = 0;
     }
     _count = 0;
     _total = 0;
@@ -206,32 +210,26 @@ Color LiquidContainer::ForceCalculateComputedColor(Color fallback) {
 
 LiquidContainer::RefFloat* LiquidContainer::AddLiquidRaw(LiquidType id, RefFloat entry) {
     if (_count >= kMaxLiquids) return nullptr;
+    CheckLiquidId(id);
     RefFloat& slot = _entries[static_cast<std::size_t>(_count)];
     slot = entry;
     slot.currentLiquidId = id;
     ++_count;
-    _sparseIndex[Slot(id)] = static_cast<std::uint8_t>(_count);
     return &slot;
 }
 
 void LiquidContainer::RemoveLiquidRaw(LiquidType id) {
-    const std::uint8_t index = _sparseIndex[Slot(id)];
-    if (index == 0) return;
-    const auto position = static_cast<std::size_t>(index - 1);
-    _sparseIndex[Slot(id)] = 0;
+    const RefFloat* entry = Entry(id);
+    if (!entry) return;
+    const auto position = static_cast<std::size_t>(entry - _entries.data());
     --_count;
-    if (position < static_cast<std::size_t>(_count)) {
-        _entries[position] = _entries[static_cast<std::size_t>(_count)];
-        _sparseIndex[Slot(_entries[position].currentLiquidId)] = static_cast<std::uint8_t>(position + 1);
-    }
+    // The last entry fills the gap.
+    if (position < static_cast<std::size_t>(_count)) _entries[position] = _entries[static_cast<std::size_t>(_count)];
     _entries[static_cast<std::size_t>(_count)] = RefFloat();
 }
 
 void LiquidContainer::ClearLiquidRaw() {
-    for (int i = 0; i < _count; ++i) {
-        _sparseIndex[Slot(_entries[static_cast<std::size_t>(i)].currentLiquidId)] = 0;
-        _entries[static_cast<std::size_t>(i)] = RefFloat();
-    }
+    for (int i = 0; i < _count; ++i) _entries[static_cast<std::size_t>(i)] = RefFloat();
     _count = 0;
 }
 

@@ -133,15 +133,16 @@ private:
     void RunLiquids();
     void DeleteEmptyLiquidEntries();
 
-    std::array<RefFloat, kMaxLiquids> _entries;
-    /// By id: the entry's position plus 1, or 0.
-    std::array<std::uint8_t, 256> _sparseIndex{};
+    // The totals and the first entries share the first lines, which every step reads.
     int _count = 0;
     float _total = 0;
     float _timer = 0;
     bool _shouldDeleteEmptyEntries = false;
-    mutable Color _cachedColour = Color::Clear();
     mutable bool _isColourCached = false;
+    mutable Color _cachedColour = Color::Clear();
+    /// A liquid is found by a search from the last entry: there are seldom more than two, so this is faster than a
+    /// table by id. Where a saved mix names a liquid twice, the later entry counts.
+    std::array<RefFloat, kMaxLiquids> _entries;
 };
 
 void Describe(EnumBuilder<LiquidContainer::PressureDirection>& type);

@@ -13,10 +13,11 @@ constexpr int kMaxCyclesPerFrame = 4;
 constexpr float kCleanupIntervalSeconds = 1;
 
 void ForEachTracker(void (IntTransition::*update)()) {
-    if (!World::main) return;
-    for (PhysicalBeh* object : World::main->PhysicalObjectsInWorld()) {
-        if (!object) continue;
-        for (IntTransition& tracker : object->continuousActivationTracker) (tracker.*update)();
+    // Counters at rest stay so under either update, so only the objects that left their rest are visited.
+    if (World* world = World::main.Get()) {
+        world->VisitContinuouslyUsed([update](PhysicalBeh& object) {
+            for (IntTransition& tracker : object.continuousActivationTracker) (tracker.*update)();
+        });
     }
 }
 

@@ -17,7 +17,8 @@ public:
     virtual bool ShouldUpdate() const = 0;
 };
 
-/// Drives one family of behaviours. Those added during a walk are driven in it; an exception ends the walk.
+/// Drives one family of behaviours. Those added during a walk are driven in it; an exception ends the walk. A family
+/// whose late update is empty may override LateTick to skip the walk.
 template <class Behaviour>
 class ManagerUpdater : public ILoopEntry {
 public:
@@ -25,7 +26,7 @@ public:
 
     void Tick() final { Walk<&Behaviour::ManagedUpdate>(); }
     void FixedTick() override { Walk<&Behaviour::ManagedFixedUpdate>(); }
-    void LateTick() final { Walk<&Behaviour::ManagedLateUpdate>(); }
+    void LateTick() override { Walk<&Behaviour::ManagedLateUpdate>(); }
 
 protected:
     /// The live list.

@@ -92,18 +92,6 @@ public:
     /// Negative until it has been computed.
     float circumference = -1;
 
-    // Set by templates: heat and charge
-    bool simulateTemperature = true;
-    float temperatureWhenBurningLerpMultiplier = 1;
-    bool chargeBurns = true;
-    bool conductOverride = true;
-    bool forceNoCharge = false;
-    bool forceNoChargeParticles = false;
-    float energyWireResistance = 1;
-    /// Shapes the discharge in place of its own sprite.
-    Ref<SpriteRenderer> chargedArea;
-    SoundName chargeSoundName = SoundName::ElectrocuteLoop;
-
     // Set by templates: stabs
     std::vector<SharpAxis> sharpAxes;
     float looseEndSize = 0.49f;
@@ -139,6 +127,18 @@ public:
     /// In -1500..1500; varies noise from object to object.
     float seed = 0;
 
+    // Set by templates: heat and charge
+    /// Shapes the discharge in place of its own sprite.
+    Ref<SpriteRenderer> chargedArea;
+    SoundName chargeSoundName = SoundName::ElectrocuteLoop;
+    bool simulateTemperature = true;
+    float temperatureWhenBurningLerpMultiplier = 1;
+    bool chargeBurns = true;
+    bool conductOverride = true;
+    bool forceNoCharge = false;
+    bool forceNoChargeParticles = false;
+    float energyWireResistance = 1;
+
     // State that others write too
     bool isWeightless = false;
     bool isFrozen = false;
@@ -154,6 +154,15 @@ public:
     bool isInLava = false;
     float currentWaterSurfaceLevel = 0;
     int underwaterMarkings = 0;
+
+private:
+    // Kept beside the settings and the state that each step reads with them.
+    float _charge = 0;
+    /// One bit for each slot of `_onCollisionStayBuffer` in use. Most objects touch nothing most of the time, and the
+    /// step then looks no further than this.
+    std::uint8_t _activeContacts = 0;
+
+public:
     /// Indexed by channel.
     std::vector<IntTransition> continuousActivationTracker;
 
@@ -213,6 +222,8 @@ public:
     UseEvent& OnSingleUse() override { return _onSingleUse; }
     UseEvent& OnContinuousUse() override { return _onContinuousUse; }
     void UseContinuous(const UseSignal& signal) override;
+    /// Every counter and both its readings are 0, as they start.
+    bool IsContinuousUseAtRest() const;
     bool IsBeingUsedContinuously(std::optional<Channel> channel = {}) const;
     bool WasBeingUsedContinuously(std::optional<Channel> channel = {}) const;
     bool StartedBeingUsedContinuously(std::optional<Channel> channel = {}) const;
@@ -268,9 +279,8 @@ public:
     void PlayClipOnce(const std::shared_ptr<AudioClip>& clip, float volume = 1);
 
 private:
-    /// A collider that it touches.
+    /// A collider that it touches; whether the slot is in use is a bit of `_activeContacts`.
     struct ColliderBoolPair {
-        bool active = false;
         Ref<Collider> coll;
         /// Remembered from the first look-up that found one.
         Ref<PhysicalBeh> owner;
@@ -342,6 +352,8 @@ private:
     void WithdrawFromVictims();
     void ShedStabbers();
 
+    bool IsContactActive(std::size_t slot) const { return _activeContacts & (1u << slot); }
+    void SetContactActive(std::size_t slot, bool active);
     void RememberContact(const Collision& collision);
     void PlayImpactSound(const Collision& collision, float impulse);
     void CalculateSliding(const Collision& collision);
@@ -369,15 +381,19 @@ private:
     Ref<ChargedVfxWrapper> _chargedVfxWrapper;
     Ref<ParticleSystem> _smokeParticleSystem, _bubbleParticleSystem;
 
-    float _charge = 0;
     SoundVoice _chargeSound;
 
     std::vector<SavedPenetration> _savedPenetrations;
 
-    std::array<ColliderBoolPair, 8> _onCollisionStayBuffer;
+    static constexpr std::size_t kContactSlots = 8;
+    std::array<ColliderBoolPair, kContactSlots> _onCollisionStayBuffer;
     bool _isSliding = false;
     float _slideIntensity = 0;
     std::vector<Ref<DecalController>> _decalControllers;
+    /// The world that lists it as continuously used, by serial; 0 for none.
+    std::uint32_t _continuousUseWorld = 0;
+
+    friend class World;
 };
 
 } // namespace yard

@@ -83,8 +83,8 @@ void PhysicalBeh::OnCollisionExit(const Collision& collision) {
     if (IsMarkedStatic()) return;
     // A record without a body comes from an object that left; it frees no slot.
     if (collision.otherBody.Identity().serial != 0) {
-        for (ColliderBoolPair& slot : _onCollisionStayBuffer) {
-            if (slot.coll == collision.otherCollider) slot.active = false;
+        for (std::size_t i = 0; i < kContactSlots; ++i) {
+            if (_onCollisionStayBuffer[i].coll == collision.otherCollider) SetContactActive(i, false);
         }
     }
     _isSliding = false;
@@ -96,19 +96,26 @@ void PhysicalBeh::OnCollisionExit(const Collision& collision) {
 void PhysicalBeh::RememberContact(const Collision& collision) {
     Collider* other = collision.otherCollider.Get();
     if (!other || &other->GetTransform() == &GetTransform()) return;
-    for (ColliderBoolPair& slot : _onCollisionStayBuffer) {
-        if (slot.active && slot.coll) continue;
-        slot = ColliderBoolPair{true, other, nullptr};
+    for (std::size_t i = 0; i < kContactSlots; ++i) {
+        if (IsContactActive(i) && _onCollisionStayBuffer[i].coll) continue;
+        _onCollisionStayBuffer[i] = ColliderBoolPair{other, nullptr};
+        SetContactActive(i, true);
         return;
     }
 }
 
+void PhysicalBeh::SetContactActive(std::size_t slot, bool active) {
+    const auto bit = static_cast<std::uint8_t>(1u << slot);
+    _activeContacts = active ? _activeContacts | bit : _activeContacts & ~bit;
+}
+
 void PhysicalBeh::ContactStayWithoutSleep() {
-    for (ColliderBoolPair& slot : _onCollisionStayBuffer) {
-        if (!slot.active) continue;
+    for (std::size_t i = 0; i < kContactSlots && (_activeContacts >> i) != 0; ++i) {
+        if (!IsContactActive(i)) continue;
+        ColliderBoolPair& slot = _onCollisionStayBuffer[i];
         Collider* collider = slot.coll.Get();
         if (!collider) {
-            slot.active = false;
+            SetContactActive(i, false);
             continue;
         }
         if (!slot.owner) slot.owner = World::FindPhysical(&collider->GetTransform());
@@ -121,9 +128,11 @@ void PhysicalBeh::ContactStayWithoutSleep() {
 }
 
 void PhysicalBeh::EndContacts() {
-    for (const ColliderBoolPair& slot : _onCollisionStayBuffer) {
-        if (!slot.active) continue;
-        if (Collider* collider = slot.coll.Get()) collider->Owner().Notify(Hook::CollisionExit, Collision{});
+    for (std::size_t i = 0; i < kContactSlots; ++i) {
+        if (!IsContactActive(i)) continue;
+        if (Collider* collider = _onCollisionStayBuffer[i].coll.Get()) {
+            collider->Owner().Notify(Hook::CollisionExit, Collision{});
+        }
     }
 }
 

@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "devices/activation/IntTransition.h"
 #include "devices/activation/UseSignal.h"
 #include "engine/async/Routine.h"
 #include "engine/async/Wait.h"
 #include "world/ItemRoot.h"
+#include "world/World.h"
 #include "world/physical/PhysicalBeh.h"
 
 namespace yard {
@@ -32,6 +35,13 @@ void PhysicalBeh::UseContinuous(const UseSignal& signal) {
         throw std::out_of_range("No continuous-use tracker for channel " + std::to_string(channel));
     }
     continuousActivationTracker[channel].Increment();
+    if (World* world = World::main.Get()) world->NoteContinuousUse(*this);
+}
+
+bool PhysicalBeh::IsContinuousUseAtRest() const {
+    return std::ranges::all_of(continuousActivationTracker, [](const IntTransition& tracker) {
+        return tracker.value == 0 && tracker.previousValue == 0 && tracker.previousValueFixed == 0;
+    });
 }
 
 bool PhysicalBeh::TestUse(std::optional<Channel> channel, bool (*test)(const IntTransition&)) const {
