@@ -4,6 +4,7 @@
 #include <box2d/b2_fixture.h>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Prefetch.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Units.h"
 #include "engine/scene/Engine.h"
@@ -147,7 +148,16 @@ void PhysicsWorld::Solve(float seconds) {
 
 void PhysicsWorld::ShowBodies(float fraction) {
     Sync();
-    for (Rigidbody* body : _bodies) body->Show(fraction);
+    for (std::size_t i = 0, count = _bodies.size(); i < count; ++i) {
+        // Each body reaches its solver body and its transform: asked for ahead in two hops.
+        if (i + 2 * kPrefetchDistance < count) Prefetch(_bodies[i + 2 * kPrefetchDistance], sizeof(Rigidbody));
+        if (i + kPrefetchDistance < count) {
+            const Rigidbody& next = *_bodies[i + kPrefetchDistance];
+            Prefetch(next._handle, sizeof(b2Body));
+            Prefetch(&next.GetTransform(), sizeof(Transform));
+        }
+        _bodies[i]->Show(fraction);
+    }
     for (size_t i = 0; i < _displaced.size(); ++i) _displaced[i]->Show(fraction);
     _displaced.clear();
 }

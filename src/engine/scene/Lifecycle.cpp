@@ -3,20 +3,12 @@
 #include <fmt/core.h>
 
 #include "engine/core/PerRun.h"
+#include "engine/core/Prefetch.h"
 #include "engine/reflect/Serializer.h"
 
 namespace yard {
 
 namespace {
-
-/// How many entries ahead a walk over scattered objects asks for their memory.
-constexpr std::size_t kPrefetchDistance = 6;
-
-/// Asks for the first two lines of an object, where its virtual table and the flags that a walk reads lie.
-void Prefetch(const void* object) {
-    __builtin_prefetch(object);
-    __builtin_prefetch(static_cast<const char*>(object) + 64);
-}
 
 int OrderOf(const Component* component) {
     return component->GetType().executionOrder;
@@ -281,7 +273,7 @@ void Lifecycle::RunHook(Hook hook, bool argument) {
         bool hasLeavers = false;
         for (std::size_t i = 0, count = list.size(); i < count; ++i) {
             // The components lie all over the heap, and reading each one's flags waits for memory: ask ahead.
-            if (i + kPrefetchDistance < count) Prefetch(list[i + kPrefetchDistance].Get());
+            if (i + kPrefetchDistance < count) Prefetch(list[i + kPrefetchDistance].Get(), sizeof(Component));
             Component* component = list[i];
             if (!component || !component->_live || !component->Handles(hook)) {
                 hasLeavers = true;
