@@ -82,6 +82,7 @@ Component& Lifecycle::NewComponent(SceneObject& object, const TypeInfo& type) {
     component->_type = &type;
     component->_unhandled = UnhandledHooks(type);
     component->_injected = type.injectors.empty();
+    object._handledHooksKnown = false;
     return *object._components.emplace_back(std::move(component));
 }
 
@@ -287,6 +288,7 @@ void Lifecycle::RunHook(Hook hook, bool argument) {
 
 void Lifecycle::RecordUnhandled(Component& component, Hook hook) {
     component._unhandled = UnhandledHooks(component.GetType()) |= Component::Bit(hook);
+    component._owner->_handledHooksKnown = false;
 }
 
 std::vector<Transform*>* Lifecycle::SiblingsOf(const Transform& transform) {
