@@ -2,6 +2,7 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_revolute_joint.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Prefetch.h"
@@ -118,8 +119,10 @@ void PhysicsWorld::Step(float seconds) {
     _stepping = true;
     Solve(seconds);
     // What happened is settled before any hook can change it.
-    for (Joint* joint : _joints) {
-        if (joint->EndStep(1 / seconds)) _breaking.push_back(joint);
+    for (std::size_t i = 0, count = _joints.size(); i < count; ++i) {
+        if (i + 2 * kPrefetchDistance < count) Prefetch(_joints[i + 2 * kPrefetchDistance], sizeof(Joint));
+        if (i + kPrefetchDistance < count) Prefetch(_joints[i + kPrefetchDistance]->_handle, sizeof(b2RevoluteJoint));
+        if (_joints[i]->EndStep(1 / seconds)) _breaking.push_back(_joints[i]);
     }
     ShowBodies(1);
     _contacts.EndStep();
@@ -138,7 +141,11 @@ void PhysicsWorld::Solve(float seconds) {
     // The time-of-impact pass softens every fall onto static ground, so it runs only when someone needs it.
     _solver.SetContinuousPhysics(continuous);
     _solver.Step(seconds, velocityIterations, positionIterations);
-    for (Rigidbody* body : _bodies) body->UndoDivergedStep();
+    for (std::size_t i = 0, count = _bodies.size(); i < count; ++i) {
+        if (i + 2 * kPrefetchDistance < count) Prefetch(_bodies[i + 2 * kPrefetchDistance], sizeof(Rigidbody));
+        if (i + kPrefetchDistance < count) Prefetch(_bodies[i + kPrefetchDistance]->_handle, sizeof(b2Body));
+        _bodies[i]->UndoDivergedStep();
+    }
     // Joints that hold to the world poison it like any other body they are fixed to.
     if (_ground->GetLinearVelocity() != b2Vec2_zero || _ground->GetAngularVelocity() != 0) {
         BringToRest(*_ground);
