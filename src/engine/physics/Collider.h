@@ -115,6 +115,12 @@ private:
     b2Body* _carrier = nullptr; ///< The body's handle, or a static one of its own.
     std::vector<b2Fixture*> _fixtures;
     std::vector<ContactPair*> _pairs;
+    /// Beside each of `_pairs`, who is on its other side: finding the pair of a contact then reads no pair.
+    struct PairEnd {
+        const Collider* other = nullptr;
+        bool trigger = false;
+    };
+    std::vector<PairEnd> _pairEnds;
     std::vector<Collider*> _ignored; ///< Mutual.
 
     const std::unique_ptr<ShapeSet> _shapes;

@@ -69,8 +69,9 @@ ContactPair* ContactTracker::FindPair(b2Contact& contact) {
     const Collider* few = &ColliderOf(*contact.GetFixtureA());
     const Collider* many = &ColliderOf(*contact.GetFixtureB());
     if (few->_pairs.size() > many->_pairs.size()) std::swap(few, many);
-    for (ContactPair* pair : few->_pairs) {
-        if (&pair->Other(*few) == many && pair->trigger == IsTrigger(contact)) return pair;
+    const bool trigger = IsTrigger(contact);
+    for (std::size_t i = 0; i < few->_pairEnds.size(); ++i) {
+        if (few->_pairEnds[i].other == many && few->_pairEnds[i].trigger == trigger) return few->_pairs[i];
     }
     return nullptr;
 }
@@ -82,7 +83,10 @@ ContactPair& ContactTracker::OpenPair(b2Contact& contact) {
 
     pair = {.colliders = {&ColliderOf(*contact.GetFixtureA()), &ColliderOf(*contact.GetFixtureB())},
             .trigger = IsTrigger(contact)};
-    for (Collider* collider : pair.colliders) collider->_pairs.push_back(&pair);
+    for (Collider* collider : pair.colliders) {
+        collider->_pairs.push_back(&pair);
+        collider->_pairEnds.push_back({&pair.Other(*collider), pair.trigger});
+    }
     _pairs.push_back(&pair);
     return pair;
 }
@@ -149,7 +153,12 @@ void ContactTracker::ClosePairsOf(Collider& collider) {
 
 void ContactTracker::Close(ContactPair& pair) {
     if (std::exchange(pair.closed, true)) return;
-    for (Collider* collider : pair.colliders) std::erase(collider->_pairs, &pair);
+    for (Collider* collider : pair.colliders) {
+        const auto at = std::ranges::find(collider->_pairs, &pair);
+        if (at == collider->_pairs.end()) continue;
+        collider->_pairEnds.erase(collider->_pairEnds.begin() + (at - collider->_pairs.begin()));
+        collider->_pairs.erase(at);
+    }
 }
 
 void ContactTracker::DeliverNotices() {

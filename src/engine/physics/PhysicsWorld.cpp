@@ -2,8 +2,10 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_revolute_joint.h>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Prefetch.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Units.h"
 #include "engine/scene/Engine.h"
@@ -117,8 +119,10 @@ void PhysicsWorld::Step(float seconds) {
     _stepping = true;
     Solve(seconds);
     // What happened is settled before any hook can change it.
-    for (Joint* joint : _joints) {
-        if (joint->EndStep(1 / seconds)) _breaking.push_back(joint);
+    for (std::size_t i = 0, count = _joints.size(); i < count; ++i) {
+        if (i + 2 * kPrefetchDistance < count) Prefetch(_joints[i + 2 * kPrefetchDistance], sizeof(Joint));
+        if (i + kPrefetchDistance < count) Prefetch(_joints[i + kPrefetchDistance]->_handle, sizeof(b2RevoluteJoint));
+        if (_joints[i]->EndStep(1 / seconds)) _breaking.push_back(_joints[i]);
     }
     ShowBodies(1);
     _contacts.EndStep();
@@ -137,7 +141,11 @@ void PhysicsWorld::Solve(float seconds) {
     // The time-of-impact pass softens every fall onto static ground, so it runs only when someone needs it.
     _solver.SetContinuousPhysics(continuous);
     _solver.Step(seconds, velocityIterations, positionIterations);
-    for (Rigidbody* body : _bodies) body->UndoDivergedStep();
+    for (std::size_t i = 0, count = _bodies.size(); i < count; ++i) {
+        if (i + 2 * kPrefetchDistance < count) Prefetch(_bodies[i + 2 * kPrefetchDistance], sizeof(Rigidbody));
+        if (i + kPrefetchDistance < count) Prefetch(_bodies[i + kPrefetchDistance]->_handle, sizeof(b2Body));
+        _bodies[i]->UndoDivergedStep();
+    }
     // Joints that hold to the world poison it like any other body they are fixed to.
     if (_ground->GetLinearVelocity() != b2Vec2_zero || _ground->GetAngularVelocity() != 0) {
         BringToRest(*_ground);
@@ -147,7 +155,16 @@ void PhysicsWorld::Solve(float seconds) {
 
 void PhysicsWorld::ShowBodies(float fraction) {
     Sync();
-    for (Rigidbody* body : _bodies) body->Show(fraction);
+    for (std::size_t i = 0, count = _bodies.size(); i < count; ++i) {
+        // Each body reaches its solver body and its transform: asked for ahead in two hops.
+        if (i + 2 * kPrefetchDistance < count) Prefetch(_bodies[i + 2 * kPrefetchDistance], sizeof(Rigidbody));
+        if (i + kPrefetchDistance < count) {
+            const Rigidbody& next = *_bodies[i + kPrefetchDistance];
+            Prefetch(next._handle, sizeof(b2Body));
+            Prefetch(&next.GetTransform(), sizeof(Transform));
+        }
+        _bodies[i]->Show(fraction);
+    }
     for (size_t i = 0; i < _displaced.size(); ++i) _displaced[i]->Show(fraction);
     _displaced.clear();
 }

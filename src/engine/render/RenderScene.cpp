@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Prefetch.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -113,7 +114,20 @@ void RenderScene::DrawOverlay(Overlay* overlay, Batcher& batcher, const RenderTe
 std::vector<Renderer*> RenderScene::Cull(const Camera& camera) {
     const Box shown = camera.VisibleBox();
     std::vector<Renderer*> visible;
-    for (Renderer* renderer : _renderers) {
+    for (std::size_t i = 0, count = _renderers.size(); i < count; ++i) {
+        // A renderer, its object and its transform lie apart on the heap: they are asked for ahead in two hops, as
+        // reaching the object and the transform needs the renderer first.
+        if (i + 2 * kPrefetchDistance < count) {
+            const Renderer* later = _renderers[i + 2 * kPrefetchDistance];
+            Prefetch(later, sizeof(Component));
+            Prefetch(&later->_seen);
+        }
+        if (i + kPrefetchDistance < count) {
+            const Renderer* next = _renderers[i + kPrefetchDistance];
+            Prefetch(&next->Owner());
+            Prefetch(&next->GetTransform(), sizeof(Transform));
+        }
+        Renderer* renderer = _renderers[i];
         if (!camera.cullingMask.Has(renderer->Owner().Layer()) || !shown.Intersects(renderer->WorldBounds())) continue;
         renderer->_seen = true;
         visible.push_back(renderer);

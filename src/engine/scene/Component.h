@@ -124,10 +124,7 @@ private:
     static constexpr std::uint32_t Bit(Hook hook) { return 1u << static_cast<unsigned>(hook); }
     void Unhook(Hook hook);
 
-    SceneObject* _owner = nullptr;
-    Transform* _transform = nullptr;
-    const TypeInfo* _type = nullptr;
-    std::shared_ptr<bool> _routinesStopped;
+    // What a walk over a hook list reads comes first, beside the object's virtual table.
     std::uint32_t _unhandled = 0;
     std::uint32_t _listed = 0; ///< The hook lists that hold it.
     bool _enabled = true;
@@ -137,6 +134,10 @@ private:
     bool _started = false;
     bool _doomed = false;
     bool _ended = false;
+    SceneObject* _owner = nullptr;
+    Transform* _transform = nullptr;
+    const TypeInfo* _type = nullptr;
+    std::shared_ptr<bool> _routinesStopped;
 };
 
 } // namespace yard

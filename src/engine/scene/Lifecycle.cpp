@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/PerRun.h"
+#include "engine/core/Prefetch.h"
 #include "engine/reflect/Serializer.h"
 
 namespace yard {
@@ -81,6 +82,7 @@ Component& Lifecycle::NewComponent(SceneObject& object, const TypeInfo& type) {
     component->_type = &type;
     component->_unhandled = UnhandledHooks(type);
     component->_injected = type.injectors.empty();
+    object._handledHooksKnown = false;
     return *object._components.emplace_back(std::move(component));
 }
 
@@ -271,6 +273,8 @@ void Lifecycle::RunHook(Hook hook, bool argument) {
     for (auto& [order, list] : _hookLists[static_cast<std::size_t>(hook)]) {
         bool hasLeavers = false;
         for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+            // The components lie all over the heap, and reading each one's flags waits for memory: ask ahead.
+            if (i + kPrefetchDistance < count) Prefetch(list[i + kPrefetchDistance].Get(), sizeof(Component));
             Component* component = list[i];
             if (!component || !component->_live || !component->Handles(hook)) {
                 hasLeavers = true;
@@ -284,6 +288,7 @@ void Lifecycle::RunHook(Hook hook, bool argument) {
 
 void Lifecycle::RecordUnhandled(Component& component, Hook hook) {
     component._unhandled = UnhandledHooks(component.GetType()) |= Component::Bit(hook);
+    component._owner->_handledHooksKnown = false;
 }
 
 std::vector<Transform*>* Lifecycle::SiblingsOf(const Transform& transform) {

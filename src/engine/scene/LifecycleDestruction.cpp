@@ -102,6 +102,7 @@ void Lifecycle::Free(Remains& remains) {
         const auto at = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
         components.push_back(std::move(*at));
         siblings.erase(at);
+        component->_owner->_handledHooksKnown = false;
         component->Retire();
     }
     std::vector<Ref<SceneObject>> bereftParents;
@@ -141,6 +142,7 @@ void Lifecycle::Discard(SceneObject& object) {
 
 void Lifecycle::Discard(Component& component) {
     std::erase_if(component._owner->_components, [&](const auto& other) { return other.get() == &component; });
+    component._owner->_handledHooksKnown = false;
 }
 
 void Lifecycle::DestroyEverything() {

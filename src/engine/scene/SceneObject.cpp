@@ -90,12 +90,22 @@ bool SceneObject::Deliver(std::string_view message, const std::type_info* payloa
     return received;
 }
 
+std::uint32_t SceneObject::HandledHooks() const {
+    if (!_handledHooksKnown) {
+        _handledHooks = 0;
+        for (std::size_t i = 1; i < _components.size(); ++i) _handledHooks |= ~_components[i]->_unhandled;
+        _handledHooksKnown = true;
+    }
+    return _handledHooks;
+}
+
 bool SceneObject::Handles(Hook hook) const {
-    return std::any_of(_components.begin() + 1, _components.end(), [hook](auto& c) { return c->Handles(hook); });
+    return HandledHooks() & Component::Bit(hook);
 }
 
 template <class Call>
 void SceneObject::ForEachHandler(Hook hook, Call call) {
+    if (!Handles(hook)) return;
     for (std::size_t i = 1, count = _components.size(); i < count; ++i) {
         Component& component = *_components[i];
         if (component.Handles(hook) && component._created && !component._ended) {

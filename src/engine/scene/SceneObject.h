@@ -162,17 +162,24 @@ private:
     bool Deliver(std::string_view message, const std::type_info* payloadType, const void* payload, bool toChildren);
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
-    std::string _name;
-    std::string _tag;
-    std::vector<std::unique_ptr<Component>> _components;
-    Transform* _transform = nullptr;
-    Scene* _scene = nullptr;
+    /// The hooks that some component other than the transform may handle, so that telling the object of one that
+    /// none does costs no walk over them. Known again after a component comes, goes or turns out to leave one alone.
+    std::uint32_t HandledHooks() const;
+
+    // What sending and culling read comes first.
     int _layer = 0;
+    mutable std::uint32_t _handledHooks = 0;
+    mutable bool _handledHooksKnown = false;
     bool _static = false;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _doomed = false;
     bool _ended = false;
+    Transform* _transform = nullptr;
+    Scene* _scene = nullptr;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::string _name;
+    std::string _tag;
 };
 
 /// Where a copy goes. Without a position or an angle it keeps the original's local one.

@@ -173,6 +173,30 @@ TEST_F(LifecycleTest, RareHooksReachEachLiveComponentOnceAfterManyComeAndGo) {
     EXPECT_EQ(heard, 40 * 10);
 }
 
+class LayerWatcher final : public Component {
+public:
+    int* heard = nullptr;
+
+private:
+    void OnLayerChanged() override { ++*heard; }
+};
+
+TEST_F(LifecycleTest, AnObjectThatLearntNoneHandlesAHookHearsItOnceAHandlerComesAndNotAfterItGoes) {
+    int heard = 0;
+    SceneObject& object = SceneObject::Create("Watched");
+    object.AddComponent<FocusCounter>();
+    object.SetLayer(1); // The counter turns out to leave the hook alone,
+    object.SetLayer(4); // and the object then knows that none of its components handles it.
+    object.AddComponent<LayerWatcher>().heard = &heard;
+    object.SetLayer(2);
+    EXPECT_EQ(heard, 1);
+
+    Destroy(object.GetComponent<LayerWatcher>());
+    RunFrames();
+    object.SetLayer(3);
+    EXPECT_EQ(heard, 1);
+}
+
 TEST_F(LifecycleTest, ASingleLoadReplacesEverythingButKeptObjects) {
     WriteAsset("Scenes/Next.json", R"({"children": [{"name": "Floor"}]})");
     const Ref<Probe> kept = MakeProbe("kept"), dropped = MakeProbe("dropped");
