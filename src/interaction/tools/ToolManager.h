@@ -71,7 +71,8 @@ private:
     void PickHovered();
     void SelectHovered(bool adding);
     void SetToolObject(Ref<PhysicalBeh> object);
-    void OfferToHandsIfPaused() const;
+    /// The grip check: the buddy under the pointer is offered the held item.
+    void OfferToHands() const;
 
     // ToolManagerBox.cpp
     void StartBoxSelection();

@@ -31,7 +31,7 @@ void ToolManager::HandleMouse() {
     } else if (InputSystem::Held("drag") && _isCurrentlyHolding) {
         OnMouseHeld();
     } else if (InputSystem::Up("drag")) {
-        OfferToHandsIfPaused();
+        OfferToHands();
         _mousePress = {};
     }
     _oldMousePosition = Input::MousePosition();
