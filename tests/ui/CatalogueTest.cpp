@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "interaction/legacy_ui/NotificationControllerBehaviour.h"
 #include "interaction/undo/UndoControllerBehaviour.h"
 #include "shell/economy/ResourcesController.h"
 #include "shell/scene/SceneHierarchy.h"
@@ -72,6 +73,8 @@ TEST_F(CatalogueTest, ASidewaysDragCarriesTheObjectAndReleasesIt) {
     UndoControllerBehaviour::Undo();
     Play("frames 2");
     EXPECT_TRUE(Spawned().empty());
+    EXPECT_EQ(Required(NotificationControllerBehaviour::main.Get()).ShownTexts().back(), "<b>CRATE</b> removed")
+        << "named as the catalogue names it";
 }
 
 // The first few pixels decide: a swipe within 30 degrees of upright scrolls for the whole gesture, anything flatter
