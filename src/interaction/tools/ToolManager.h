@@ -62,7 +62,6 @@ public:
 private:
     /// A press of the mouse's drag button, for telling a long hold.
     struct MousePress {
-        bool onNothing = false;
         bool isAfterMove = false;
         Vec2 accumulatedDistance;
         float accumulatedTime = 0;
