@@ -6,7 +6,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/Joints.h"
+#include "engine/render/SpriteRenderer.h"
 #include "interaction/InteractionTest.h"
+#include "interaction/resize/ResizeHandles.h"
 #include "interaction/tools/MoveTool.h"
 #include "interaction/tools/MoveToolBase.h"
 #include "interaction/tools/ToolManager.h"
@@ -99,6 +101,25 @@ TEST_F(MouseAndKeysTest, AStillPressStartsABoxSelectionWhereverItBegan) {
         RunFrames();
         EXPECT_FALSE(tools.IsSelecting());
     }
+}
+
+// The one press that starts no box: on a resize handle, whose targets the box would take away in the middle of
+// the resize.
+TEST_F(MouseAndKeysTest, AResizeHandleHeldStillKeepsItsTargets) {
+    ToolManager& tools = Resolve<ToolManager>();
+    PhysicalBeh& crate = RestingCrate({0, 0.4f});
+    Transform& toolsElement = Resolve<ISceneElements>().GetElement("Tools").GetTransform();
+    SceneObject& gizmo = Instantiate(Resources::LoadTemplate("Prefabs/Tools/ResizeHandles"), &toolsElement);
+    ResizeHandles& handles = gizmo.RequireComponent<ResizeHandles>();
+    handles.targets = {&crate};
+    RunFrames();
+    MouseTo(Vec2(handles.horizontalHandle->GetTransform().Position()));
+    Key(KeyCode::MouseLeft, true);
+    RunSeconds(0.6f);
+    ASSERT_TRUE(handles.IsDragging());
+    EXPECT_FALSE(tools.IsSelecting());
+    EXPECT_EQ(handles.ActiveTargetsCount(), 1);
+    Key(KeyCode::MouseLeft, false);
 }
 
 TEST_F(MouseAndKeysTest, WhilePausedSnappingPutsTheHeldCrateOnTheGridAndTurnsItInNotches) {
