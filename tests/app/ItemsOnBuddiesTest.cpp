@@ -60,6 +60,14 @@ TEST_F(ItemsOnBuddiesTest, ABigBlastTearsLimbsOff) {
     EXPECT_GT(tornOff, 0);
 }
 
+TEST_F(ItemsOnBuddiesTest, APowerHammerFallingOnAHeadStrikesAPowerBlow) {
+    // A short fall is far too soft a blow on a crate, but a blow on a limb counts twelve times.
+    Play(
+        "boot veteran\n spawn Character/Buddy 0 1 as buddy\n wait 1.5\n"
+        " spawn \"ColdWeapon/Power hammer\" -0.33 2.3 as hammer\n wait 1.5");
+    EXPECT_TRUE(GetPlaytest().FindObject("ImpactMetal(Clone)")) << "the blow's flash";
+}
+
 /// Throws a syringe from the left, needle first, at whatever stands at the origin; a buddy's chest is at 1.1.
 std::string ThrowSyringe(std::string_view id, float height = 1.1f) {
     return fmt::format("spawn \"Vaccine/{}\" -1.2 {} as syringe\n set syringe Rigidbody.velocity [8, 0]\n wait 0.5", id,
