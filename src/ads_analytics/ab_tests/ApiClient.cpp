@@ -204,9 +204,11 @@ Task<ApiClient::Download> WebApiClient::DownloadManifestAsync(std::optional<std:
 Task<ApiClient::Download> WebApiClient::Fetch(WebApiClient* self, std::optional<std::string> eTag,
                                               CancellationToken token) {
     auto request = HttpGetRequestExtensions::IfNonMatch(self->_client->Get(self->ManifestUrl()), eTag);
+    // With no host set the game opens no connection: the manifest is simply not there, as when offline.
+    if (self->_client->Endpoint().empty()) co_return Download{.responseCode = HttpResponseCode::NoAnswer};
     const auto response = co_await UniformRepeaterExtensions::AddUniformRepeater(request)->SendAsync(token);
     Download download{.responseCode = response->ResponseCode(), .eTag = response->ETag()};
-    if (download.responseCode == 200) download.manifest = self->CreateManifestFromJson(response->Body());
+    if (download.responseCode == 200) download.manifest = self->CreateManifestFromJson(response->Body().value_or(""));
     co_return download;
 }
 
