@@ -136,6 +136,36 @@ TEST_F(EnvironmentTest, WhatObjectsGiveTheAirDuringAPassIsKeptOnTopOfIt) {
     EXPECT_EQ(air.CellCount(), 3);
 }
 
+TEST_F(EnvironmentTest, AnObjectTradesHeatWithTheAirWhileAPassRunsOverIt) {
+    WorldTemperature& air = Required(WorldTemperature::instance.Get());
+    constexpr int kHalfWidth = 100, kHeight = 100;
+    for (int x = -kHalfWidth; x < kHalfWidth; ++x) {
+        for (int y = 1; y <= kHeight; ++y) air.CellAt({x, y});
+    }
+    PhysicalBeh& crate = PlaceItem("Crate", {0.2f, 3});
+    RunFrames();
+    // Each step queues a pass and then the crate, later in the same step, changes the cells under it meanwhile.
+    PreferencesManager::Current().ambientTemperatureTransfer = true;
+    for (int step = 0; step < 100; ++step) {
+        crate.temperature = 1000;
+        RunSteps(1);
+    }
+    Workers::Drain();
+    PreferencesManager::Current().ambientTemperatureTransfer = false;
+    RunSteps(1);
+
+    // The crate rests on the floor, below the block.
+    const Vec2i under = air.WorldToGridPoint(crate.GetTransform().Position().x, crate.GetTransform().Position().y);
+    EXPECT_GT(air.GetTemperatureAt(under.x, 1), 18.05f);
+    EXPECT_GT(air.GetTemperatureAt(under.x + 3, 1), 18.005f) << "spread beyond the crate";
+    for (int x = -kHalfWidth; x < kHalfWidth; ++x) {
+        for (int y = 1; y <= kHeight; ++y) {
+            const float temperature = air.GetTemperatureAt(x, y);
+            ASSERT_TRUE(temperature >= 18 && temperature <= 1000) << x << "," << y << ": " << temperature;
+        }
+    }
+}
+
 TEST_F(EnvironmentTest, AnObjectTradesHeatWithTheCellsUnderItsSprite) {
     WorldTemperature& air = Required(WorldTemperature::instance.Get());
     PhysicalBeh& crate = PlaceItem("Crate", {0.2f, 5.2f});
