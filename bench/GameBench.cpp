@@ -5,8 +5,8 @@
 // many ragdolls of 15 boxes, built in the same run: a copy that costs far more than that is solving a scene that
 // fights itself (bodies started inside each other or inside a wall), and the scene is what needs mending.
 //
-//   GameBench [start|physics|standing|standing400|heap|frames|drawn|draw|memory|memory200]...   (all but drawn and
-//   draw when none is named)
+//   GameBench [start|physics|standing|standing400|heap|frames|air|drawn|draw|memory|memory200]...   (all but air,
+//   drawn and draw when none is named)
 
 #include <box2d/box2d.h>
 #include <fmt/core.h>
@@ -18,10 +18,12 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <numeric>
 #include <set>
 #include <sstream>
 
 #include "catalogue/MenuItemsConfig.h"
+#include "engine/async/Workers.h"
 #include "engine/inject/Container.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
@@ -30,10 +32,12 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "interaction/preferences/PreferencesManager.h"
 #include "playtest/GameCommands.h"
 #include "shell/configs/ConfigsStorage.h"
 #include "shell/maps/LevelService.h"
 #include "shell/states/GameStateManager.h"
+#include "world/environment/WorldTemperature.h"
 #include "world/physical/PhysicalBeh.h"
 
 namespace yard {
@@ -657,6 +661,64 @@ void DrawCalls() {
     fmt::print("{:<28} {} draw calls\n", "100 buddies in view", Graphics::DrawCalls());
 }
 
+struct FrameTimes {
+    double perStep = 0, worst = 0;
+};
+
+/// The main thread's time, wall clock (its waits included) and its own CPU time: the mean for each physics step and
+/// the worst frame, of which most hold one step. On simulated time every frame first waits for the workers; that
+/// wait is left out, as the game on real time does not make it.
+std::pair<FrameTimes, FrameTimes> TimeFrames(Run& run, int frames) {
+    std::vector<double> wall, cpu;
+    for (int i = 0; i < frames; ++i) {
+        Workers::Drain();
+        const auto start = Clock::now();
+        const double startCpu = ThreadMilliseconds();
+        run.Frames(1);
+        cpu.push_back(ThreadMilliseconds() - startCpu);
+        wall.push_back(MillisecondsSince(start));
+    }
+    const double steps = static_cast<double>(frames) * kStepsPerSecond / kFramesPerSecond;
+    const auto times = [steps](const std::vector<double>& values) {
+        return FrameTimes{std::accumulate(values.begin(), values.end(), 0.0) / steps, Percentile(values, 1.0)};
+    };
+    return {times(wall), times(cpu)};
+}
+
+/// The air-temperature grid with a large number of cells: what a physics step costs the main thread with the grid
+/// idle and with it on.
+void AirGrid(int cells) {
+    Run run;
+    run.Boot();
+    WorldTemperature& air = Required(WorldTemperature::instance.Get());
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(cells))));
+    for (int i = 0; i < cells; ++i) air.CellAt({i % side - side / 2, i / side + 1});
+    // A few hot spots, so that passes also seed.
+    for (int i = 0; i < 10; ++i) air.ForceSet(air.CellAt({i * 7 - 35, 5}), 900);
+    run.Frames(kFramesPerSecond);
+
+    constexpr int kFrames = 3 * kFramesPerSecond;
+    Preferences& preferences = PreferencesManager::Current();
+    preferences.ambientTemperatureTransfer = false;
+    const auto [idleWall, idleCpu] = TimeFrames(run, kFrames);
+    preferences.ambientTemperatureTransfer = true;
+    run.Frames(kFramesPerSecond);
+    const auto [onWall, onCpu] = TimeFrames(run, kFrames);
+    preferences.ambientTemperatureTransfer = false;
+    run.Frames(kFramesPerSecond);
+
+    const std::string name = fmt::format("air grid, {} cells", cells);
+    const auto print = [&name](std::string_view state, const FrameTimes& wall, const FrameTimes& cpu) {
+        fmt::print(
+            "{:<28} {:<5} wall {:6.2f} ms/step (worst frame {:6.2f})   cpu {:6.2f} ms/step (worst frame {:6.2f})\n",
+            name, state, wall.perStep, wall.worst, cpu.perStep, cpu.worst);
+    };
+    print("idle", idleWall, idleCpu);
+    print("on", onWall, onCpu);
+    fmt::print("{:<28} the grid's share of a step: {:.2f} ms wall, {:.2f} ms cpu; {} cells at the end\n", name,
+               onWall.perStep - idleWall.perStep, onCpu.perStep - idleCpu.perStep, air.CellCount());
+}
+
 double ResidentMegabytes() {
     std::ifstream statm("/proc/self/statm");
     long size = 0, resident = 0;
@@ -744,6 +806,8 @@ int main(int argc, char** argv) try {
             BusyFrames();
         else if (part == "drawn")
             DrawnFrames();
+        else if (part == "air")
+            AirGrid(200'000);
         else if (part == "draw")
             DrawCalls();
         else if (part == "memory")

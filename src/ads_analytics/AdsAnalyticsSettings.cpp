@@ -7,6 +7,7 @@
 #include "ads_analytics/reporting/FirebaseAnalyticsServiceImplementor.h"
 #include "ads_analytics/reporting/FirebaseManager.h"
 #include "ads_analytics/reporting/WuxAdjustManager.h"
+#include "engine/core/Log.h"
 #include "framework/ioc/Services.h"
 
 namespace yard {
@@ -18,6 +19,7 @@ void RegisterAdsAnalyticsSettings(AdsAnalyticsSetup setup) {
     adverts->SetAbTestData(std::move(setup.advertisingAbTestData));
     adverts->SetAdvertisingPlacements(std::move(setup.placements));
     Services::CreateServiceSingleton<IAdvertisingManagerSettings, AdvertisingManagerSettings>(adverts);
+    Log::Info("AbTestsInitialized");
 
     Services::CreateServiceSingleton<IAnalyticsManagerSettings, AnalyticsManagerSettings>(
         std::make_shared<AnalyticsManagerSettings>(AnalyticsServiceList{

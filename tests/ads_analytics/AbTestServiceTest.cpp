@@ -128,22 +128,26 @@ TEST_F(AbTestServiceTest, TheGroupIsDrawnOnceAndItsValuesWinOverTheConfiguration
     ASSERT_NE(again->RemoteManifestModel(), nullptr);
 }
 
-TEST_F(AbTestServiceTest, AnUnreadableManifestIsReportedAsCorruptAndStoresNothing) {
+TEST_F(AbTestServiceTest, AnAnswerWithoutAManifestJoinsTheDefaultAndLeavesNoServerManifest) {
     server.Reply(kManifestPath, 200, R"({"config": {"Version": "1", "Data": {"count": 4}}})");
     Start(server.Url("/v2"));
     ASSERT_EQ(data->count, 4);
-    const std::string stored = DataStateService::Instance().Get<std::string>(ApiClient::kStorageKey, "");
+    ASSERT_NE(DataStateService::Instance().Get<std::string>(ApiClient::kStorageKey, ""), "");
 
-    // A fresh installation meets a broken answer.
+    // A fresh installation meets a broken answer: the server did answer, so the join reports no failure.
     DataStateService::Instance().Remove(AbTestService::kServiceDataKey);
     Relaunch();
     log->events.clear();
     server.Reply(kManifestPath, 200, "{not json");
-    Start(server.Url("/v2"));
+    const auto service = Start(server.Url("/v2"));
+    EXPECT_EQ(service->CurrentGroupName(), "hardcoded");
     ASSERT_THAT(EventNames(), ElementsAre("ab_test_join"));
-    EXPECT_EQ(log->events[0].second.at("af_param_hc"), "1");
-    EXPECT_EQ(log->events[0].second.at("af_error_description"), ApiClient::kCorruptedDescription);
-    EXPECT_EQ(DataStateService::Instance().Get<std::string>(ApiClient::kStorageKey, ""), stored);
+    const EventParameters& join = log->events[0].second;
+    EXPECT_EQ(join.at("af_param_group"), "hardcoded");
+    EXPECT_EQ(join.at("af_param_hc"), "0");
+    EXPECT_EQ(join.at("af_error_description"), "");
+    EXPECT_EQ(DataStateService::Instance().Get<std::string>(ApiClient::kStorageKey, ""), "");
+    EXPECT_EQ(service->RemoteManifestModel(), nullptr);
 }
 
 TEST_F(AbTestServiceTest, AValueOfTheWrongKindKeepsItsDefaultAndTheRestIsRead) {

@@ -62,6 +62,17 @@ protected:
     std::function<void()> eachFrame;
 };
 
+TEST_F(StartUpTest, TheSettingsSayWhenTheAdvertsAreSetAndTheAnalyticsAndTestsAreNext) {
+    const int before = Services::Container().Count();
+    std::optional<int> registeredAtLine;
+    const Subscription listening = Log::Listen([&](const LogEntry& entry) {
+        if (entry.message == "AbTestsInitialized") registeredAtLine = Services::Container().Count();
+    });
+    RegisterAdsAnalyticsSettings({.projectName = "kelp"});
+    EXPECT_EQ(registeredAtLine, before + 1);
+    EXPECT_EQ(Services::Container().Count(), before + 3);
+}
+
 TEST_F(StartUpTest, AFirstStartOfflineReachesTheEndAndReportsHardcoded) {
     Connectivity::Override(NetworkKind::None);
     ASSERT_TRUE(RunStartUp());

@@ -20,6 +20,7 @@
 #include "interaction/legacy_ui/Serialisation.h"
 #include "interaction/legacy_ui/UISoundBehaviour.h"
 #include "support/EngineTest.h"
+#include "world/utils/UtilsData.h"
 
 namespace yard {
 
@@ -94,6 +95,14 @@ TEST_F(LegacyRecords, TheItemRecordHoldsSaltedDigestsInTheDataFolder) {
     EXPECT_TRUE(ItemPersistence::Has("Crate"));
     EXPECT_FALSE(ItemPersistence::Has("Pistol"));
     EXPECT_EQ(files::Read(file).find("Crate"), std::string::npos);
+
+    // Names are digested as ASCII text: each character outside it counts as a question mark.
+    ItemPersistence::Add("Ящик");
+    ItemPersistence::Serialise();
+    ItemPersistence::Deserialise();
+    EXPECT_NE(files::Read(file).find(Utils::GetMD5AsString("????" + ItemPersistence::Key())), std::string::npos);
+    EXPECT_TRUE(ItemPersistence::Has("Ёжик"));
+    EXPECT_FALSE(ItemPersistence::Has("Ящики"));
 
     // A folder in the file's place: the write fails, quietly.
     std::filesystem::remove(file);

@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "interaction/InteractionTest.h"
+#include "interaction/resize/ResizableSliceBehaviour.h"
 #include "interaction/resize/ResizeHandles.h"
 #include "world/ports/ISceneElements.h"
 
@@ -75,6 +76,24 @@ TEST_F(ResizeHandlesTest, ATurnedCrateIsStretchedAlongItsOwnAxis) {
     DragHorizontalHandle({0, halfHeight});
     EXPECT_NEAR(crate.GetTransform().LocalScale().x, 2, 0.05f);
     EXPECT_NEAR(crate.GetTransform().LocalScale().y, 1, 1e-4f);
+}
+
+TEST_F(ResizeHandlesTest, ASlicedSpriteGetsTheScaleItsMagnitudesAndItsOutlineTheSigns) {
+    PhysicalBeh& crate = PlaceItem("Crate", {0, 2}, 0, true);
+    crate.rigidbody->SetType(BodyType::Static);
+    crate.Owner().AddComponent<ResizableSliceBehaviour>();
+    crate.GetTransform().SetLocalScale(Vec3(-2, 1.5f, 1));
+    RunFrames(2);
+    const SpriteRenderer* outline = crate.OutlineRenderer();
+    ASSERT_TRUE(outline);
+    EXPECT_EQ(crate.spriteRenderer->properties.GetVector("_ObjectScale"), Vec4(2, 1.5f, 1, 0));
+    EXPECT_EQ(outline->properties.GetVector("_ObjectScale"), Vec4(-2, 1.5f, 1, 0));
+
+    // Each change of size is passed on.
+    crate.GetTransform().SetLocalScale(Vec3(-0.5f, -3, 1));
+    RunFrames();
+    EXPECT_EQ(crate.spriteRenderer->properties.GetVector("_ObjectScale"), Vec4(0.5f, 3, 1, 0));
+    EXPECT_EQ(outline->properties.GetVector("_ObjectScale"), Vec4(-0.5f, -3, 1, 0));
 }
 
 TEST_F(ResizeHandlesTest, WithoutValidTargetsTheGizmoSwitchesOff) {

@@ -68,27 +68,42 @@ TEST_F(HttpTest, APostCarriesItsQueryHeadersAndContentType) {
     EXPECT_EQ(requests[1].get_header_value_count("Content-Type"), 1u);
 }
 
-TEST_F(HttpTest, NoAnswerIsCodeZeroAndIsNotRepeated) {
-    const auto refused = client->Get(StubServer::RefusingUrl());
-    EXPECT_EQ(Send(UniformRepeaterExtensions::AddUniformRepeater(refused))->ResponseCode(), 0);
+TEST_F(HttpTest, NoAnswerIsCodeZeroWithoutABodyAndIsNotRepeated) {
+    const auto refused = Send(UniformRepeaterExtensions::AddUniformRepeater(client->Get(StubServer::RefusingUrl())));
+    EXPECT_EQ(refused->ResponseCode(), 0);
+    EXPECT_EQ(refused->Body(), std::nullopt);
     EXPECT_THAT(TakeErrors(), ElementsAre("Network exception"));
 
+    // A path with no endpoint to go to fails the same way, and says so too.
     const auto withoutEndpoint = EngineHttpClient("").Get("/manifest")->SendAsync({});
     ASSERT_TRUE(withoutEndpoint.IsDone());
     EXPECT_EQ(withoutEndpoint.Get()->ResponseCode(), 0);
+    EXPECT_EQ(withoutEndpoint.Get()->Body(), std::nullopt);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Network exception"));
+
+    // An answer with nothing in it is an empty body, not none.
+    server.Reply("/empty", 200);
+    EXPECT_EQ(Send(client->Post("/empty", ""))->Body(), "");
 }
 
-TEST_F(HttpTest, OnlyASuccessfulDownloadLeavesAFile) {
+TEST_F(HttpTest, ADownloadIsDeletedOnlyWhenNotModifiedOrRefused) {
     server.Reply("/200", 200, "content");
+    server.Reply("/204", 204);
     server.Reply("/304", 304);
     server.Reply("/500", 500, "oops");
     server.CutOff("/cut");
 
-    for (const std::string path : {"/304", "/500", "/cut", "/200"}) {
+    const struct {
+        std::string path;
+        bool kept;
+    } downloads[] = {{"/304", false}, {"/500", false}, {"/cut", true}, {"/204", true}, {"/200", true}};
+    for (const auto& [path, kept] : downloads) {
         files::Write(File("out"), "earlier");
         Send(client->DownloadFile(path, File("out")));
-        EXPECT_EQ(files::ReadIfExists(File("out")).value_or("none"), path == "/200" ? "content" : "none") << path;
+        EXPECT_EQ(std::filesystem::exists(File("out")), kept) << path;
     }
+    EXPECT_EQ(files::Read(File("out")), "content");
+    // The answer that was cut short has code 0, which the caller reads as a failure.
     EXPECT_THAT(TakeErrors(), ElementsAre("Network exception"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/Scenes.h"
 #include "shell/legacy/ConfigStore.h"
 #include "shell/legacy/GameStateControllers.h"
 #include "support/EngineTest.h"
@@ -64,6 +65,34 @@ TEST_F(LegacyConfigsTest, ACollectionIndexesItsItemsOnFirstUseAndALaterIdWins) {
     fruits.Load(Json::parse(R"({"items": [{"ID": "plum"}]})"));
     EXPECT_EQ(fruits.GetItem("apple"), nullptr) << "loading replaces the items and their index";
     EXPECT_TRUE(fruits.GetItem("plum"));
+}
+
+TEST_F(LegacyConfigsTest, AStateNoticesItsOwnSceneGoingByOtherMeans) {
+    TypeRegistry::Global().Add<GameStateController, GameStateLoaderController>();
+    WriteAsset("Scenes/Match.json",
+               R"({"children": [{"name": "MatchState", "components": {"GameStateController": {"state": "Match3"}}}]})");
+    WriteAsset("Scenes/Other.json", R"({"children": []})");
+    auto& loader = Spawn("{}").AddComponent<GameStateLoaderController>();
+    bool loaded = false;
+    loader.StartRoutine(loader.LoadNew({GameStateId::Match3, {"Match"}}, Action([&] { loaded = true; })));
+    RunFrames(3);
+    ASSERT_TRUE(loaded);
+    SceneObject* stateObject = Scenes::FindObject("MatchState");
+    ASSERT_TRUE(stateObject);
+    const Ref<GameStateController> state = stateObject->GetComponent<GameStateController>();
+    EXPECT_EQ(state->Status(), GameStateStatus::Loaded);
+
+    // Another scene that comes and goes is none of its business.
+    Scenes::Load("Other", SceneLoadMode::Additive);
+    (void)Scenes::Unload("Other");
+    RunFrames(2);
+    EXPECT_EQ(state->Status(), GameStateStatus::Loaded);
+
+    (void)Scenes::Unload("Match");
+    RunFrames(2);
+    ASSERT_TRUE(state) << "the state's object is kept across loads";
+    EXPECT_EQ(state->Status(), GameStateStatus::UnLoaded);
+    EXPECT_TRUE(Logged("State 'Match3': Scene unload detected, state status was Loaded"));
 }
 
 } // namespace

@@ -78,28 +78,92 @@ TEST_F(EnvironmentTest, FloodlightsComeOnInTheirTurn) {
 TEST_F(EnvironmentTest, AHotCellSeedsItsNeighboursOnceAndSpreads) {
     WorldTemperature& air = Required(WorldTemperature::instance.Get());
     const Vec2i key{0, 20};
-    air.CellAt(key).ForceSet(1000);
+    air.ForceSet(air.CellAt(key), 1000);
     RunSteps(3);
     Workers::Drain();
     EXPECT_EQ(air.GetTemperatureAt(key.x, key.y), 1000);
+    EXPECT_FALSE(air.IsDiffusing()) << "no pass while the preference is off";
 
-    // A pass queued at one step is taken over at the next.
+    // A pass queued at one step is taken over at the first step after it has ended, never sooner.
     PreferencesManager::Current().ambientTemperatureTransfer = true;
     RunSteps(1);
     Workers::Drain();
     EXPECT_EQ(air.GetTemperatureAt(key.x, key.y), 1000) << "however soon the worker is done";
+    EXPECT_EQ(air.CellCount(), 1);
     RunSteps(1);
     EXPECT_NEAR(air.GetTemperatureAt(key.x, key.y), (4 * 18 + 1000) / 5.0f, 1e-3f);
     EXPECT_FALSE(air.CellAt(key).canCreateNeighbours);
+    EXPECT_EQ(air.CellCount(), 5);
 
     // The seeded neighbours now take their share of the heat; absent ones would read as the air.
+    Workers::Drain();
     RunSteps(1);
     Workers::Drain();
     PreferencesManager::Current().ambientTemperatureTransfer = false;
+    EXPECT_NEAR(air.GetTemperatureAt(key.x, key.y), (214.4f + 4 * 18) / 5, 1e-2f);
     for (const Vec2i& side : {Vec2i(-1, 0), Vec2i(1, 0), Vec2i(0, 1), Vec2i(0, -1)}) {
         EXPECT_NEAR(air.GetTemperatureAt(key.x + side.x, key.y + side.y), (214.4f + 4 * 18) / 5, 1e-2f);
     }
+    EXPECT_EQ(air.CellCount(), 5) << "it seeds once in its life";
     EXPECT_EQ(air.WorldToGridPoint(2.5f, 3.5f), Vec2i(2, 4));
+}
+
+TEST_F(EnvironmentTest, WhatObjectsGiveTheAirDuringAPassIsKeptOnTopOfIt) {
+    WorldTemperature& air = Required(WorldTemperature::instance.Get());
+    // Far outside the map, so that nothing seeds.
+    const Vec2i lone{5000, 5000}, pair{5100, 5000};
+    air.ForceSet(air.CellAt(lone), 1000);
+    PreferencesManager::Current().ambientTemperatureTransfer = true;
+    RunSteps(1);
+    ASSERT_TRUE(air.IsDiffusing());
+
+    // Changed while the pass may be running or done: it still works from the 1000 it was queued with.
+    air.ForceSet(air.CellAt(lone), 1010);
+    // A cell made under the pass is not in it and keeps its own temperature; its neighbour, made at the same time,
+    // does not see it until the next pass.
+    air.ForceSet(air.CellAt(pair), 518);
+    air.CellAt(pair + Vec2i(1, 0));
+    Workers::Drain();
+    RunSteps(1);
+    EXPECT_NEAR(air.GetTemperatureAt(lone.x, lone.y), (4 * 18 + 1000) / 5.0f + 10, 1e-3f);
+    EXPECT_EQ(air.GetTemperatureAt(pair.x, pair.y), 518);
+    EXPECT_EQ(air.GetTemperatureAt(pair.x + 1, pair.y), 18);
+
+    Workers::Drain();
+    RunSteps(1);
+    EXPECT_NEAR(air.GetTemperatureAt(pair.x, pair.y), (518 + 4 * 18) / 5.0f, 1e-3f);
+    EXPECT_NEAR(air.GetTemperatureAt(pair.x + 1, pair.y), (518 + 4 * 18) / 5.0f, 1e-3f);
+    EXPECT_EQ(air.CellCount(), 3);
+}
+
+TEST_F(EnvironmentTest, AnObjectTradesHeatWithTheAirWhileAPassRunsOverIt) {
+    WorldTemperature& air = Required(WorldTemperature::instance.Get());
+    constexpr int kHalfWidth = 100, kHeight = 100;
+    for (int x = -kHalfWidth; x < kHalfWidth; ++x) {
+        for (int y = 1; y <= kHeight; ++y) air.CellAt({x, y});
+    }
+    PhysicalBeh& crate = PlaceItem("Crate", {0.2f, 3});
+    RunFrames();
+    // Each step queues a pass and then the crate, later in the same step, changes the cells under it meanwhile.
+    PreferencesManager::Current().ambientTemperatureTransfer = true;
+    for (int step = 0; step < 100; ++step) {
+        crate.temperature = 1000;
+        RunSteps(1);
+    }
+    Workers::Drain();
+    PreferencesManager::Current().ambientTemperatureTransfer = false;
+    RunSteps(1);
+
+    // The crate rests on the floor, below the block.
+    const Vec2i under = air.WorldToGridPoint(crate.GetTransform().Position().x, crate.GetTransform().Position().y);
+    EXPECT_GT(air.GetTemperatureAt(under.x, 1), 18.05f);
+    EXPECT_GT(air.GetTemperatureAt(under.x + 3, 1), 18.005f) << "spread beyond the crate";
+    for (int x = -kHalfWidth; x < kHalfWidth; ++x) {
+        for (int y = 1; y <= kHeight; ++y) {
+            const float temperature = air.GetTemperatureAt(x, y);
+            ASSERT_TRUE(temperature >= 18 && temperature <= 1000) << x << "," << y << ": " << temperature;
+        }
+    }
 }
 
 TEST_F(EnvironmentTest, AnObjectTradesHeatWithTheCellsUnderItsSprite) {

@@ -88,12 +88,9 @@ Task<std::shared_ptr<IAbTestManifest>> ApiClient::Request(ApiClient* self, std::
 
     Download download{.responseCode = 200};
     auto status = AbTestManifestErrorStatus::None;
-    bool isParsed = false;
     try {
+        // A 200 whose text is no manifest keeps the status None: the server answered, there is just nothing to merge.
         download = co_await self->DownloadManifestAsync(tag, token);
-        // A 200 whose text is no manifest is as corrupt as one that does not fit the model.
-        if (download.responseCode == 200 && !download.manifest) status = AbTestManifestErrorStatus::Corrupted;
-        isParsed = download.responseCode == 200 && download.manifest != nullptr;
     } catch (const CancelledError&) {
         download = {.responseCode = -1};
         Log::Warning("Failed to request AB Test manifest due to timeout. Return default manifest.");
@@ -119,8 +116,10 @@ Task<std::shared_ptr<IAbTestManifest>> ApiClient::Request(ApiClient* self, std::
     }
 
     IDataStateService& states = DataStateService::Instance();
-    if (isParsed && self->_remoteManifestModel) {
-        states.Set<std::string>(kStorageKey, self->_remoteManifestModel->ToJson().dump(), true);
+    if (download.responseCode == 200) {
+        // What the server answered last replaces what was kept, also when it was no manifest at all.
+        const auto& model = self->_remoteManifestModel;
+        states.Set<std::string>(kStorageKey, model ? model->ToJson().dump() : std::string(), true);
     } else if (download.responseCode == 304) {
         const std::string stored = states.Get<std::string>(kStorageKey, "");
         if (!stored.empty()) {
@@ -204,9 +203,11 @@ Task<ApiClient::Download> WebApiClient::DownloadManifestAsync(std::optional<std:
 Task<ApiClient::Download> WebApiClient::Fetch(WebApiClient* self, std::optional<std::string> eTag,
                                               CancellationToken token) {
     auto request = HttpGetRequestExtensions::IfNonMatch(self->_client->Get(self->ManifestUrl()), eTag);
+    // With no host set the game opens no connection: the manifest is simply not there, as when offline.
+    if (self->_client->Endpoint().empty()) co_return Download{.responseCode = HttpResponseCode::NoAnswer};
     const auto response = co_await UniformRepeaterExtensions::AddUniformRepeater(request)->SendAsync(token);
     Download download{.responseCode = response->ResponseCode(), .eTag = response->ETag()};
-    if (download.responseCode == 200) download.manifest = self->CreateManifestFromJson(response->Body());
+    if (download.responseCode == 200) download.manifest = self->CreateManifestFromJson(response->Body().value_or(""));
     co_return download;
 }
 

@@ -60,6 +60,8 @@ public:
     bool IsTearingDown() const { return _tearingDown; }
     Ref<Scene> activeScene;
     Event<Scene&> sceneLoaded;
+    /// Raised once a scene's objects are gone, while the scene itself still exists.
+    Event<Scene&> sceneUnloaded;
 
     /// Runs a hook; an exception is logged with the component's place.
     template <class Call>

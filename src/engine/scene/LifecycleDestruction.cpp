@@ -88,7 +88,10 @@ void Lifecycle::DestroyDoomed() {
             for (Transform* root : scene->_roots) Doom(root->Owner());
         }
     }
-    for (const Scene* scene : std::exchange(_doomedScenes, {})) {
+    for (const Ref<Scene>& doomed : std::exchange(_doomedScenes, {})) {
+        Scene* scene = doomed.Get();
+        if (!scene) continue;
+        sceneUnloaded(*scene);
         std::erase_if(_scenes, [scene](const auto& loaded) { return loaded.get() == scene; });
     }
     if (!activeScene) activeScene = _scenes.back().get();

@@ -50,6 +50,10 @@ Event<Scene&>& Scenes::Loaded() {
     return Lifecycle::Get().sceneLoaded;
 }
 
+Event<Scene&>& Scenes::Unloaded() {
+    return Lifecycle::Get().sceneUnloaded;
+}
+
 Scene& Scenes::Active() {
     return *Lifecycle::Get().activeScene;
 }

@@ -33,6 +33,8 @@ public:
     /// The scene goes at the end of the frame; the task ends after that.
     static Task<> Unload(std::string name);
     static Event<Scene&>& Loaded();
+    /// Raised at the end of the frame in which a scene went, by `Unload` or by a single load, after its objects.
+    static Event<Scene&>& Unloaded();
 
     /// Where objects made without a parent go.
     static Scene& Active();

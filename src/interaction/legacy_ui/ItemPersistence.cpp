@@ -4,22 +4,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
-#include "engine/core/Strings.h"
-#include "engine/io/Digest.h"
 #include "engine/io/Files.h"
 #include "engine/io/Identity.h"
 #include "engine/scene/Engine.h"
+#include "world/utils/UtilsData.h"
 
 namespace yard {
 
 namespace {
 
-std::string UpperMd5(std::string_view text) {
-    return strings::ToUpper(strings::ToHex(digest::Md5(text)));
-}
-
 struct ItemRecord {
-    std::string key = UpperMd5(MachineName());
+    std::string key = Utils::GetMD5AsString(MachineName());
     std::string cache;
     std::vector<std::string> lines;
 };
@@ -56,14 +51,14 @@ std::filesystem::path FilePath() {
 bool Has(std::string_view name) {
     const ItemRecord& record = Record();
     if (record.lines.size() <= 1 || !record.lines.front().starts_with(record.key)) return false;
-    const std::string digest = UpperMd5(std::string(name) + record.key);
+    const std::string digest = Utils::GetMD5AsString(std::string(name) + record.key);
     return std::any_of(record.lines.begin() + 1, record.lines.end(),
                        [&](const std::string& line) { return line.starts_with(digest); });
 }
 
 void Add(std::string_view name) {
     if (Has(name)) return;
-    Record().cache += UpperMd5(std::string(name) + Record().key) + "\n";
+    Record().cache += Utils::GetMD5AsString(std::string(name) + Record().key) + "\n";
 }
 
 void Serialise() {

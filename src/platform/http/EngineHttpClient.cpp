@@ -14,7 +14,7 @@ constexpr std::string_view kETagHeader = "ETag";
 struct Answer {
     int code = HttpResponseCode::NoAnswer;
     HttpFields headers;
-    std::string body;
+    std::optional<std::string> body;
 };
 
 HttpFields GetResponseHeaders(const WebTransfer& transfer) {
@@ -26,10 +26,14 @@ HttpFields GetResponseHeaders(const WebTransfer& transfer) {
 }
 
 Task<Answer> SendWebRequestAsync(WebRequest request, CancellationToken token) {
-    const bool hasEndpoint = !request.url.starts_with('/');
     const auto transfer = co_await TaskExtensions::RunTransfer(request, kPollMilliseconds, token);
-    if (transfer->IsNetworkError() && hasEndpoint) Log::Error("Network exception");
-    co_return Answer{transfer->ResponseCode(), GetResponseHeaders(*transfer), transfer->Body()};
+    Answer answer{transfer->ResponseCode(), GetResponseHeaders(*transfer), std::nullopt};
+    if (transfer->IsNetworkError()) {
+        Log::Error("Network exception");
+    } else {
+        answer.body = transfer->Body();
+    }
+    co_return answer;
 }
 
 template <typename Interface>
@@ -50,7 +54,7 @@ class HttpTextResponse final : public HttpResponse<Interface> {
 public:
     using HttpResponse<Interface>::HttpResponse;
 
-    const std::string& Body() const override { return this->_answer.body; }
+    const std::optional<std::string>& Body() const override { return this->_answer.body; }
 };
 
 using HttpGetResponse = HttpTextResponse<IHttpGetResponse>;
@@ -119,8 +123,9 @@ private:
     bool _isKept = false;
 };
 
+/// Also a download that got no answer (code 0) is kept, whatever reached the file.
 bool KeepsDownloadedFile(int code) {
-    return code > HttpResponseCode::NoAnswer && code < HttpResponseCode::BadRequest &&
+    return code >= HttpResponseCode::NoAnswer && code < HttpResponseCode::BadRequest &&
            code != HttpResponseCode::NotModified;
 }
 

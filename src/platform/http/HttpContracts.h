@@ -38,12 +38,14 @@ public:
 
 class IHttpGetResponse : public IHttpTaggedResponse {
 public:
-    virtual const std::string& Body() const = 0;
+    /// None when no answer arrived to receive it.
+    virtual const std::optional<std::string>& Body() const = 0;
 };
 
 class IHttpPostResponse : public IHttpTaggedResponse {
 public:
-    virtual const std::string& Body() const = 0;
+    /// None when no answer arrived to receive it.
+    virtual const std::optional<std::string>& Body() const = 0;
 };
 
 class IHttpDownloadFileResponse : public IHttpTaggedResponse {

@@ -56,21 +56,15 @@ void GameStateController::OnLoaded(const GameStateData& data) {
     _unloadWatch = {};
     _stateData = data;
     _sceneHandles[data.sceneReference.resource] = true;
-    // The engine announces loads only: a scene of this state found missing after a load counts as unloaded.
-    Scenes::Loaded() += {this, &GameStateController::CheckScenes};
-    _unloadWatch = Subscription([this] { Scenes::Loaded() -= {this, &GameStateController::CheckScenes}; });
+    Scenes::Unloaded() += {this, &GameStateController::OnSceneUnloaded};
+    _unloadWatch = Subscription([this] { Scenes::Unloaded() -= {this, &GameStateController::OnSceneUnloaded}; });
 }
 
-void GameStateController::CheckScenes(Scene& loaded) {
-    for (const auto& [name, kept] : _sceneHandles) {
-        if (!Scenes::Find(name)) return OnSceneUnloaded(loaded);
-    }
-}
-
-void GameStateController::OnSceneUnloaded(Scene&) {
+void GameStateController::OnSceneUnloaded(Scene& scene) {
     if (_status == GameStateStatus::Unloading || _status == GameStateStatus::UnLoaded || !_stateData) return;
+    // Only a scene that this state loaded counts.
+    if (!_sceneHandles.erase(scene.Name())) return;
     const GameStateStatus before = _status;
-    _sceneHandles.clear();
     OnUnloaded(*_stateData);
     _status = GameStateStatus::UnLoaded;
     Log::Warning("State '{}': Scene unload detected, state status was {}", EnumName(State()), EnumName(before));

@@ -36,8 +36,8 @@ protected:
     std::optional<GameStateData> _stateData;
 
 private:
+    /// A scene of this state that went by other means than `UnLoad`.
     void OnSceneUnloaded(Scene& scene);
-    void CheckScenes(Scene& loaded);
 
     std::map<std::string, bool> _sceneHandles;
     Subscription _unloadWatch;

@@ -1,12 +1,9 @@
 #include "world/environment/WorldTemperature.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <optional>
-#include <shared_mutex>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -40,159 +37,212 @@ std::uint64_t Pack(Vec2i key) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.x)) << 32) | static_cast<std::uint32_t>(key.y);
 }
 
+/// Left, right, up, down.
+std::array<Vec2i, 4> Neighbours(Vec2i key, int gridSize) {
+    return {key + Vec2i(-gridSize, 0), key + Vec2i(gridSize, 0), key + Vec2i(0, gridSize), key + Vec2i(0, -gridSize)};
+}
+
+std::size_t Opposite(std::size_t side) {
+    return side ^ 1;
+}
+
 float ClampForSeeding(float temperature) {
     return std::clamp(temperature, -kSeedingClamp, kSeedingClamp);
 }
 
 } // namespace
 
-/// The cells, shared by the main thread and the pass. Cells never move or go away, so a pointer to one stays good for
-/// as long as the Air lives; the lock guards only the index of them.
+/// The cells, shared by the main thread and the pass. Cells live in chunks that never move or go away, each knows
+/// its four neighbours by index, and a pass works only on the cells that existed when it was queued; so the pass
+/// needs no lock and no copy of the grid, and the main thread adds cells while it runs.
 struct WorldTemperature::Air {
     struct Pass;
+    static constexpr std::int32_t kChunkCells = 4096;
+    using Chunks = std::vector<Cell*>;
 
-    mutable std::shared_mutex mutex;
-    std::deque<Cell> storage;
-    std::unordered_map<std::uint64_t, Cell*> cells;
+    /// Main thread only, apart from the cells themselves.
+    std::vector<std::unique_ptr<Cell[]>> storage;
+    /// The chunks as a pass sees them: replaced, never changed, when one is added.
+    std::shared_ptr<const Chunks> chunks = std::make_shared<Chunks>();
+    std::int32_t count = 0;
+    std::unordered_map<std::uint64_t, std::int32_t> index;
     std::unordered_set<std::uint64_t> blocked;
+    /// Fixed when the first cell is made, since the cells' links to their neighbours depend on it.
     int gridSize = 1;
-    /// The pass under way, if any.
+    /// Which of a cell's two temperatures everybody reads.
+    int reading = 0;
+    /// The open pass: queued, running, or ended and not yet taken over.
     std::shared_ptr<Pass> pass;
+    std::uint32_t lastPassId = 0;
+    /// The cells that objects changed while the open pass ran.
+    std::vector<std::int32_t> changed;
 
-    Cell* Find(Vec2i key) const {
-        const std::shared_lock lock(mutex);
-        const auto found = cells.find(Pack(key));
-        return found == cells.end() ? nullptr : found->second;
+    Cell& At(std::int32_t cell) const { return storage[cell / kChunkCells][cell % kChunkCells]; }
+
+    const Cell* Find(Vec2i key) const {
+        const auto found = index.find(Pack(key));
+        return found == index.end() ? nullptr : &At(found->second);
     }
+
+    float Read(const Cell& cell) const { return cell.temperatures[reading].load(std::memory_order_relaxed); }
+
+    /// The open pass goes on reading what the cell held when it was queued.
+    void Write(Cell& cell, float temperature);
+
     /// An insertion under a key that is taken leaves the cell there.
     Cell& Add(Vec2i key, float temperature) {
-        const std::unique_lock lock(mutex);
-        auto [entry, added] = cells.try_emplace(Pack(key), nullptr);
-        if (added) entry->second = &storage.emplace_back(temperature);
-        return *entry->second;
-    }
-    std::vector<std::pair<Vec2i, Cell*>> Snapshot() const {
-        const std::shared_lock lock(mutex);
-        std::vector<std::pair<Vec2i, Cell*>> all;
-        all.reserve(cells.size());
-        for (const auto& [packed, cell] : cells) {
-            all.emplace_back(Vec2i(static_cast<std::int32_t>(packed >> 32), static_cast<std::int32_t>(packed)), cell);
+        const auto [entry, added] = index.try_emplace(Pack(key), count);
+        if (!added) return At(entry->second);
+        if (count % kChunkCells == 0) {
+            storage.push_back(std::make_unique<Cell[]>(kChunkCells));
+            auto grown = std::make_shared<Chunks>(*chunks);
+            grown->push_back(storage.back().get());
+            chunks = std::move(grown);
         }
-        return all;
-    }
-    float TemperatureAt(Vec2i key, float ambient) const {
-        const Cell* cell = Find(key);
-        return cell && cell->canTransferTemperature ? cell->Get() : ambient;
+        Cell& cell = At(count);
+        cell.key = key;
+        cell.index = count;
+        for (std::atomic<float>& slot : cell.temperatures) slot.store(temperature, std::memory_order_relaxed);
+        const std::array<Vec2i, 4> sides = Neighbours(key, gridSize);
+        for (std::size_t side = 0; side < sides.size(); ++side) {
+            const auto found = index.find(Pack(sides[side]));
+            if (found == index.end()) continue;
+            cell.neighbours[side].store(found->second, std::memory_order_relaxed);
+            At(found->second).neighbours[Opposite(side)].store(count, std::memory_order_relaxed);
+        }
+        ++count;
+        return cell;
     }
 
-    /// What a pass starts from: every cell's temperature at the step that queued it.
-    struct Input {
+    void Queue(std::shared_ptr<Air> self, float ambient, std::optional<Box> bounds);
+    /// What the pass computed replaces what it started from; what objects exchanged meanwhile is kept on top.
+    void TakeOver();
+};
+
+/// One pass of diffusion, over the cells that existed when it was queued. It reads each cell as it was then and
+/// writes only the temperature that nobody reads, so its result does not depend on how fast the worker is.
+struct WorldTemperature::Air::Pass {
+    struct Seed {
+        std::int32_t cell;
         Vec2i key;
-        Cell* cell;
-        float temperature;
-        bool canCreateNeighbours;
-    };
-    struct Output {
-        float temperature = 0;
-        /// The neighbours that this cell seeds, once in its life.
-        std::vector<Vec2i> seeded;
-    };
-    /// One pass of diffusion. The worker reads only the pass's own copy of the air and writes only its outputs, and
-    /// the main thread takes the outputs over at a step of its own choosing, so a run repeats exactly.
-    struct Pass {
-        std::vector<Input> inputs;
-        std::unordered_map<std::uint64_t, float> temperatures;
-        std::vector<Output> outputs;
-        float ambient = 0;
-        std::optional<Box> bounds;
-        int gridSize = 1;
-
-        std::mutex mutex;
-        std::condition_variable finished;
-        bool done = false;
-
-        float TemperatureAt(Vec2i key) const {
-            const auto found = temperatures.find(Pack(key));
-            return found == temperatures.end() ? ambient : found->second;
-        }
-
-        /// One cell's next temperature: the mean of itself and its four neighbours. A cell far from the air around
-        /// it first seeds the neighbours that it lacks.
-        Output Average(const Input& input) const {
-            Output output;
-            const float own = input.temperature;
-            const Vec2i key = input.key;
-            const std::array<Vec2i, 4> neighbours{key + Vec2i(-gridSize, 0), key + Vec2i(gridSize, 0),
-                                                  key + Vec2i(0, gridSize), key + Vec2i(0, -gridSize)};
-            std::array<float, 4> around{};
-            for (std::size_t i = 0; i < neighbours.size(); ++i) around[i] = TemperatureAt(neighbours[i]);
-
-            const bool inside = bounds && bounds->Contains(Vec2(key));
-            if (input.canCreateNeighbours && inside &&
-                std::abs(ClampForSeeding(own) - ClampForSeeding(ambient)) > kSeedingDifference) {
-                for (std::size_t i = 0; i < neighbours.size(); ++i) {
-                    if (std::abs(ClampForSeeding(around[i]) - ClampForSeeding(own)) <= kSeedingDifference) continue;
-                    if (temperatures.contains(Pack(neighbours[i]))) continue;
-                    output.seeded.push_back(neighbours[i]);
-                }
-            }
-            double sum = own;
-            for (const float temperature : around) sum += temperature;
-            output.temperature = static_cast<float>(sum / 5.0);
-            return output;
-        }
-
-        void Run() {
-            outputs.reserve(inputs.size());
-            for (const Input& input : inputs) outputs.push_back(Average(input));
-            const std::lock_guard lock(mutex);
-            done = true;
-            finished.notify_all();
-        }
-
-        void Wait() {
-            std::unique_lock lock(mutex);
-            finished.wait(lock, [this] { return done; });
-        }
     };
 
-    std::shared_ptr<Pass> StartPass(float ambient, std::optional<Box> bounds) {
-        auto pass = std::make_shared<Pass>();
-        pass->ambient = ambient;
-        pass->bounds = bounds;
-        pass->gridSize = gridSize;
-        for (const auto& [key, cell] : Snapshot()) {
-            const float temperature = cell->Get();
-            pass->inputs.push_back({key, cell, temperature, cell->canCreateNeighbours.load(std::memory_order_relaxed)});
-            if (cell->canTransferTemperature) pass->temperatures.emplace(Pack(key), temperature);
-        }
-        Workers::Start([pass] { pass->Run(); });
-        return pass;
+    std::shared_ptr<const Chunks> chunks;
+    std::int32_t count = 0;
+    int reading = 0;
+    std::uint32_t id = 0;
+    float ambient = 0;
+    std::optional<Box> bounds;
+    int gridSize = 1;
+    /// The neighbours that cells seed, added when the pass is taken over.
+    std::vector<Seed> seeds;
+    std::atomic<bool> ended = false;
+
+    Cell& At(std::int32_t cell) const { return (*chunks)[cell / kChunkCells][cell % kChunkCells]; }
+
+    /// What the cell held when the pass was queued. An object that changes it first keeps that aside, and says so
+    /// after; so a changed temperature is only ever seen together with the mark.
+    float Input(const Cell& cell) const {
+        const float live = cell.temperatures[reading].load(std::memory_order_acquire);
+        return cell.changedInPass.load(std::memory_order_acquire) == id ? cell.atQueue.load(std::memory_order_relaxed)
+                                                                        : live;
     }
 
-    /// Takes a finished pass over. What objects gave to or took from a cell while the pass ran is kept on top.
-    void Finish(Pass& pass) {
-        pass.Wait();
-        for (std::size_t i = 0; i < pass.inputs.size(); ++i) {
-            const Input& input = pass.inputs[i];
-            const Output& output = pass.outputs[i];
-            const float exchanged = input.cell->Get() - input.temperature;
-            input.cell->Set(output.temperature + exchanged);
-            input.cell->Sync();
-            if (output.seeded.empty()) continue;
-            input.cell->canCreateNeighbours.store(false, std::memory_order_relaxed);
-            for (const Vec2i& neighbour : output.seeded) Add(neighbour, pass.ambient);
+    /// Only cells that existed when the pass was queued count.
+    const Cell* Neighbour(const Cell& cell, std::size_t side) const {
+        const std::int32_t neighbour = cell.neighbours[side].load(std::memory_order_relaxed);
+        return neighbour >= 0 && neighbour < count ? &At(neighbour) : nullptr;
+    }
+
+    /// One cell's next temperature: the mean of itself and its four neighbours, absent ones reading as the air. A
+    /// cell far from the air around it first seeds the neighbours that it lacks, once in its life.
+    float Average(std::int32_t index, const Cell& cell) {
+        const float own = Input(cell);
+        std::array<float, 4> around{};
+        std::array<bool, 4> present{};
+        for (std::size_t side = 0; side < around.size(); ++side) {
+            const Cell* neighbour = Neighbour(cell, side);
+            present[side] = neighbour != nullptr;
+            around[side] = neighbour && neighbour->canTransferTemperature ? Input(*neighbour) : ambient;
         }
+
+        const bool inside = bounds && bounds->Contains(Vec2(cell.key));
+        if (cell.canCreateNeighbours.load(std::memory_order_relaxed) && inside &&
+            std::abs(ClampForSeeding(own) - ClampForSeeding(ambient)) > kSeedingDifference) {
+            const std::array<Vec2i, 4> sides = Neighbours(cell.key, gridSize);
+            for (std::size_t side = 0; side < sides.size(); ++side) {
+                if (present[side] ||
+                    std::abs(ClampForSeeding(around[side]) - ClampForSeeding(own)) <= kSeedingDifference) {
+                    continue;
+                }
+                seeds.push_back({index, sides[side]});
+            }
+        }
+        double sum = own;
+        for (const float temperature : around) sum += temperature;
+        return static_cast<float>(sum / 5.0);
+    }
+
+    void Run() {
+        const int writing = 1 - reading;
+        for (std::int32_t index = 0; index < count; ++index) {
+            Cell& cell = At(index);
+            cell.temperatures[writing].store(Average(index, cell), std::memory_order_relaxed);
+        }
+        ended.store(true, std::memory_order_release);
     }
 };
 
-void WorldTemperature::Cell::ForceSet(float temperature) {
-    readTemperature.store(temperature, std::memory_order_relaxed);
-    writeTemperature.store(temperature, std::memory_order_relaxed);
+void WorldTemperature::Air::Write(Cell& cell, float temperature) {
+    if (pass && cell.index < pass->count && cell.changedInPass.load(std::memory_order_relaxed) != pass->id) {
+        cell.atQueue.store(Read(cell), std::memory_order_relaxed);
+        cell.changedInPass.store(pass->id, std::memory_order_release);
+        changed.push_back(cell.index);
+    }
+    cell.temperatures[reading].store(temperature, std::memory_order_release);
 }
 
-void WorldTemperature::Cell::Sync() {
-    readTemperature.store(writeTemperature.load(std::memory_order_relaxed), std::memory_order_relaxed);
+void WorldTemperature::Air::Queue(std::shared_ptr<Air> self, float ambient, std::optional<Box> bounds) {
+    auto next = std::make_shared<Pass>();
+    next->chunks = chunks;
+    next->count = count;
+    next->reading = reading;
+    next->id = ++lastPassId;
+    next->ambient = ambient;
+    next->bounds = bounds;
+    next->gridSize = gridSize;
+    pass = next;
+    // A pass that fails stays open, so no further one is queued in this scene; the failure is logged.
+    Workers::Start([self = std::move(self), next] { next->Run(); });
+}
+
+void WorldTemperature::Air::TakeOver() {
+    const std::shared_ptr<Pass> ended = std::exchange(pass, nullptr);
+    const int next = 1 - reading;
+    for (const std::int32_t index : changed) {
+        if (index >= ended->count) continue;
+        Cell& cell = At(index);
+        const float exchanged =
+            cell.temperatures[reading].load(std::memory_order_relaxed) - cell.atQueue.load(std::memory_order_relaxed);
+        cell.temperatures[next].store(cell.temperatures[next].load(std::memory_order_relaxed) + exchanged,
+                                      std::memory_order_relaxed);
+    }
+    changed.clear();
+    // Cells made while the pass ran were not in it.
+    for (std::int32_t index = ended->count; index < count; ++index) {
+        Cell& cell = At(index);
+        cell.temperatures[next].store(cell.temperatures[reading].load(std::memory_order_relaxed),
+                                      std::memory_order_relaxed);
+    }
+    reading = next;
+    for (const Pass::Seed& seed : ended->seeds) {
+        At(seed.cell).canCreateNeighbours.store(false, std::memory_order_relaxed);
+        Add(seed.key, ended->ambient);
+    }
+}
+
+WorldTemperature::Cell::Cell() {
+    for (std::atomic<std::int32_t>& neighbour : neighbours) neighbour.store(-1, std::memory_order_relaxed);
 }
 
 WorldTemperature::WorldTemperature() : _air(std::make_shared<Air>()) {}
@@ -207,16 +257,19 @@ void WorldTemperature::Describe(TypeBuilder<WorldTemperature>& type) {
 }
 
 void WorldTemperature::OnStep() {
-    if (!PreferencesManager::Current().ambientTemperatureTransfer) return;
-    // One pass a step: the last one is taken over before the next starts, however long the worker took.
-    if (const std::shared_ptr<Air::Pass> last = std::exchange(_air->pass, nullptr)) _air->Finish(*last);
-    _air->gridSize = std::max(1, gridSize);
+    // The step never waits: a pass that has not ended is looked at again at the next.
+    if (_air->pass && _air->pass->ended.load(std::memory_order_acquire)) _air->TakeOver();
+    if (!PreferencesManager::Current().ambientTemperatureTransfer || _air->pass) return;
 
     std::optional<Box> bounds;
     if (const LevelSettings* settings = LevelSettings::instance; settings && settings->bounds) {
         bounds = settings->bounds->boundingBox;
     }
-    _air->pass = _air->StartPass(PhysicalBeh::AmbientTemperature(), bounds);
+    _air->Queue(_air, PhysicalBeh::AmbientTemperature(), bounds);
+}
+
+bool WorldTemperature::IsDiffusing() const {
+    return _air->pass != nullptr;
 }
 
 void WorldTemperature::TransferHeat(PhysicalBeh& object) {
@@ -240,19 +293,20 @@ void WorldTemperature::TransferHeat(PhysicalBeh& object) {
     }
 }
 
-void WorldTemperature::Transfer(PhysicalBeh& object, Cell& cell, float multiplier) const {
+void WorldTemperature::Transfer(PhysicalBeh& object, Cell& cell, float multiplier) {
     if (!object.simulateTemperature) return;
     const float own = object.temperature;
-    const float air = cell.Get();
+    const float air = Get(cell);
     const float capacity = object.GetHeatCapacity();
     const float toObject = std::clamp(airToObjectTransferRate / capacity * multiplier, 0.0f, 1.0f);
     object.temperature = own + (air - own) * toObject;
     const float toAir = std::clamp(capacity * objectToAirTransferRate * multiplier, 0.0f, 1.0f);
-    cell.ForceSet(air + (own - air) * toAir);
+    ForceSet(cell, air + (own - air) * toAir);
 }
 
 float WorldTemperature::GetTemperatureAt(int x, int y) const {
-    return _air->TemperatureAt({x, y}, PhysicalBeh::AmbientTemperature());
+    const Cell* cell = _air->Find({x, y});
+    return cell && cell->canTransferTemperature ? Get(*cell) : PhysicalBeh::AmbientTemperature();
 }
 
 float WorldTemperature::GetTemperatureAtPoint(Vec2 worldPoint) const {
@@ -261,13 +315,20 @@ float WorldTemperature::GetTemperatureAtPoint(Vec2 worldPoint) const {
 }
 
 WorldTemperature::Cell& WorldTemperature::CellAt(Vec2i key) {
-    if (Cell* existing = _air->Find(key)) return *existing;
+    if (_air->count == 0) _air->gridSize = std::max(1, gridSize);
     return _air->Add(key, PhysicalBeh::AmbientTemperature());
 }
 
+float WorldTemperature::Get(const Cell& cell) const {
+    return _air->Read(cell);
+}
+
+void WorldTemperature::ForceSet(Cell& cell, float temperature) {
+    _air->Write(cell, temperature);
+}
+
 int WorldTemperature::CellCount() const {
-    const std::shared_lock lock(_air->mutex);
-    return static_cast<int>(_air->cells.size());
+    return _air->count;
 }
 
 Vec2i WorldTemperature::WorldToGridPoint(float x, float y) const {
@@ -283,7 +344,6 @@ void WorldTemperature::ComputeBlockedCellPositions() {
     Log::Info("Computing blocked ambient temperature cell positions...");
     const World* world = World::main;
     const CameraController* camera = world ? world->cameraController.Get() : nullptr;
-    const std::unique_lock lock(_air->mutex);
     _air->blocked.clear();
     if (!camera) return;
     const Box bounds = camera->boundingBox;
@@ -307,7 +367,6 @@ void WorldTemperature::ComputeBlockedCellPositions() {
 }
 
 bool WorldTemperature::IsInsideWorldWall(Vec2i point) const {
-    const std::shared_lock lock(_air->mutex);
     return _air->blocked.contains(Pack(point));
 }
 

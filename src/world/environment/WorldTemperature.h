@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <atomic>
+#include <cstdint>
 #include <memory>
 
 #include "engine/scene/SceneObject.h"
@@ -12,22 +14,32 @@ class PhysicalBeh;
 /// The air of the map as a sparse grid of temperatures. Objects exchange heat with the cells that they cover, and a
 /// worker spreads it between cells. All of it rests while the preference for ambient heat transfer is off.
 ///
-/// A cell's key is the multiple of `gridSize` that is nearest to its points.
+/// A cell's key is the multiple of `gridSize` that is nearest to its points. Cells are never removed: the grid only
+/// grows while the scene lives.
+///
+/// The main thread only queues a pass and, at the first step after it has ended, takes its result over; so passes
+/// come less often as the grid grows, and a step never waits for one. A pass computes every cell from the
+/// temperatures of the step that queued it, and what objects gave to or took from a cell while it ran is kept on top
+/// of its result.
 class WorldTemperature final : public Component {
 public:
-    /// Shared by both threads without a lock: an exchange that lands in the middle of a pass may be lost.
+    /// One square of air. Only the grid reads and writes its temperatures, through the calls below.
     struct Cell {
-        std::atomic<float> readTemperature;
-        /// What the running pass has computed.
-        std::atomic<float> writeTemperature;
+        Vec2i key;
+        std::int32_t index = 0;
+        /// The temperature that everybody reads, and the one that the running pass computes. Which is which turns
+        /// over at each pass taken over.
+        std::array<std::atomic<float>, 2> temperatures;
+        /// The temperature that the open pass started from, once an object has changed the cell under it.
+        std::atomic<float> atQueue = 0;
+        std::atomic<std::uint32_t> changedInPass = 0;
+        /// Cleared the first time the cell seeds a neighbour.
         std::atomic<bool> canCreateNeighbours = true;
-        const bool canTransferTemperature = true;
+        bool canTransferTemperature = true;
+        /// Left, right, up, down, by index; -1 where there is none yet.
+        std::array<std::atomic<std::int32_t>, 4> neighbours;
 
-        explicit Cell(float temperature) : readTemperature(temperature), writeTemperature(temperature) {}
-        float Get() const { return readTemperature.load(std::memory_order_relaxed); }
-        void Set(float temperature) { writeTemperature.store(temperature, std::memory_order_relaxed); }
-        void ForceSet(float temperature);
-        void Sync();
+        Cell();
     };
 
     static inline Ref<WorldTemperature> instance;
@@ -35,6 +47,7 @@ public:
     float objectToAirTransferRate = 0.002f;
     float airToObjectTransferRate = 0.002f;
     float ambientTemperatureTransferRate = 0.002f;
+    /// Taken when the first cell is made; cells keep their neighbours by it.
     int gridSize = 1;
 
     WorldTemperature();
@@ -43,16 +56,21 @@ public:
 
     /// One step's exchange between an object and the cells under its sprite.
     void TransferHeat(PhysicalBeh& object);
-    void Transfer(PhysicalBeh& object, Cell& cell, float multiplier) const;
+    void Transfer(PhysicalBeh& object, Cell& cell, float multiplier);
 
     /// By key; the ambient temperature where there is no cell.
     float GetTemperatureAt(int x, int y) const;
     float GetTemperatureAtPoint(Vec2 worldPoint) const;
     /// Made at the ambient temperature if need be.
     Cell& CellAt(Vec2i key);
+    float Get(const Cell& cell) const;
+    /// Sets the temperature that everybody reads.
+    void ForceSet(Cell& cell, float temperature);
     int CellCount() const;
     Vec2i WorldToGridPoint(float x, float y) const;
     static Vec2 GridToWorldPoint(int x, int y) { return {x, y}; }
+    /// A pass is queued or running, or has ended and waits to be taken over.
+    bool IsDiffusing() const;
 
     /// Notes which points within the camera's bounds lie in walls.
     void ComputeBlockedCellPositions();

@@ -251,6 +251,11 @@ void PhysicalBeh::CreateOutline() {
     _selectionOutlineObject = outline;
 }
 
+SpriteRenderer* PhysicalBeh::OutlineRenderer() const {
+    const SceneObject* outline = _selectionOutlineObject.Get();
+    return outline ? outline->GetComponent<SpriteRenderer>() : nullptr;
+}
+
 void PhysicalBeh::SetShowOutline(bool show) {
     SceneObject* outline = _selectionOutlineObject.Get();
     if (!outline) return;

@@ -187,6 +187,8 @@ public:
     void ManagedLateUpdate() override;
 
     bool ShowOutline() const { return _showOutline; }
+    /// The selection outline's renderer; none on a static object or once the outline is gone.
+    SpriteRenderer* OutlineRenderer() const;
     /// Stays off while the preferences forbid outlines.
     void SetShowOutline(bool show);
     /// There is nothing to refresh: the outline is drawn from the sprite as it is.

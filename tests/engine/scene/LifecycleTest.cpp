@@ -209,5 +209,28 @@ TEST_F(LifecycleTest, ASingleLoadReplacesEverythingButKeptObjects) {
     EXPECT_EQ(Scenes::FindObject("Floor")->GetScene(), &Scenes::Active());
 }
 
+TEST_F(LifecycleTest, AScenesGoingIsAnnouncedOnceItsObjectsAreGone) {
+    WriteAsset("Scenes/Next.json", R"({"children": [{"name": "Floor"}]})");
+    std::vector<std::string> unloaded;
+    bool floorWasGone = false;
+    const auto listen = [&](Scene& scene) {
+        unloaded.push_back(scene.Name());
+        floorWasGone = !Scenes::FindObject("Floor");
+    };
+    Scenes::Unloaded() += listen;
+    Scenes::Load("Next", SceneLoadMode::Additive);
+    (void)Scenes::Unload("Next");
+    EXPECT_TRUE(unloaded.empty()) << "at the end of the frame";
+    RunFrames();
+    EXPECT_THAT(unloaded, ElementsAre("Next"));
+    EXPECT_TRUE(floorWasGone);
+
+    // A single load sends the others away too.
+    const std::string first = Scenes::Active().Name();
+    Scenes::Load("Next", SceneLoadMode::Single);
+    RunFrames();
+    EXPECT_THAT(unloaded, ElementsAre("Next", first));
+}
+
 } // namespace
 } // namespace yard
