@@ -2,6 +2,7 @@
 
 #include "devices/activation/UseSignal.h"
 #include "engine/physics/Collider.h"
+#include "interaction/preferences/PreferencesManager.h"
 #include "sound/SoundManagerWrapper.h"
 #include "world/PhysicalTestFixture.h"
 #include "world/World.h"
@@ -94,6 +95,28 @@ TEST_F(PhysicalBehTest, TheColliderGridCoversTheAreaAndTheOutline) {
         PhysicalBeh& box = SpawnShape({0, 3}, c.collider);
         EXPECT_EQ(box.localColliderGridPoints.size(), c.points) << c.collider;
         EXPECT_GT(box.circumference, 0);
+    }
+}
+
+// A body that must always be continuous stays so when slow: a thin land mine would otherwise sink into the floor
+// that it falls on and set itself off.
+TEST_F(PhysicalBehTest, UnderTheDynamicSettingSpeedDecidesContinuousCollisionUnlessItIsForced) {
+    ASSERT_EQ(PreferencesManager::Current().collisionType, CollisionType::Dynamic);
+    struct Case {
+        bool forceContinuous;
+        float speed;
+        bool continuous;
+    };
+    for (const Case& c : {Case{false, 0, false}, Case{false, 60, true}, Case{true, 0, true}}) {
+        const std::string physical = fmt::format(
+            R"("PhysicalBeh": {{"properties": "PhysicalProperties/Wood", "spawnSpawnParticles": false,
+                "forceContinuous": {}}})",
+            c.forceContinuous);
+        PhysicalBeh& box = SpawnBox({0, 30}, R"("Rigidbody": {"gravityScale": 0})", physical);
+        box.rigidbody->SetVelocity({c.speed, 0});
+        RunSteps(1);
+        EXPECT_EQ(box.rigidbody->Continuous(), c.continuous) << c.forceContinuous << " " << c.speed;
+        Destroy(box.Owner());
     }
 }
 
