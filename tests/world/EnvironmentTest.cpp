@@ -116,6 +116,22 @@ TEST_F(EnvironmentTest, EachBoltFlashesTwiceOrThriceAndComesForwardAsItFalls) {
     }
 }
 
+TEST_F(EnvironmentTest, AFloodlightSwitchedAtOnceForgetsItsTurn) {
+    SceneObject& light = Place("Prefabs/Maps/Floodlight", {0, 0});
+    RunFrames();
+    auto& floodlight = light.RequireComponent<MapLightBehaviour>();
+    SceneObject& lit = *floodlight.onGroup;
+    floodlight.ActivateInstantly();
+    EXPECT_TRUE(floodlight.activated);
+    EXPECT_TRUE(lit.ActiveSelf());
+
+    floodlight.Activate(0);
+    floodlight.DeactivateInstantly();
+    RunSeconds(5);
+    EXPECT_FALSE(floodlight.activated);
+    EXPECT_FALSE(lit.ActiveSelf());
+}
+
 TEST_F(EnvironmentTest, AHotCellSeedsItsNeighboursOnceAndSpreads) {
     WorldTemperature& air = Required(WorldTemperature::instance.Get());
     const Vec2i key{0, 20};
@@ -141,6 +157,16 @@ TEST_F(EnvironmentTest, AHotCellSeedsItsNeighboursOnceAndSpreads) {
         EXPECT_NEAR(air.GetTemperatureAt(key.x + side.x, key.y + side.y), (214.4f + 4 * 18) / 5, 1e-2f);
     }
     EXPECT_EQ(air.WorldToGridPoint(2.5f, 3.5f), Vec2i(2, 4));
+}
+
+TEST_F(EnvironmentTest, TheAirKnowsWhichOfItsPointsLieInsideAWall) {
+    Spawn(R"({"layer": "Walls", "components": {"BoxCollider": {"size": [2, 1]}}})", {.position = Vec3(10, 5, 0)});
+    WorldTemperature& air = Required(WorldTemperature::instance.Get());
+    air.ComputeBlockedCellPositions();
+    EXPECT_TRUE(air.IsInsideWorldWall({9, 5}));
+    EXPECT_TRUE(air.IsInsideWorldWall({11, 5}));
+    EXPECT_FALSE(air.IsInsideWorldWall({12, 5}));
+    EXPECT_FALSE(air.IsInsideWorldWall({10, 7}));
 }
 
 TEST_F(EnvironmentTest, AnObjectTradesHeatWithTheCellsUnderItsSprite) {
