@@ -3,6 +3,7 @@
 #include "devices/activation/UseSignal.h"
 #include "engine/async/Wait.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
@@ -13,6 +14,7 @@
 #include "interaction/legacy_ui/TextField.h"
 #include "interaction/tools/SelectionTool.h"
 #include "world/PhysicalTestFixture.h"
+#include "world/utils/Extensions.h"
 #include "world/utils/UtilsData.h"
 #include "world/utils/UtilsDialogs.h"
 #include "world/utils/UtilsObjects.h"
@@ -112,12 +114,28 @@ TEST_F(UtilsInPlayTest, APointOfABodyTakesTheVelocityItIsGiven) {
     const Vec2 before = body.Velocity();
     Utils::SetPointVelocity(body, {1e-8f, 0}, corner);
     EXPECT_EQ(body.Velocity(), before);
-
 }
 
 TEST_F(UtilsInPlayTest, AnAssetLoadedAtOnceIsTheOneThatLoadingGives) {
-    EXPECT_EQ(Utils::LoadAssetReferenceSync<Sprite>("Sprites/Items/Crate"), Resources::Load<Sprite>("Sprites/Items/Crate"));
+    EXPECT_EQ(Utils::LoadAssetReferenceSync<Sprite>("Sprites/Items/Crate"),
+              Resources::Load<Sprite>("Sprites/Items/Crate"));
     EXPECT_EQ(Utils::LoadAssetReferenceSync<Sprite>("Sprites/Items/NoSuchThing"), nullptr);
+}
+
+TEST_F(UtilsInPlayTest, RandomPointsInAColliderSpreadByArea) {
+    // An L of area 5 whose foot, right of x = 1, holds 2 of it.
+    SceneObject& shape = Spawn(R"({"components": {"PolygonCollider": {"points": [[0, 0], [3, 0], [3, 1], [1, 1], [1, 3],
+        [0, 3]]}}})",
+                               {.position = Vec3(10, 20, 0)});
+    const Collider& collider = shape.RequireComponent<Collider>();
+    constexpr int kDraws = 2000;
+    int inFoot = 0;
+    for (int i = 0; i < kDraws; ++i) {
+        const Vec2 point = ColliderUtils::GetRandomPointInCollider(collider);
+        ASSERT_LT(Distance(collider.ClosestPoint(point), point), 1e-4f) << point.x << ", " << point.y;
+        if (point.x > 11) ++inFoot;
+    }
+    EXPECT_NEAR(static_cast<float>(inFoot) / kDraws, 0.4f, 0.04f);
 }
 
 /// Crates on the floor with the older interface's dialogs over them.
@@ -129,7 +147,9 @@ protected:
         RunFrames(3);
     }
 
-    static void Click(std::string_view button) { Required(Scenes::FindObject(button)).RequireComponent<Button>().Click(); }
+    static void Click(std::string_view button) {
+        Required(Scenes::FindObject(button)).RequireComponent<Button>().Click();
+    }
     static void SetBuoyancy(Component& target, const float& value) {
         static_cast<PhysicalBeh&>(target).buoyancyModifier = value;
     }
@@ -168,8 +188,8 @@ TEST_F(UtilsDialogsTest, ANumberTypedForASelectionGoesToEachOfItsObjects) {
 
     SelectionTool::main->ClearSelection();
     std::string named;
-    Utils::OpenTextInputDialog("Crate", second, [&](Component&, const std::string& text) { named = text; }, "Name",
-                               "");
+    Utils::OpenTextInputDialog(
+        "Crate", second, [&](Component&, const std::string& text) { named = text; }, "Name", "");
     RunFrames();
     Scenes::FindComponent<TextField>()->SetEnteredText("Box");
     Click("Apply");
