@@ -49,7 +49,8 @@ TEST_F(BloodParticlesTest, SprayAndTouchEffectsTintTheirSystemsAndDroplets) {
         {"BloodTouchParticles", {"mainSystem", "debris", "debris2", "trail", "underWaterPuff"}, {0.3f, 0, 0.1f, 0.4f}},
     };
     for (const Case& c : cases) {
-        std::string json = R"({"children": [{"name": "Droplets", "components": {"BloodSpalshParticles": {"unparentAtStart": false}}})";
+        std::string json =
+            R"({"children": [{"name": "Droplets", "components": {"BloodSpalshParticles": {"unparentAtStart": false}}})";
         std::string links = R"("bloodSpalshParticles": "@Droplets")";
         for (const char* system : c.systems) {
             json += fmt::format(R"(, {{"name": "{0}", "components": {{"ParticleSystem": {{}}}}}})", system);
