@@ -11,8 +11,8 @@ namespace {
 using ActivationTest = SandboxTest;
 
 TEST_F(ActivationTest, ATriggerHandsItsContactsToWhoeverListens) {
-    SceneObject& zone = Spawn(R"({"components": {"BoxCollider": {"size": [2, 2], "trigger": true}}})",
-                              {.position = Vec3(0, 1, 0)});
+    SceneObject& zone =
+        Spawn(R"({"components": {"BoxCollider": {"size": [2, 2], "trigger": true}}})", {.position = Vec3(0, 1, 0)});
     auto& events = zone.AddComponent<TriggerEventBehaviour>();
     // Nobody listens yet: the crate falls through unnoticed.
     PhysicalBeh& first = PlaceItem("Crate", {0, 1.5f});

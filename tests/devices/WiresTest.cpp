@@ -69,10 +69,18 @@ TEST_F(WiresTest, AFloodOfLiveSignalsStopsTheRelaysWithOneWarningASecond) {
                                   "<color=#ff7000>Too many activation signals!</color>");
     };
 
+    // A signal that has passed more objects than the limit goes no further.
+    auto& first = lights[0]->RequireComponent<ActivationEmmiter>();
+    const UseSignal travelled = UseSignal::FromPlayer();
+    travelled.SetTraversed(UseSignal::kMaximumPropagations + 1);
+    first.Use(travelled);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(lights[1]->Activated()) << "refused";
+    EXPECT_EQ(warnings(), 1);
+
+    // Nor does any signal while the live ones are at the limit; the warning shows once within a second.
     std::vector<UseSignal> flood;
     while (UseSignal::CurrentlyActiveSignals() < UseSignal::kMaximumPropagations) flood.emplace_back(false, 0);
-    auto& first = lights[0]->RequireComponent<ActivationEmmiter>();
-    first.Use(UseSignal::FromPlayer());
     first.Use(UseSignal::FromPlayer());
     first.Use(UseSignal::FromPlayer());
     RunSeconds(0.3f);
