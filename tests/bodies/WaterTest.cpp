@@ -13,11 +13,11 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "world/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Scenes.h"
 #include "support/sandbox/SandboxTest.h"
+#include "world/World.h"
 
 namespace yard {
 namespace {
@@ -83,10 +83,10 @@ TEST_F(WaterTest, TheAmbienceGrowsAsTheCameraGoesDownIntoThePool) {
         Vec2 camera;
         float volume;
     } cases[] = {
-        {{0, -1.75f}, 0},          // on the bottom edge
-        {{0, 0}, 1},               // halfway down: (20 - 0) x 0.25, at most 1
-        {{-26.75f, 1.75f}, 0.5f},  // 19.5 to the left at the surface
-        {{0, 40}, 0},              // out of earshot
+        {{0, -1.75f}, 0},         // on the bottom edge
+        {{0, 0}, 1},              // halfway down: (20 - 0) x 0.25, at most 1
+        {{-26.75f, 1.75f}, 0.5f}, // 19.5 to the left at the surface
+        {{0, 40}, 0},             // out of earshot
     };
     for (const auto& c : cases) {
         ambience.GetTransform().SetPosition(camera - c.camera);
@@ -98,8 +98,8 @@ TEST_F(WaterTest, TheAmbienceGrowsAsTheCameraGoesDownIntoThePool) {
 
 TEST_F(WaterTest, ABlastUnderWaterSplashesAtTheSurfaceALittleLaterUnlessItIsTooDeep) {
     Pool();
-    ExplosionEnabler::Explode({.fragmentationRayCount = 0, .position = Vec3(9, -3.5f, 0), .range = 4,
-                               .createParticlesAndSound = true});
+    ExplosionEnabler::Explode(
+        {.fragmentationRayCount = 0, .position = Vec3(9, -3.5f, 0), .range = 4, .createParticlesAndSound = true});
     SceneObject& blast = Required(Newest("UnderwaterExplosion"));
     const auto& effect = blast.RequireComponent<UnderwaterExplosionBehaviour>();
     EXPECT_FLOAT_EQ(effect.givenTop, -0.5f);
