@@ -116,15 +116,22 @@ TEST_F(ExplosiveTest, ABlastMarksAndHeatsEachColliderOfAVehicleWheelsIncluded) {
     RunSeconds(0.5f);
     HitRecorder& marks = HitRecorder::On(buggy.Owner());
     const float before = buggy.temperature;
-    // Beneath the body, within reach of both wheels.
-    Spawn(R"({"components": {"Explosive": {"range": 3, "delay": 0, "armOnCreation": true, "fragmentationRayCount": 0,
-        "affectVictimTemperature": 500, "particleEffectAndSound": false, "shouldCreateKillzone": false}}})",
-          {.position = Vec3(0, 0.2f, 0)});
+    // Beneath the body, within reach of both wheels: a small bomb that stays, with a part of its own.
+    SceneObject& bomb = Spawn(R"({"layer": "Objects", "components": {
+        "SpriteRenderer": {"sprite": "Sprites/Items/Crate"}, "Rigidbody": {"type": "Kinematic"},
+        "BoxCollider": {"size": [0.05, 0.05]},
+        "PhysicalBeh": {"properties": "PhysicalProperties/Wood", "spawnSpawnParticles": false},
+        "Explosive": {"range": 3, "delay": 0, "armOnCreation": true, "fragmentationRayCount": 0,
+            "affectVictimTemperature": 500, "particleEffectAndSound": false, "shouldCreateKillzone": false,
+            "destroyOnExplode": false}},
+        "children": [{"name": "Fuse", "position": [0, 0.05], "components": {"BoxCollider": {"size": [0.05, 0.05]}}}]})",
+                              {.position = Vec3(0, 0.2f, 0)});
     RunFrames(3);
 
     EXPECT_EQ(marks.decals, 3) << "the body and two wheels";
     const float share = std::clamp(0.035f / buggy.GetHeatCapacity(), 0.0f, 1.0f);
     EXPECT_NEAR(buggy.temperature, 500 - (500 - before) * std::pow(1 - share, 3.0f), 0.1f);
+    EXPECT_FLOAT_EQ(bomb.RequireComponent<PhysicalBeh>().temperature, before) << "its own part is not a victim";
 }
 
 TEST_F(ExplosiveTest, ItsOwnEffectStaysOnABombThatStaysAndStandsAloneWhenTheBombGoes) {
