@@ -14,13 +14,16 @@
 #include "bodies/liquids/Liquid.h"
 #include "bodies/liquids/LiquidType.h"
 #include "bodies/liquids/PoisonSpreadBehaviour.h"
+#include "bodies/wounds/BodyPartVisualBeh.h"
 #include "catalogue/MenuItemsConfig.h"
 #include "devices/activation/Flashlight.h"
 #include "devices/weapons/Shot.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Joints.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/singletons/SharedBehaviour.h"
 #include "support/sandbox/SandboxTest.h"
@@ -411,6 +414,119 @@ TEST_F(BuddyTest, UltraStrengthHardensALimbAndTheSerumGivesMoreThanThePoison) {
         EXPECT_FLOAT_EQ(limb.baseStrength, 15);
         EXPECT_EQ(limb.liquidFlowBehaviour->bleedingRate, 0);
     }
+}
+
+TEST_F(BuddyTest, ItsLooksChangeOnEveryLimbFromOneCall) {
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    RunFrames();
+    using Setter = void (Character::*)(std::uint8_t, std::uint8_t, std::uint8_t);
+    const std::pair<Setter, const char*> colours[] = {
+        {&Character::SetBruiseColor, "_BruiseColor"},
+        {&Character::SetSecondBruiseColor, "_SecondBruiseColor"},
+        {&Character::SetThirdBruiseColor, "_ThirdBruiseColor"},
+        {&Character::SetBloodColour, "_BloodColor"},
+        {&Character::SetRottenColour, "_Zombie"},
+    };
+    for (const auto& [set, property] : colours) {
+        (buddy.*set)(255, 51, 0);
+        for (const Ref<BodyPartBehaviour>& limb : buddy.bodyParts) {
+            EXPECT_EQ(limb->bodyPartVisualBeh->LimbMaterial().GetColor(property), (Color{1, 0.2f, 0, 1}))
+                << property << " on " << limb->ObjectName();
+        }
+    }
+
+    const auto skin = Resources::Load<Sprite>("Sprites/Items/Crate")->SourceTexture();
+    const auto flesh = Resources::Load<Sprite>("Sprites/Items/Plank")->SourceTexture();
+    SpriteRenderer& head = *buddy.head->bodyPartVisualBeh->renderer;
+    const Rect before = head.sprite->TextureRect();
+    const float density = head.sprite->PixelsPerUnit();
+    const auto bone = buddy.head->bodyPartVisualBeh->LimbMaterial().GetTexture("_BoneTex");
+    buddy.SetBodyTextures(skin, flesh, nullptr, 2);
+    EXPECT_EQ(head.sprite->SourceTexture(), skin);
+    EXPECT_FLOAT_EQ(head.sprite->TextureRect().width, 2 * before.width);
+    EXPECT_FLOAT_EQ(head.sprite->PixelsPerUnit(), 2 * density);
+    EXPECT_EQ(buddy.head->bodyPartVisualBeh->LimbMaterial().GetTexture("_FleshTex"), flesh);
+    EXPECT_EQ(buddy.head->bodyPartVisualBeh->LimbMaterial().GetTexture("_BoneTex"), bone) << "none given";
+}
+
+TEST_F(BuddyTest, PosesMadeFromTheBodyHoldItsJointsAndAreTakenAtOnce) {
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    RunSeconds(1);
+    const std::size_t jointed = static_cast<std::size_t>(
+        std::ranges::count_if(buddy.bodyParts, [](const Ref<BodyPartBehaviour>& limb) { return bool(limb->joint); }));
+    const std::size_t count = buddy.poses.size();
+    buddy.CreatePose();
+    ASSERT_EQ(buddy.poses.size(), count + 1);
+    const RagdollPose& made = buddy.poses.back();
+    EXPECT_EQ(made.name, fmt::format("Pose {}", count + 1));
+    EXPECT_EQ(made.rigidity, 5);
+    ASSERT_EQ(made.angles.size(), jointed);
+    EXPECT_FLOAT_EQ(made.angles.front().angle, made.angles.front().bodyPart->joint->JointAngle());
+
+    buddy.InitialiseAllPoses();
+    ASSERT_EQ(buddy.poses.size(), static_cast<std::size_t>(kPoseStateCount));
+    for (int state = 0; state < kPoseStateCount; ++state) {
+        const RagdollPose& pose = buddy.poses[static_cast<std::size_t>(state)];
+        EXPECT_EQ(pose.state, static_cast<PoseState>(state));
+        EXPECT_EQ(pose.name, EnumName(pose.state));
+        EXPECT_EQ(pose.angles.size(), jointed);
+    }
+    // It takes the first at once, so that its motors hold the joints; a base pose does not keep it upright.
+    EXPECT_EQ(buddy.ActivePoseName(), EnumName(PoseState{}));
+    RunSeconds(1);
+    for (const Ref<BodyPartBehaviour>& limb : buddy.bodyParts) {
+        EXPECT_EQ(limb->isActiveInCurrentPose, bool(limb->joint)) << limb->ObjectName();
+    }
+    EXPECT_EQ(&buddy.LinkedPose(PoseState::Walking), &buddy.poses[static_cast<std::size_t>(PoseState::Walking)]);
+}
+
+TEST_F(BuddyTest, AStunHurtsChargesAndKnocksItOutWithinAMoment) {
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    RunSeconds(1);
+    BodyPartBehaviour& chest = *buddy.bodyParts.front();
+    const float charge = chest.physicalBeh->Charge();
+    const float pain = buddy.painLevel;
+    chest.Owner().Send(Messages::kStunImpact);
+    EXPECT_NEAR(chest.physicalBeh->Charge(), charge + 1, 1e-4f);
+    EXPECT_NEAR(buddy.painLevel, pain + 150, 1e-3f);
+    RunSeconds(0.85f);
+    EXPECT_LT(buddy.consciousness, 0.1f);
+}
+
+TEST_F(BuddyTest, ACutBleedsAndATouchEffectTakesTheColourOfTheBlood) {
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    RunSeconds(1);
+    LiquidFlowBehaviour& blood = *buddy.head->GetComponent<LiquidFlowBehaviour>();
+    const float rate = blood.bleedingRate;
+    const Vec2 at(buddy.head->GetTransform().Position());
+    buddy.head->Owner().Send("Cut", LiquidFlowBehaviour::CutInfo{at, {1, 0}});
+    EXPECT_NEAR(blood.bleedingRate, rate + 0.25f, 1e-5f);
+
+    SceneObject& touch = Spawn(R"({"components": {"BloodTouchParticles": {"mainSystem": "@"}, "ParticleSystem": {}}})");
+    buddy.head->Owner().Send(Messages::kOnImpactCreated, Ref<SceneObject>(touch));
+    const Color own = Liquid::GetLiquid(buddy.head->bloodLiquidType)->color;
+    EXPECT_EQ(touch.RequireComponent<ParticleSystem>().startColor, (Color{own.r, own.g, own.b, 0.4f}));
+}
+
+TEST_F(BuddyTest, WoundEntriesAreFoundByKindOrTakenFromFadedOnesAndAllGoAtOnce) {
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    RunFrames();
+    BodyPartVisualBeh& skin = *buddy.head->bodyPartVisualBeh;
+    skin.damagePoints.fill({.intensity = 1, .type = DamageType::Blunt});
+    skin.damagePoints[3] = {.x = 0.1f, .y = 0, .intensity = 0.5f, .type = DamageType::Burn};
+    EXPECT_EQ(skin.GetNearEntry({0.12f, 0}, 0.05f, DamageType::Burn), &skin.damagePoints[3]);
+    EXPECT_EQ(skin.GetNearEntry({0.5f, 0}, 0.05f, DamageType::Burn), nullptr) << "too far, and none faded";
+    skin.damagePoints[9].intensity = 0.01f;
+    DamagePoint* faded = skin.GetNearEntry({0.5f, 0}, 0.05f, DamageType::Acid);
+    EXPECT_EQ(faded, &skin.damagePoints[9]);
+    EXPECT_EQ(faded->type, DamageType::Acid);
+
+    skin.SetAcidProgress(0.6f);
+    skin.SetRottenProgress(0.3f);
+    skin.ClearAllDamage();
+    EXPECT_EQ(skin.AcidProgress(), 0);
+    EXPECT_EQ(skin.RottenProgress(), 0);
+    EXPECT_THAT(skin.damagePoints, ::testing::Each(DamagePoint::None()));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "support/EngineTest.h"
+#include "world/Messages.h"
 
 namespace yard {
 namespace {
@@ -107,6 +108,30 @@ TEST_F(EngineTest, ADestroyedNeighbourIsForgottenByBothSides) {
 
     EXPECT_EQ(root.connections.front(), nullptr);
     EXPECT_TRUE(root.IsConnectedToRoot());
+}
+
+TEST_F(EngineTest, ASavedNodeRemembersWhichEdgesWereGoneAndCutsThemWhenItComesBack) {
+    RegisterBodiesTypes(TypeRegistry::Global());
+    auto& root = SceneObject::Create("root").AddComponent<ConnectedNode>();
+    auto& arm = SceneObject::Create("arm").AddComponent<ConnectedNode>();
+    SceneObject& leg = SceneObject::Create("leg");
+    root.connections = {&arm, &leg.AddComponent<ConnectedNode>()};
+    Destroy(&leg);
+    RunFrames();
+    root.Owner().Send(Messages::kOnBeforeSerialise);
+    EXPECT_TRUE(root.shouldLoadSerialisableConnections);
+    EXPECT_EQ(root.serialisableConnectedNodes, (std::vector<bool>{true, false}));
+
+    // Loaded again, its edges are whole until the saved flags say otherwise.
+    auto& other = SceneObject::Create("other leg").AddComponent<ConnectedNode>();
+    auto& loaded = SceneObject::Create("loaded").AddComponent<ConnectedNode>([&](ConnectedNode& node) {
+        node.connections = {&arm, &other};
+        node.serialisableConnectedNodes = root.serialisableConnectedNodes;
+        node.shouldLoadSerialisableConnections = true;
+    });
+    RunFrames();
+    EXPECT_EQ(loaded.connections[0], &arm);
+    EXPECT_EQ(loaded.connections[1], nullptr);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "bodies/BodiesTypes.h"
 #include "bodies/liquids/Liquid.h"
@@ -140,6 +140,78 @@ TEST_F(LiquidContainerTest, ARegisteredIdKeepsItsFirstLiquid) {
     EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(::testing::HasSubstr("\"Blood\" is already registered")));
     EXPECT_EQ(Liquid::GetLiquid(LiquidType::Blood), &first);
     EXPECT_EQ(Liquid::LiquidsCount(), count);
+}
+
+TEST_F(LiquidContainerTest, TheWorldsLiquidsComeInTheOrderOfTheirIdsAndGoByTheirNames) {
+    std::vector<LiquidType> ids;
+    for (const auto& liquid : Liquid::GetAll()) ids.push_back(liquid->id);
+    using enum LiquidType;
+    // The syrup comes from this fixture, after the world's eight.
+    EXPECT_THAT(ids, ::testing::ElementsAre(Blood, CorrosiveBlood, Oil, Nitro, Acid, LifeSerum, UltraStrengthSerum,
+                                            WaterBreathingSerum, Beverage));
+
+    const std::pair<LiquidType, std::string_view> names[] = {
+        {Blood, "Human blood"},
+        {CorrosiveBlood, "Corrosive blood"},
+        {Oil, "Oil"},
+        {Nitro, "Nitroglycerine"},
+        {Acid, "Acid"},
+        {LifeSerum, "Life serum"},
+        {UltraStrengthSerum, "Ultra strength serum"},
+        {WaterBreathingSerum, "Water breathing serum"},
+        // A liquid without a name of its own goes by its id's.
+        {Beverage, "Beverage"},
+    };
+    for (const auto& [id, name] : names) {
+        ASSERT_TRUE(Liquid::HasLiquid(id)) << name;
+        EXPECT_EQ(Liquid::GetLiquid(id)->GetDisplayName(), name);
+    }
+    EXPECT_FALSE(Liquid::HasLiquid(Tritium));
+
+    Liquid::ClearLiquidRegistry();
+    EXPECT_FALSE(Liquid::HasLiquid(Blood));
+    EXPECT_EQ(Liquid::GetLiquid<Liquid>(Acid), nullptr);
+    EXPECT_EQ(Liquid::LiquidsCount(), 0);
+}
+
+TEST_F(LiquidContainerTest, ACopyLeavesTheSourceAsItWasAndRawEntriesChangeNoTotalAndCallNoHook) {
+    jar.AddLiquid(Blood(), 0.5f);
+    jar.AddLiquid(Oil(), 0.3f);
+    jar.AddLiquid(Syrup(), 0.1f);
+    jar.CopyTo(0.5f, flask);
+    EXPECT_FLOAT_EQ(jar.TotalLiquidAmount(), 0.9f);
+    EXPECT_NEAR(flask.GetAmount(Blood()), 0.5f / 0.9f * 0.5f, 1e-6f);
+    EXPECT_NEAR(flask.GetAmount(Syrup()), 0.1f / 0.9f * 0.5f, 1e-6f);
+    EXPECT_FALSE(jar.IsFull());
+    EXPECT_TRUE(jar.IsFull(0.9f));
+
+    // A copy into a full flask is cut to what fits, like any addition.
+    jar.CopyTo(Blood(), 2, flask);
+    EXPECT_FLOAT_EQ(jar.GetAmount(Blood()), 0.5f);
+    EXPECT_NEAR(flask.TotalLiquidAmount(), 1.4f, 1e-6f);
+    EXPECT_TRUE(flask.IsFull());
+
+    int changes = 0;
+    jar.onDistributionChange += [&] { ++changes; };
+    jar.RemoveLiquidRaw(LiquidType::Blood);
+    EXPECT_EQ(jar.LiquidCount(), 2);
+    EXPECT_EQ(jar.Liquids()[0].currentLiquidId, LiquidType::Beverage);
+    EXPECT_FLOAT_EQ(jar.GetAmount(Oil()), 0.3f);
+    EXPECT_FLOAT_EQ(jar.TotalLiquidAmount(), 0.9f);
+    jar.ForceRecalculateTotalLiquidAmount();
+    EXPECT_FLOAT_EQ(jar.TotalLiquidAmount(), 0.4f);
+    jar.ClearLiquidRaw();
+    EXPECT_EQ(jar.LiquidCount(), 0);
+    EXPECT_EQ(jar.TryGetLiquidAmount(LiquidType::Oil), nullptr);
+    EXPECT_EQ(changes, 0);
+}
+
+// Removing a liquid that is not there takes nothing, so a transfer of it makes none in its target.
+TEST_F(LiquidContainerTest, AnAbsentLiquidIsNeitherRemovedNorPassedOn) {
+    jar.AddLiquid(Blood(), 1);
+    EXPECT_EQ(jar.TransferTo(Oil(), 0.4f, flask), 0);
+    EXPECT_EQ(flask.TotalLiquidAmount(), 0);
+    EXPECT_FLOAT_EQ(jar.TotalLiquidAmount(), 1);
 }
 
 TEST_F(LiquidContainerTest, ATankGoesRoundItsModesAndDrainsOneUnitASecond) {

@@ -7,6 +7,7 @@
 #include "devices/explosives/ExplosionEnabler.h"
 #include "devices/weapons/Shot.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Scenes.h"
 #include "support/sandbox/SandboxTest.h"
 #include "world/physical/PhysicalBeh.h"
 
@@ -91,6 +92,73 @@ TEST_F(ExplosiveTest, ALandMineDroppedOnTheFloorWaitsForSomethingToStepOnIt) {
     PlaceItem("Crate", {0, 1.5f});
     RunSeconds(1);
     EXPECT_FALSE(mine);
+}
+
+TEST_F(ExplosiveTest, DisarmingStopsTheFuseAndUseArmsItAgain) {
+    const Ref<SceneObject> grenade = &PlaceItem("Grenade", {0, 0.12f}).Owner();
+    RunFrames();
+    Explosive& explosive = grenade->RequireComponent<Explosive>();
+    grenade->Send(Messages::kUse, UseSignal::FromPlayer());
+    RunSeconds(0.5f);
+    ASSERT_TRUE(explosive.Armed());
+    explosive.Disarm();
+    EXPECT_FALSE(explosive.Armed());
+    RunSeconds(2);
+    ASSERT_TRUE(grenade);
+
+    explosive.Activate();
+    RunSeconds(1.1f);
+    EXPECT_FALSE(grenade);
+}
+
+TEST_F(ExplosiveTest, ABlastMarksAndHeatsEachColliderOfAVehicleWheelsIncluded) {
+    PhysicalBeh& buggy = PlaceItem("Buggy", {0, 0.71f});
+    RunSeconds(0.5f);
+    HitRecorder& marks = HitRecorder::On(buggy.Owner());
+    const float before = buggy.temperature;
+    // Beneath the body, within reach of both wheels: a small bomb that stays, with a part of its own.
+    SceneObject& bomb = Spawn(R"({"layer": "Objects", "components": {
+        "SpriteRenderer": {"sprite": "Sprites/Items/Crate"}, "Rigidbody": {"type": "Kinematic"},
+        "BoxCollider": {"size": [0.05, 0.05]},
+        "PhysicalBeh": {"properties": "PhysicalProperties/Wood", "spawnSpawnParticles": false},
+        "Explosive": {"range": 3, "delay": 0, "armOnCreation": true, "fragmentationRayCount": 0,
+            "affectVictimTemperature": 500, "particleEffectAndSound": false, "shouldCreateKillzone": false,
+            "destroyOnExplode": false}},
+        "children": [{"name": "Fuse", "position": [0, 0.05], "components": {"BoxCollider": {"size": [0.05, 0.05]}}}]})",
+                              {.position = Vec3(0, 0.2f, 0)});
+    RunFrames(3);
+
+    EXPECT_EQ(marks.decals, 3) << "the body and two wheels";
+    const float share = std::clamp(0.035f / buggy.GetHeatCapacity(), 0.0f, 1.0f);
+    EXPECT_NEAR(buggy.temperature, 500 - (500 - before) * std::pow(1 - share, 3.0f), 0.1f);
+    EXPECT_FLOAT_EQ(bomb.RequireComponent<PhysicalBeh>().temperature, before) << "its own part is not a victim";
+}
+
+TEST_F(ExplosiveTest, ItsOwnEffectStaysOnABombThatStaysAndStandsAloneWhenTheBombGoes) {
+    WriteAsset("Prefabs/Vfx/Flare.json", R"({})");
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "kept");
+        const Ref<SceneObject> bomb = &Spawn(fmt::format(R"({{"components": {{"Explosive": {{"range": 2, "delay": 0,
+            "armOnCreation": true, "fragmentationRayCount": 0, "particleEffectAndSound": false,
+            "shouldCreateKillzone": false, "destroyOnExplode": {}, "vfxOverride": "Prefabs/Vfx/Flare"}}}}}})",
+                                                         destroyed),
+                                             {.position = Vec3(4, 3, 0)});
+        RunFrames(3);
+        SceneObject* flare = nullptr;
+        Scenes::Walk(true, [&](SceneObject& object) {
+            if (object.Name().find("Flare") != std::string::npos && !object.IsPendingDestroy()) flare = &object;
+            return !flare;
+        });
+        ASSERT_NE(flare, nullptr);
+        EXPECT_EQ(Vec2(flare->GetTransform().Position()), Vec2(4, 3));
+        EXPECT_EQ(bool(bomb), !destroyed);
+        if (bomb) {
+            EXPECT_EQ(flare->GetTransform().Parent(), &bomb->GetTransform());
+        }
+        Destroy(*flare);
+        if (bomb) Destroy(*bomb);
+        RunFrames();
+    }
 }
 
 TEST_F(ExplosiveTest, APulsePushesWhatIsNearAway) {

@@ -8,6 +8,7 @@
 #include "engine/physics/Joints.h"
 #include "engine/physics/Rigidbody.h"
 #include "support/sandbox/SandboxTest.h"
+#include "world/effects/Zap.h"
 #include "world/physical/PhysicalBeh.h"
 
 namespace yard {
@@ -103,6 +104,40 @@ TEST_F(MachinesTest, ATurretKnockedOverPanicsThenGivesUpAndOverchargeBlowsItUp) 
     RunSteps(3);
     RunFrames();
     EXPECT_FALSE(whole);
+}
+
+TEST_F(MachinesTest, AShockStartsAStoppedJetAndLeavesARunningOneRunning) {
+    PhysicalBeh& jet = PlaceItem("JetEngine", {0, 3});
+    jet.rigidbody->SetGravityScale(0);
+    RunFrames();
+    auto& engine = jet.Owner().RequireComponent<JetEngine>();
+    jet.Owner().Send(Messages::kShocked, Zap{});
+    EXPECT_TRUE(engine.Activated());
+    jet.Owner().Send(Messages::kShocked, Zap{});
+    EXPECT_TRUE(engine.Activated());
+}
+
+TEST_F(MachinesTest, APulseBreaksAWorkingBuggyAndMendsABrokenOneAndBlowsUpATurret) {
+    PhysicalBeh& body = PlaceItem("Buggy", {0, 0.75f});
+    RunSeconds(0.5f);
+    auto& buggy = body.Owner().RequireComponent<Vehicle>();
+    SwitchOn(buggy);
+    ASSERT_TRUE(buggy.Activated());
+    body.Owner().Send(Messages::kOnEMPHit);
+    EXPECT_LT(buggy.health, 0);
+    EXPECT_FALSE(buggy.Activated()) << "a broken buggy stops";
+    buggy.UpdateActivated(true);
+    EXPECT_FALSE(buggy.Activated()) << "and does not start";
+    body.Owner().Send(Messages::kOnEMPHit);
+    EXPECT_EQ(buggy.health, 1);
+    buggy.UpdateActivated(true);
+    EXPECT_TRUE(buggy.Activated());
+
+    const Ref<SceneObject> turret = &Place("Prefabs/Items/SentryTurret", {6, 0.32f});
+    RunSeconds(0.5f);
+    turret->GetComponentInChildren<SentryTurretBehaviour>()->Owner().Send(Messages::kOnEMPHit);
+    RunFrames(2);
+    EXPECT_FALSE(turret);
 }
 
 } // namespace

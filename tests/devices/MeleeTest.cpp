@@ -3,8 +3,12 @@
 #include "devices/HitRecorder.h"
 #include "devices/activation/UseSignal.h"
 #include "devices/melee/Chainsaw.h"
+#include "devices/melee/Sharp.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Joints.h"
 #include "engine/physics/Rigidbody.h"
+#include "framework/singletons/SharedBehaviour.h"
+#include "interaction/legacy_ui/Serialisation.h"
 #include "support/sandbox/SandboxTest.h"
 #include "world/physical/PhysicalBeh.h"
 
@@ -72,6 +76,63 @@ TEST_F(MeleeTest, ASwordLodgesInFleshOnlyWhenItsTipComesFastEnough) {
         Destroy(meat.Owner());
         Destroy(sword.Owner());
         RunFrames();
+    }
+}
+
+TEST_F(MeleeTest, ABladeSavesWhatItIsLodgedInAndCatchesItAgainWhenLoaded) {
+    PhysicalBeh& meat = PlaceItem("Meat", {1.2f, 0.36f});
+    meat.rigidbody->SetGravityScale(0);
+    meat.Owner().AddComponent<SerialisableIdentity>().uniqueIdentity = "meat-1";
+    PhysicalBeh& sword = PlaceItem("Sword", {0, 0.36f});
+    sword.rigidbody->SetGravityScale(0);
+    RunFrames();
+    for (int step = 0; step < 20 && !meat.GetComponent<FrictionJoint>(); ++step) {
+        if (step < 2) sword.rigidbody->SetVelocity({11, 0});
+        RunSteps();
+    }
+    ASSERT_NE(meat.GetComponent<FrictionJoint>(), nullptr);
+    auto& edge = sword.Owner().RequireComponent<Sharp>();
+    sword.Owner().Send(Messages::kOnBeforeSerialise);
+    EXPECT_THAT(edge.serialisableVictims, ::testing::ElementsAre("meat-1"));
+
+    // A loaded sword and chainsaw, each with what they held, find it among the loaded objects.
+    for (const char* name : {"Sword", "Chainsaw"}) {
+        SCOPED_TRACE(name);
+        PhysicalBeh& blade = PlaceItem(name, {-3, 3});
+        blade.rigidbody->SetGravityScale(0);
+        RunFrames();
+        blade.Owner().RequireComponent<BladeBase>().serialisableVictims = {"meat-1", "gone"};
+        blade.Owner().Send(Messages::kOnAfterDeserialise, Messages::RestoredObjects{&meat.Owner()});
+        const auto joints = meat.GetComponents<FrictionJoint>();
+        EXPECT_TRUE(std::ranges::any_of(
+            joints, [&](const FrictionJoint* joint) { return joint->ConnectedBody() == blade.rigidbody.Get(); }));
+        EXPECT_TRUE(Logged("victim with ID gone does not exist"));
+    }
+}
+
+TEST_F(MeleeTest, OnlyAFastSwingWhooshes) {
+    // What the game's pooled sources are playing.
+    const auto playing = [] {
+        int count = 0;
+        for (const Transform* child : Required(SharedBehaviour::Instance()).Owner().GetTransform().Children()) {
+            const auto* source = child->Owner().GetComponent<AudioSource>();
+            if (source && source->IsPlaying()) ++count;
+        }
+        return count;
+    };
+    for (const auto& [speed, sounds] : {std::pair{3.0f, 0}, std::pair{6.0f, 1}}) {
+        PhysicalBeh& sword = PlaceItem("Sword", {0, 3});
+        sword.rigidbody->SetGravityScale(0);
+        RunSeconds(1.5f);
+        const int before = playing();
+        sword.rigidbody->SetVelocity({speed, 0});
+        RunFrames();
+        EXPECT_EQ(playing() - before, sounds) << speed;
+        // Still fast a moment later: one whoosh a swing.
+        RunFrames(5);
+        EXPECT_EQ(playing() - before, sounds) << speed;
+        Destroy(sword.Owner());
+        RunSeconds(0.3f);
     }
 }
 

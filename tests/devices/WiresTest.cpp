@@ -1,12 +1,22 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "devices/activation/ActivationEmmiter.h"
 #include "devices/activation/Flashlight.h"
 #include "devices/activation/UseSignal.h"
 #include "devices/machines/EnergyGenerator.h"
+#include "devices/wires/SpringCableBehaviour.h"
 #include "devices/wires/WireTools.h"
+#include "devices/wires/Wires.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/Joints.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/scene/Scenes.h"
+#include "interaction/legacy_ui/NotificationControllerBehaviour.h"
+#include "interaction/tools/SelectionTool.h"
+#include "interaction/undo/UndoControllerBehaviour.h"
 #include "support/sandbox/SandboxTest.h"
 #include "world/physical/PhysicalBeh.h"
 
@@ -42,6 +52,50 @@ TEST_F(WiresTest, AUseRunsDownAChainOfLightsOneHopEveryTenthOfASecond) {
     for (const Flashlight* light : lights) EXPECT_TRUE(light->Activated());
 }
 
+TEST_F(WiresTest, AFloodOfLiveSignalsStopsTheRelaysWithOneWarningASecond) {
+    std::vector<Flashlight*> lights;
+    for (const float x : {0.0f, 1.0f}) {
+        PhysicalBeh& light = PlaceItem("Flashlight", {x, 0.07f});
+        light.rigidbody->SetGravityScale(0);
+        lights.push_back(&light.Owner().RequireComponent<Flashlight>());
+    }
+    RunFrames();
+    auto& tool = Spawn(R"({"components": {"ActivatableWireTool": {}}})").RequireComponent<ActivatableWireTool>();
+    RunFrames();
+    tool.OnToolLoadFromSave({{0.1f, 0.07f}, {0.9f, 0.07f}});
+    RunFrames();
+    const auto warnings = [] {
+        return std::ranges::count(Required(NotificationControllerBehaviour::main.Get()).ShownTexts(),
+                                  "<color=#ff7000>Too many activation signals!</color>");
+    };
+
+    // A signal that has passed more objects than the limit goes no further.
+    auto& first = lights[0]->RequireComponent<ActivationEmmiter>();
+    const UseSignal travelled = UseSignal::FromPlayer();
+    travelled.SetTraversed(UseSignal::kMaximumPropagations + 1);
+    first.Use(travelled);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(lights[1]->Activated()) << "refused";
+    EXPECT_EQ(warnings(), 1);
+
+    // Nor does any signal while the live ones are at the limit; the warning shows once within a second.
+    std::vector<UseSignal> flood;
+    while (UseSignal::CurrentlyActiveSignals() < UseSignal::kMaximumPropagations) flood.emplace_back(false, 0);
+    first.Use(UseSignal::FromPlayer());
+    first.Use(UseSignal::FromPlayer());
+    RunSeconds(0.3f);
+    EXPECT_FALSE(lights[1]->Activated()) << "refused";
+    EXPECT_EQ(warnings(), 1) << "once within a second";
+
+    // Idle signals are let go within two seconds, and the relay works again.
+    flood.clear();
+    RunSeconds(2.5f);
+    ASSERT_LT(UseSignal::CurrentlyActiveSignals(), 10);
+    first.Use(UseSignal::FromPlayer());
+    RunSeconds(0.3f);
+    EXPECT_TRUE(lights[1]->Activated());
+}
+
 TEST_F(WiresTest, ACopperWireCarriesAGeneratorsChargeAndWeakensAsItsEndsBurn) {
     PhysicalBeh& generator = PlaceItem("Generator", {0, 0.33f});
     PhysicalBeh& crate = PlaceItem("Crate", {1.5f, 0.36f});
@@ -61,6 +115,60 @@ TEST_F(WiresTest, ACopperWireCarriesAGeneratorsChargeAndWeakensAsItsEndsBurn) {
     crate.burnProgress = 0.5f;
     RunSteps(2);
     EXPECT_FLOAT_EQ(joints[0]->BreakForce(), 500);
+
+    // Charged, each end of the line flickers towards cyan; without charge it is drawn in its own colour.
+    auto& wire = Required(Scenes::FindComponent<PowerElectroWire>());
+    const LineRenderer& line = Required(wire.Line().Get());
+    ASSERT_GT(wire.physicalBeh->GetChargeWithWireResistance(), 1);
+    std::set<float> reds;
+    for (int flicker = 0; flicker < 5; ++flicker) {
+        wire.SetWireColours();
+        for (const Color end : {line.StartColor(), line.EndColor()}) {
+            EXPECT_GE(end.g, std::min(wire.wireColor.g, 1.0f));
+            EXPECT_LE(end.r, wire.wireColor.r);
+            reds.insert(end.r);
+        }
+    }
+    EXPECT_GT(reds.size(), 1u) << "each end draws its own share";
+    wire.physicalBeh->SetCharge(0);
+    wire.SetWireColours();
+    EXPECT_EQ(line.StartColor(), wire.wireColor);
+    EXPECT_EQ(line.EndColor(), wire.wireColor);
+}
+
+TEST_F(WiresTest, ASpringJoinsTwoCratesAndOnlyTheUndoableToolPutsItInTheHistory) {
+    UndoControllerBehaviour undo;
+    for (const bool undoable : {false, true}) {
+        SCOPED_TRACE(undoable ? "SpringWireTool" : "SpringJointWireTool");
+        PhysicalBeh& left = PlaceItem("Crate", {-1, 3});
+        PhysicalBeh& right = PlaceItem("Crate", {1, 3});
+        for (PhysicalBeh* crate : {&left, &right}) crate->rigidbody->SetGravityScale(0);
+        RunFrames();
+        SpringJointWireTool& tool = undoable
+                                        ? static_cast<SpringJointWireTool&>(Spawn("{}").AddComponent<SpringWireTool>())
+                                        : Spawn("{}").AddComponent<SpringJointWireTool>();
+        tool.OnToolChosen();
+
+        // A finger from the left crate to the right one.
+        tool.activeSingleSelected = &left;
+        World::main->mousePosition = {-1, 3};
+        tool.OnSelect();
+        World::main->mousePosition = {1, 3};
+        SelectionTool::main->SetHovering(&right);
+        tool.OnHold();
+        tool.OnDeselect();
+
+        const std::vector<SpringJoint*> springs = left.GetComponents<SpringJoint>();
+        ASSERT_EQ(springs.size(), 1u);
+        EXPECT_EQ(springs[0]->ConnectedBody(), right.rigidbody);
+        const Ref<SpringCableBehaviour> cable = springs[0]->Owner().GetComponent<SpringCableBehaviour>();
+        ASSERT_TRUE(cable);
+        EXPECT_EQ(UndoControllerBehaviour::FindRelevantAction(*cable) != nullptr, undoable);
+        Destroy(left.Owner());
+        Destroy(right.Owner());
+        Destroy(tool.Owner());
+        RunFrames();
+    }
 }
 
 TEST_F(WiresTest, ASavedEndJustOffAnObjectsColliderStillHoldsIt) {

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "shell/legacy/ConfigStore.h"
 #include "shell/legacy/GameStateControllers.h"
@@ -93,6 +94,61 @@ TEST_F(LegacyConfigsTest, AStateNoticesItsOwnSceneGoingByOtherMeans) {
     ASSERT_TRUE(state) << "the state's object is kept across loads";
     EXPECT_EQ(state->Status(), GameStateStatus::UnLoaded);
     EXPECT_TRUE(Logged("State 'Match3': Scene unload detected, state status was Loaded"));
+}
+
+TEST_F(LegacyConfigsTest, AStateLoadsItsSceneHandsOverToTheControllerThereAndUnloadsIt) {
+    TypeRegistry::Global().Add<GameStateController, GameStateLoaderController>();
+    WriteAsset("Scenes/Puzzle.json", R"({"children": [{"name": "PuzzleState",
+        "components": {"GameStateController": {"state": "Match3"}}}]})");
+    SceneObject& host = SceneObject::Create("loader");
+    auto& loader = host.AddComponent<GameStateLoaderController>();
+    int loaded = 0;
+    loader.StartRoutine(loader.LoadNew({GameStateId::Match3, {"Puzzle"}}, [&] { ++loaded; }));
+    EXPECT_EQ(loader.Status(), GameStateStatus::Loading);
+    ASSERT_TRUE(RunUntil([&] { return loaded > 0; }, 2));
+    EXPECT_EQ(loaded, 1);
+    ASSERT_NE(Scenes::Find("Puzzle"), nullptr);
+    EXPECT_EQ(&Scenes::Active(), Scenes::Find("Puzzle"));
+    RunFrames();
+    EXPECT_EQ(Scenes::FindComponents<GameStateLoaderController>(true).size(), 0u) << "the loader has done its part";
+
+    GameStateController& state = Required(Scenes::FindComponent<GameStateController>(true));
+    EXPECT_EQ(state.Status(), GameStateStatus::Loaded);
+    ASSERT_TRUE(state.StateData());
+    EXPECT_EQ(state.StateData()->sceneReference.resource, "Puzzle");
+
+    int unloaded = 0;
+    state.StartRoutine(state.UnLoad([&] { ++unloaded; }));
+    ASSERT_TRUE(RunUntil([&] { return unloaded > 0; }, 2));
+    EXPECT_EQ(state.Status(), GameStateStatus::UnLoaded);
+    EXPECT_EQ(Scenes::Find("Puzzle"), nullptr);
+    state.StartRoutine(state.UnLoad([&] { ++unloaded; }));
+    EXPECT_EQ(unloaded, 2) << "an unloaded state just answers";
+
+    auto& idle = SceneObject::Create("idle").AddComponent<GameStateController>();
+    idle.StartRoutine(idle.Load());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Load() called for state Launch but no stateData set!"));
+}
+
+TEST_F(LegacyConfigsTest, AnAssetLoadedInTheBackgroundIsReleasedOnceItArrives) {
+    Texture2DLoader early("Sprites/Items/Crate");
+    Texture2DLoader late("Sprites/Items/Crate");
+    EXPECT_FALSE(early.IsReady());
+    EXPECT_EQ(early.Resource(), nullptr);
+    early.Release();
+    EXPECT_FALSE(early.IsReleased()) << "not before it has arrived";
+    ASSERT_TRUE(RunUntil([&] { return early.IsReady() && late.IsReady(); }, 2));
+    EXPECT_TRUE(early.IsReleased());
+    ASSERT_NE(late.Resource(), nullptr);
+    late.Release();
+    late.Release();
+    EXPECT_TRUE(late.IsReleased());
+
+    Texture2DLoader missing("Sprites/NoSuchThing");
+    ASSERT_TRUE(RunUntil([&] { return missing.IsReady(); }, 2));
+    EXPECT_EQ(missing.Resource(), nullptr);
+    missing.Release();
+    EXPECT_TRUE(missing.IsReleased());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "support/EngineTest.h"
 #include "ui/UiRegistration.h"
 #include "ui/legacy/JexUi.h"
@@ -70,6 +72,29 @@ TEST_F(OlderScreenManagerTest, ScreensSwitchAndGoBack) {
     RunFrames(5);
     EXPECT_EQ(manager->CurrentScreen(), story);
     TakeErrors();
+}
+
+TEST_F(EngineTest, ALoadingScreenShowsEachPreloadedTemplateAsItsShareAndFinishesAfterItsDelay) {
+    RegisterUiTypes(TypeRegistry::Global());
+    for (const char* name : {"A", "B", "C"}) WriteAsset(fmt::format("Preload/Test/{}.json", name), "{}");
+    WriteAsset("Preload/Test/Broken.json", R"({"components": {"NoSuchComponent": {}}})");
+    SceneObject& screen = Spawn(R"({"components": {"Canvas": {}, "RectTransform": {}, "DownloadingScreen": {
+        "percentLabel": "@Percent", "progressImage": "@Bar", "preloadLabel": "Preload/Test", "delayBeforeChangeState": 0.5}},
+        "children": [{"name": "Percent", "components": {"RectTransform": {}, "Label": {}}},
+                     {"name": "Bar", "components": {"RectTransform": {}, "Image": {}}}]})");
+    auto& loading = screen.RequireComponent<jex::DownloadingScreen>();
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 8 && loading.Progress() < 1; ++frame) {
+        RunFrames();
+        const std::string& text = loading.percentLabel->text;
+        if (!text.empty() && (shown.empty() || shown.back() != text)) shown.push_back(text);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("25%", "50%", "75%", "100%"));
+    EXPECT_EQ(loading.progressImage->fillAmount, 1);
+    EXPECT_TRUE(Logged("did not load")) << "one broken template does not stop the rest";
+    EXPECT_FALSE(loading.IsFinished());
+    RunSeconds(0.6f);
+    EXPECT_TRUE(loading.IsFinished());
 }
 
 } // namespace

@@ -94,5 +94,19 @@ TEST_F(DecalsTest, TheShaderRingKeepsTheLatestThirtyTwo) {
     EXPECT_EQ(presentation.LoopIndex(), 8);
 }
 
+TEST_F(DecalsTest, TheTableOfKindsFindsItsSpritesOnce) {
+    using enum DecalDataInfo::DecalIndex;
+    const auto& kinds = DecalDataInfo::kDecals;
+    EXPECT_EQ(kinds[HumanBlood].color, (Color{0.5660378f, 0, 0, 1}));
+    EXPECT_EQ(kinds[AlienBlood].path, kinds[HumanBlood].path);
+    EXPECT_NE(kinds[AlienBlood], kinds[HumanBlood]);
+    EXPECT_NE(kinds[AlienBlood].Hash(), kinds[HumanBlood].Hash());
+    for (const DecalDataInfo& kind : kinds) {
+        ASSERT_FALSE(kind.GetSprites().empty()) << kind.path;
+        EXPECT_EQ(&kind.GetSprites(), &DecalDataInfo{kind}.GetSprites()) << "cached by path";
+    }
+    EXPECT_NE(kinds[BlastMark].GetSprites().front(), kinds[HumanBlood].GetSprites().front());
+}
+
 } // namespace
 } // namespace yard

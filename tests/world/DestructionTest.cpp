@@ -108,5 +108,30 @@ TEST_F(DestructionTest, MachinesBreakOnceTheirHealthIsSpent) {
     EXPECT_TRUE(sturdy.RequireComponent<DamagableMachanism>().destroyed);
 }
 
+TEST_F(DestructionTest, ARepairCoolsAndHealsAQuarterAtATimeUntilTheMachineIsBrokenForGood) {
+    PhysicalBeh& crate = PlaceItem("Crate", {0, 0.4f});
+    RunFrames();
+    // Of the default health of 10.
+    auto& machine = crate.Owner().AddComponent<DamagableMachanism>();
+    machine.temperatureThreshold = 300;
+    machine.health = 4;
+    crate.temperature = 200;
+
+    crate.Owner().Send(Messages::kRepair);
+    EXPECT_FLOAT_EQ(machine.health, 6.5f);
+    EXPECT_FLOAT_EQ(crate.temperature, 200);
+    crate.temperature = 800;
+    machine.Repair();
+    machine.Repair();
+    EXPECT_FLOAT_EQ(machine.health, 10);
+    EXPECT_FLOAT_EQ(crate.temperature, 299);
+
+    machine.BreakPermanently();
+    EXPECT_TRUE(machine.destroyed);
+    EXPECT_EQ(machine.health, 0);
+    machine.Repair();
+    EXPECT_EQ(machine.health, 0);
+}
+
 } // namespace
 } // namespace yard

@@ -1,11 +1,17 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
 #include "engine/async/Workers.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "interaction/preferences/PreferencesManager.h"
 #include "support/sandbox/SandboxTest.h"
 #include "world/environment/LevelSettings.h"
 #include "world/environment/MapLightBehaviour.h"
+#include "world/environment/WeatherLightningBehaviour.h"
 #include "world/environment/WorldTemperature.h"
 
 namespace yard {
@@ -73,6 +79,57 @@ TEST_F(EnvironmentTest, FloodlightsComeOnInTheirTurn) {
     EXPECT_FALSE(lit.ActiveSelf());
     RunSeconds(0.5f);
     EXPECT_TRUE(lit.ActiveSelf());
+}
+
+TEST_F(EnvironmentTest, EachBoltFlashesTwiceOrThriceAndComesForwardAsItFalls) {
+    SceneObject& creator = Place("Prefabs/Weather/Lightning", {0, 20});
+    creator.GetTransform().SetPosition(Vec3(0, 20, 5));
+    auto& lightning = creator.RequireComponent<WeatherLightningBehaviour>();
+    lightning.width = 1;
+    lightning.chance = 100;
+    // One strike every two seconds, and a bolt is over within one.
+    lightning.interval = 2;
+    const LineRenderer& bolt = Required(lightning.lineRenderer.Get());
+
+    std::map<int, int> strikesByFlashes;
+    int flashes = 0;
+    bool shown = false;
+    float dark = 0;
+    for (int frame = 0; frame < 60 * 41; ++frame) {
+        RunFrames();
+        if (bolt.Enabled() && !shown) ++flashes;
+        shown = bolt.Enabled();
+        dark = shown ? 0 : dark + kFrameSeconds;
+        if (flashes > 0 && dark > 0.5f) {
+            ++strikesByFlashes[flashes];
+            flashes = 0;
+        }
+    }
+    EXPECT_THAT(strikesByFlashes, ::testing::ElementsAre(::testing::Key(2), ::testing::Key(3)));
+    EXPECT_GT(strikesByFlashes[2] + strikesByFlashes[3], 15);
+
+    ASSERT_EQ(lightning.vertices.size(), bolt.positions.size());
+    const std::size_t count = bolt.positions.size();
+    for (std::size_t j : {std::size_t{0}, count / 2, count - 1}) {
+        EXPECT_FLOAT_EQ(lightning.vertices[j].z, 5 * (1 - static_cast<float>(j) / static_cast<float>(count))) << j;
+        EXPECT_EQ(Vec2(lightning.vertices[j]), bolt.positions[j]) << j;
+    }
+}
+
+TEST_F(EnvironmentTest, AFloodlightSwitchedAtOnceForgetsItsTurn) {
+    SceneObject& light = Place("Prefabs/Maps/Floodlight", {0, 0});
+    RunFrames();
+    auto& floodlight = light.RequireComponent<MapLightBehaviour>();
+    SceneObject& lit = *floodlight.onGroup;
+    floodlight.ActivateInstantly();
+    EXPECT_TRUE(floodlight.activated);
+    EXPECT_TRUE(lit.ActiveSelf());
+
+    floodlight.Activate(0);
+    floodlight.DeactivateInstantly();
+    RunSeconds(5);
+    EXPECT_FALSE(floodlight.activated);
+    EXPECT_FALSE(lit.ActiveSelf());
 }
 
 TEST_F(EnvironmentTest, AHotCellSeedsItsNeighboursOnceAndSpreads) {
@@ -164,6 +221,16 @@ TEST_F(EnvironmentTest, AnObjectTradesHeatWithTheAirWhileAPassRunsOverIt) {
             ASSERT_TRUE(temperature >= 18 && temperature <= 1000) << x << "," << y << ": " << temperature;
         }
     }
+}
+
+TEST_F(EnvironmentTest, TheAirKnowsWhichOfItsPointsLieInsideAWall) {
+    Spawn(R"({"layer": "Walls", "components": {"BoxCollider": {"size": [2, 1]}}})", {.position = Vec3(10, 5, 0)});
+    WorldTemperature& air = Required(WorldTemperature::instance.Get());
+    air.ComputeBlockedCellPositions();
+    EXPECT_TRUE(air.IsInsideWorldWall({9, 5}));
+    EXPECT_TRUE(air.IsInsideWorldWall({11, 5}));
+    EXPECT_FALSE(air.IsInsideWorldWall({12, 5}));
+    EXPECT_FALSE(air.IsInsideWorldWall({10, 7}));
 }
 
 TEST_F(EnvironmentTest, AnObjectTradesHeatWithTheCellsUnderItsSprite) {

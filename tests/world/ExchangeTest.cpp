@@ -1,6 +1,8 @@
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "interaction/preferences/PreferencesManager.h"
 #include "support/sandbox/SandboxTest.h"
+#include "world/GameLayers.h"
 #include "world/utils/UtilsExchange.h"
 #include "world/utils/UtilsPhysics.h"
 
@@ -52,6 +54,11 @@ TEST_F(ExchangeTest, ChargeFlowsOneWayWithinTheRate) {
         EXPECT_FLOAT_EQ(a->Charge(), step.expectedA);
         EXPECT_FLOAT_EQ(b->Charge(), step.expectedB);
     }
+    // Over half a second, a rate of 0.75 a second passes on half.
+    a->SetCharge(100);
+    b->SetCharge(0);
+    Utils::TransferEnergyDeltaTime(*a, *b, 0.75f, 0.5f);
+    EXPECT_FLOAT_EQ(b->Charge(), 50);
 }
 
 TEST_F(ExchangeTest, UnitsFollowThePreference) {
@@ -85,6 +92,40 @@ TEST_F(ExchangeTest, RaysPassThroughWhatDoesNotStopLasers) {
 
     const Utils::LaserHit nothing = Utils::MaterialAwareRaycast({-5, 5}, {1, 0}, 0, all);
     EXPECT_EQ(nothing.point, Vec2(-5, 5));
+}
+
+TEST_F(ExchangeTest, ALaserTurnsOffAMirrorAndAProbeFindsWhereItLeavesABody) {
+    for (const auto& [crate, x] : {std::pair{a, 0.0f}, std::pair{b, 3.0f}}) {
+        crate->rigidbody->SetType(BodyType::Static);
+        crate->GetTransform().SetPosition(Vec2(x, 5));
+    }
+    const LayerMask objects = LayerMask::Of(GameLayers::kObjects);
+
+    std::vector<Utils::LaserHit> path;
+    Utils::GetLaserEndPoint({-5, 5}, {2, 0}, path, objects, 20);
+    ASSERT_EQ(path.size(), 1u);
+    EXPECT_EQ(path[0].physicalBeh, a);
+
+    a->reflectsLasers = true;
+    path.clear();
+    Utils::GetLaserEndPoint({-5, 5}, {2, 0}, path, objects, 20);
+    ASSERT_EQ(path.size(), 2u);
+    const Vec2 mirror = path[0].point;
+    EXPECT_LT(mirror.x, 0);
+    // Back the way it came, for what is left of its length, towards nothing.
+    EXPECT_FALSE(path[1].hit);
+    EXPECT_EQ(path[1].rayDepth, 1);
+    EXPECT_NEAR(path[1].point.x, mirror.x - (20 - (mirror.x + 5)), 1e-3f);
+    Utils::GetLaserEndPoint({-5, 5}, {2, 0}, path, objects, 20, 2);
+    EXPECT_EQ(path.size(), 2u) << "a full path takes no more";
+
+    // 32 points up to a tenth beyond five units, 0.177 apart: the last one inside the crate.
+    const Box bounds = a->colliders.front()->WorldBounds();
+    const Vec2 last = Utils::CastRayUntilOutside(a->Owner(), {-5, 5}, {1, 0}, 5);
+    EXPECT_TRUE(a->colliders.front()->Contains(last));
+    EXPECT_GT(last.x + 5.5f / 31, bounds.Max().x);
+    EXPECT_EQ(Utils::CastRayUntilOutside(a->Owner(), {-5, 5}, {-1, 0}, 5), Vec2(-5, 5));
+    EXPECT_TRUE(Logged("the ray never reaches the target body"));
 }
 
 } // namespace

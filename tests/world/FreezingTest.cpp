@@ -56,6 +56,16 @@ TEST_F(FreezingTest, TheLastUnfreezeThawsAnyBodyDynamic) {
     Freezer::RequestUnfreeze(&body);
     EXPECT_EQ(body.Type(), BodyType::Dynamic);
     Freezer::RequestUnfreeze(nullptr);
+
+    // Forgotten requests are not released: the body stays as it is until it is asked for again.
+    Freezer::RequestFreeze(&body);
+    Freezer::Clear();
+    EXPECT_EQ(body.Type(), BodyType::Static);
+    Freezer::RequestUnfreeze(&body);
+    EXPECT_EQ(body.Type(), BodyType::Static);
+    Freezer::RequestFreeze(&body);
+    Freezer::RequestUnfreeze(&body);
+    EXPECT_EQ(body.Type(), BodyType::Dynamic);
 }
 
 TEST_F(FreezingTest, MirroredItemsBendTheOtherWay) {

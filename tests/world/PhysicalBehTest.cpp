@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "devices/activation/UseSignal.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "interaction/preferences/PreferencesManager.h"
 #include "sound/SoundManagerWrapper.h"
 #include "world/PhysicalTestFixture.h"
 #include "world/World.h"
+#include "world/decals/DecalController.h"
+#include "world/decals/DecalData.h"
+#include "world/effects/Zap.h"
 #include "world/physical/PhysicalBeh.h"
 
 namespace yard {
@@ -95,6 +100,76 @@ TEST_F(PhysicalBehTest, TheColliderGridCoversTheAreaAndTheOutline) {
         EXPECT_EQ(box.localColliderGridPoints.size(), c.points) << c.collider;
         EXPECT_GT(box.circumference, 0);
     }
+}
+
+// A body that must always be continuous stays so when slow: a thin land mine would otherwise sink into the floor
+// that it falls on and set itself off.
+TEST_F(PhysicalBehTest, UnderTheDynamicSettingSpeedDecidesContinuousCollisionUnlessItIsForced) {
+    ASSERT_EQ(PreferencesManager::Current().collisionType, CollisionType::Dynamic);
+    struct Case {
+        bool forceContinuous;
+        float speed;
+        bool continuous;
+    };
+    for (const Case& c : {Case{false, 0, false}, Case{false, 60, true}, Case{true, 0, true}}) {
+        const std::string physical = fmt::format(
+            R"("PhysicalBeh": {{"properties": "PhysicalProperties/Wood", "spawnSpawnParticles": false,
+                "forceContinuous": {}}})",
+            c.forceContinuous);
+        PhysicalBeh& box = SpawnBox({0, 30}, R"("Rigidbody": {"gravityScale": 0})", physical);
+        box.rigidbody->SetVelocity({c.speed, 0});
+        RunSteps(1);
+        EXPECT_EQ(box.rigidbody->Continuous(), c.continuous) << c.forceContinuous << " " << c.speed;
+        Destroy(box.Owner());
+    }
+}
+
+TEST_F(PhysicalBehTest, ItsGridAndGripsAnswerWhereItIs) {
+    PhysicalBeh& box = SpawnBox({0, 30}, R"("Rigidbody": {"gravityScale": 0})");
+    // Each baked point lies up to 0.02 from its lattice point.
+    const Vec2 lowest = box.GetLowestGlobalGridPoint();
+    EXPECT_NEAR(lowest.y, 29.5f, 0.021f);
+    for (const Vec2& point : box.localColliderGridPoints)
+        EXPECT_GE(box.GetTransform().TransformPoint(point).y, lowest.y);
+    EXPECT_THAT(box.localColliderGridPoints, ::testing::Contains(box.GetRandomGridPoint()));
+    EXPECT_EQ(box.GetClosestPointTo({3, 30}), Vec2(0.5f, 30));
+
+    float distance = 0;
+    EXPECT_EQ(box.GetNearestLocalHoldingPoint({0, 30}, distance), Vec2());
+    EXPECT_EQ(distance, std::numeric_limits<float>::max());
+    box.gripDatas = {{.gripPoint = {0, 0.2f}}, {.gripPoint = {0, -0.2f}}, {.gripPoint = {0.4f, 0}}};
+    box.GetTransform().SetPosition(Vec2(1, 30));
+    EXPECT_EQ(box.GetNearestLocalHoldingPoint({1, 30}, distance), Vec2(0, -0.2f)) << "a tie goes to the later point";
+    EXPECT_NEAR(distance, 0.04f, 1e-6f);
+
+    // Without a grid; then without a collider, it is its own closest point.
+    PhysicalBeh& floating = SpawnFloating({4, 30});
+    floating.localColliderGridPoints.clear();
+    EXPECT_EQ(floating.GetRandomGridPoint(), Vec2());
+    EXPECT_EQ(floating.GetLowestGlobalGridPoint(), Vec2());
+    EXPECT_TRUE(Logged("hasn't baked their local collider grid points"));
+    Destroy(*floating.colliders.front());
+    RunFrames();
+    EXPECT_EQ(floating.GetClosestPointTo({9, 30}), Vec2(4, 30));
+}
+
+TEST_F(PhysicalBehTest, ClearingItsDecalsEmptiesEveryKind) {
+    PhysicalBeh& box = SpawnFloating({0, 3});
+    const auto blood = Resources::Load<DecalData>("Decals/HumanBlood");
+    const auto scorch = Resources::Load<DecalData>("Decals/BlastMark");
+    box.Owner().Send(Messages::kDecal, DecalAdditionalData(blood, {0, 3}));
+    box.Owner().Send(Messages::kDecal, DecalAdditionalData(scorch, {0.3f, 3}));
+    const auto controllers = box.GetComponents<DecalController>();
+    ASSERT_EQ(controllers.size(), 2u);
+    box.ClearAllDecals();
+    for (const DecalController* controller : controllers) EXPECT_EQ(controller->Count(), 0);
+}
+
+TEST_F(PhysicalBehTest, AShockChargesItByTheFrame) {
+    PhysicalBeh& box = SpawnFloating({0, 3});
+    box.SetCharge(2);
+    box.Owner().Send(Messages::kShocked, Zap{});
+    EXPECT_NEAR(box.Charge(), 2 + Time::Delta() * 25, 1e-5f);
 }
 
 TEST_F(PhysicalBehTest, DisintegrationTakesAnObjectOutButKeepsItRegistered) {

@@ -98,6 +98,9 @@ TEST(UtilsText, SnakeCaseTimesBytesAndDigests) {
     EXPECT_EQ(OptHhMmSs(3723, ":", ":", ""), "01:02:03");
     EXPECT_EQ(OptDHhMm(86399, "d ", "h ", "m"), "23h 59m");
     EXPECT_EQ(OptDHhMm(86400, "d ", "h ", "m"), "1d 00h 00m");
+    const Parts withDays = Calc1(90061), withoutDays = Calc(90061);
+    EXPECT_EQ(std::tie(withDays.day, withDays.hour, withDays.min, withDays.sec), std::tuple(1, 1, 1, 1));
+    EXPECT_EQ(std::tie(withoutDays.day, withoutDays.hour, withoutDays.min, withoutDays.sec), std::tuple(0, 25, 1, 1));
 
     EXPECT_EQ(Utils::GetFormattedByteString(999), "999 B");
     EXPECT_EQ(Utils::GetFormattedByteString(12'345'678), "12 MB");

@@ -25,6 +25,16 @@ float Between(Vec2 range) {
     return Random::Range(range.x, range.y);
 }
 
+/// The turn that lies `share` of the way from none towards a turn of `degrees`, interpolating the two rotations
+/// linearly and normalising, the short way round. A share of 15/360 spreads draws over the whole circle across about
+/// five degrees either side.
+float InterpolatedTurn(float degrees, float share) {
+    // A turn about the view axis as the pair (cos, sin) of its half angle; a pair and its negative turn alike.
+    Vec2 towards = DirectionOf(degrees / 2);
+    if (towards.x < 0) towards = -towards;
+    return 2 * AngleOf(Vec2(1 - share, 0) + towards * share);
+}
+
 } // namespace
 
 void Describe(EnumBuilder<BloodSpalshParticles::DirectionModes>& type) {
@@ -73,7 +83,7 @@ void BloodSpalshParticles::CreateParticle(int index) {
 }
 
 Vec2 BloodSpalshParticles::EjectionVector(int index) const {
-    const float spread = Random::Range(0, 360) * angleRandomisation / 360;
+    const float spread = InterpolatedTurn(Random::Range(0, 360), angleRandomisation / 360);
     Vec2 base;
     switch (directionMode) {
         case DirectionModes::Circle: {

@@ -124,7 +124,10 @@ public:
     void SetPose(RagdollPose& pose);
     /// Holds every joint at its present angle.
     RagdollPose GenerateBasePose() const;
+    /// Adds a base pose, ready to be taken.
     void CreatePose();
+    /// Replaces the poses by one base pose for each state, and takes the first, so that a live character holds
+    /// itself as it stands.
     void InitialiseAllPoses();
 
     // Looks: CharacterLooks.cpp

@@ -100,6 +100,7 @@ RagdollPose Character::GenerateBasePose() const {
 
 void Character::CreatePose() {
     poses.push_back(GenerateBasePose());
+    poses.back().ConstructDictionary();
 }
 
 void Character::InitialiseAllPoses() {
@@ -109,8 +110,12 @@ void Character::InitialiseAllPoses() {
         RagdollPose pose = GenerateBasePose();
         pose.state = static_cast<PoseState>(state);
         pose.name = std::string(EnumName(pose.state));
+        pose.ConstructDictionary();
         poses.push_back(std::move(pose));
     }
+    // The old poses' places are gone: each state and the active pose are taken again from the new ones.
+    CreateLinkedPoseDictionary();
+    SetPose(poses.front());
 }
 
 } // namespace yard

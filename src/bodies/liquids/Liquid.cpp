@@ -198,7 +198,9 @@ void LiquidMixingController::Mix(LiquidContainer& container) {
 void RegisterBuiltInLiquids() {
     LiquidMixingController::MixInstructions().clear();
     Liquid::ClearLiquidRegistry();
+    // In the order of their ids, which is the order in which GetAll gives them.
     Liquid::Register(LiquidType::Blood, std::make_shared<Blood>());
+    RegisterCorrosiveBlood();
     Liquid::Register(LiquidType::Oil, std::make_shared<Oil>());
     Liquid::Register(LiquidType::Nitro, std::make_shared<Nitroglycerine>());
     RegisterSerums();

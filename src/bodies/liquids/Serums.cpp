@@ -245,8 +245,11 @@ public:
 
 } // namespace
 
-void RegisterSerums() {
+void RegisterCorrosiveBlood() {
     Liquid::Register(LiquidType::CorrosiveBlood, std::make_shared<CorrosiveBlood>());
+}
+
+void RegisterSerums() {
     Liquid::Register(LiquidType::Acid, std::make_shared<AcidLiquid>());
     Liquid::Register(LiquidType::LifeSerum, std::make_shared<LifeSerumLiquid>());
     Liquid::Register(LiquidType::UltraStrengthSerum, std::make_shared<UltraStrengthSerumLiquid>());

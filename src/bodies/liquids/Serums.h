@@ -4,7 +4,9 @@ namespace yard {
 
 class BodyPartBehaviour;
 
-/// Registers the liquids that act on bodies: corrosive blood, acid and the three serums, under their ids.
+/// Registers corrosive blood under its id.
+void RegisterCorrosiveBlood();
+/// Registers the other liquids that act on bodies, acid and the three serums, under their ids and in that order.
 void RegisterSerums();
 /// Acid in that limb stops dissolving it. Nothing happens to a limb that no acid is dissolving.
 void StopDissolving(const BodyPartBehaviour& limb);

@@ -84,8 +84,9 @@ void MarkBlast(const ExplosionEnabler::ExplosionParameters& parameters) {
     const int count = Physics::FindInCircle(center, reach, {}, buffer);
     for (Collider* collider : Found(buffer, count)) {
         if (!collider) continue;
+        // A collider on a child, such as a wheel, marks the object that it belongs to.
         PhysicalBeh* physical = World::FindPhysical(&collider->GetTransform());
-        if (!physical || &physical->GetTransform() != &collider->GetTransform()) continue;
+        if (!physical) continue;
         const DecalAdditionalData mark(World::main->blastMarkDecal, collider->ClosestPoint(center), Color::White(),
                                        kBlastMarkSize);
         physical->Owner().Send(Messages::kDecal, mark);

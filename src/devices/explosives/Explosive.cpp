@@ -180,8 +180,10 @@ void Explosive::AffectVictims() const {
     const int count = Physics::FindInCircle(Vec2(GetTransform().Position()), range, {}, buffer);
     for (const Ref<Collider>& collider : std::span(buffer).first(static_cast<std::size_t>(count))) {
         if (!collider || &collider->Owner() == &Owner()) continue;
+        // Once for each collider, also for those on an object's children, such as a vehicle's wheels; a collider on
+        // a child of the bomb itself is the bomb's own.
         PhysicalBeh* victim = World::FindPhysical(&collider->GetTransform());
-        if (victim && &victim->GetTransform() == &collider->GetTransform()) AffectVictim(*victim);
+        if (victim && victim != _phys.Get()) AffectVictim(*victim);
     }
 }
 

@@ -33,8 +33,9 @@ constexpr float kShakeIntensity = 150;
 constexpr float kShakeDistanceInfluence = 0.1f;
 constexpr float kFlashSeconds = 0.032f;
 constexpr float kMaxDarkSeconds = 0.3f;
-constexpr int kMinFlashes = 2;
-constexpr int kMaxFlashes = 4;
+/// The number of flashes is drawn from this integer range, whose upper end is left out, before each flash.
+constexpr int kFlashesFrom = 2;
+constexpr int kFlashesBelow = 4;
 
 LayerMask StrikeMask() {
     return LayerMask::Of(GameLayers::kObjects) | LayerMask::Of(GameLayers::kBounds);
@@ -68,7 +69,7 @@ Routine WeatherLightningBehaviour::Strike() {
 
     if (SpriteRenderer* flash = lightSprite) flash->GetTransform().SetPosition(Vec3(origin, at.z));
     if (AudioSource* source = audioSource) source->PlayOneShot(Utils::PickRandom(thunder));
-    ShapeBolt(origin, hit);
+    ShapeBolt(Vec3(origin, at.z), hit);
 
     ExplosionEnabler::CreateExplosionWithWater(Water::IsPointUnderWater(hit.point),
                                                {.fragmentationRayCount = kFragmentRays,
@@ -87,7 +88,7 @@ Routine WeatherLightningBehaviour::Strike() {
         shake->Shake(kShakeIntensity, hit.point, kShakeDistanceInfluence);
     }
 
-    for (int shown = 0; shown < Random::RangeInt(kMinFlashes, kMaxFlashes + 1); ++shown) {
+    for (int shown = 0; shown < Random::RangeInt(kFlashesFrom, kFlashesBelow); ++shown) {
         ShowBolt(true);
         co_await Wait::Seconds(kFlashSeconds);
         ShowBolt(false);
@@ -95,19 +96,23 @@ Routine WeatherLightningBehaviour::Strike() {
     }
 }
 
-void WeatherLightningBehaviour::ShapeBolt(Vec2 origin, const RayHit& hit) {
+void WeatherLightningBehaviour::ShapeBolt(Vec3 origin, const RayHit& hit) {
     LineRenderer* line = lineRenderer;
     if (!line) return;
+    const Vec2 start(origin);
     const float seed = kSeedRange * Random::Value();
     const float amplitude = kAmplitudeShare * hit.distance;
     const std::size_t count = line->positions.size();
+    vertices.resize(count);
     for (std::size_t j = 0; j < count; ++j) {
-        // The last vertex stops one step short of the ground.
+        // The last vertex stops one step short of the ground; the bolt comes forward as it falls.
         const float along = static_cast<float>(j) / static_cast<float>(count);
         const float swell = 1 - std::abs(2 * along - 1);
         const Vec2 noise = Utils::GetPerlin2Mapped(seed, amplitude > 0 ? along / amplitude * kNoiseFrequency : 0);
         const Vec2 jitter = Random::InsideUnitCircle();
-        line->positions[j] = origin + (hit.point - origin) * along + amplitude * swell * (noise + kJitter * jitter);
+        const Vec2 point = start + (hit.point - start) * along + amplitude * swell * (noise + kJitter * jitter);
+        vertices[j] = Vec3(point, origin.z * (1 - along));
+        line->positions[j] = point;
     }
     line->useWorldSpace = true;
 }

@@ -26,6 +26,9 @@ public:
     Ref<SpriteRenderer> lightSprite;
     /// The bolt has as many vertices as the line has positions.
     Ref<LineRenderer> lineRenderer;
+    /// The last bolt with its depth, which runs from the strip's down to none at the ground. The line draws them
+    /// flat, in its sorting order.
+    std::vector<Vec3> vertices;
 
     static void Describe(TypeBuilder<WeatherLightningBehaviour>& type);
 
@@ -34,7 +37,7 @@ private:
     void OnFrame() override;
 
     Routine Strike();
-    void ShapeBolt(Vec2 origin, const RayHit& hit);
+    void ShapeBolt(Vec3 origin, const RayHit& hit);
     void ShowBolt(bool visible);
 
     float _sinceChance = 0;

@@ -81,8 +81,10 @@ Vec2 GetRandomPointInCollider(const Collider& collider) {
         u = 1 - u;
         v = 1 - v;
     }
+    // The triangles lie in the collider's own space.
     const Collider::Triangle& corners = *chosen;
-    return corners[0] + u * (corners[1] - corners[0]) + v * (corners[2] - corners[0]);
+    return collider.GetTransform().TransformPoint(corners[0] + u * (corners[1] - corners[0]) +
+                                                  v * (corners[2] - corners[0]));
 }
 
 } // namespace ColliderUtils
