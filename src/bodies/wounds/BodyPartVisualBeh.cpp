@@ -67,6 +67,7 @@ void BodyPartVisualBeh::Describe(TypeBuilder<BodyPartVisualBeh>& type) {
     type.Field("pointsToShow", &BodyPartVisualBeh::pointsToShow);
     type.Property("AcidProgress", &BodyPartVisualBeh::AcidProgress);
     type.Property("RottenProgress", &BodyPartVisualBeh::RottenProgress);
+    type.Property("WoundCount", &BodyPartVisualBeh::WoundCount);
 }
 
 void BodyPartVisualBeh::OnCreate() {
@@ -100,6 +101,7 @@ void BodyPartVisualBeh::AddWound(DamageType type, Vec2 worldPoint, float damage,
     if (!_person || !renderer) return;
     const DamageInfo wound{renderer, GetTransform().InverseTransformPoint(worldPoint), damage, size, type};
     _isWounded = true;
+    if (type != DamageType::Heal) ++_woundCount;
     _person->ApplyDamage(std::span(&wound, 1));
 }
 

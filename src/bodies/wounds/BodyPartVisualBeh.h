@@ -45,6 +45,8 @@ public:
     /// Starts or stops the glow that makes its wounds fade within `duration` seconds.
     void SetHealingProcess(bool active, float duration);
     bool IsHealing() const { return _isHealing; }
+    /// The wounds painted on it so far, its neighbours' that show on it too; a healing glow is none.
+    int WoundCount() const { return _woundCount; }
     void ClearAllDamage();
 
     /// Both are clamped to 0..1.
@@ -87,6 +89,7 @@ private:
     std::deque<DamageInfo> _points;
     Progress _acid, _rot;
     bool _isWounded = false;
+    int _woundCount = 0;
 
     bool _isUnderVoltage = false;
     bool _isSkeletonShown = false;
