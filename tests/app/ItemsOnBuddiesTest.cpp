@@ -87,18 +87,19 @@ BodyPartBehaviour& StuckLimb(const SceneObject& syringe) {
 TEST_F(ItemsOnBuddiesTest, AThrownSyringeSticksInABuddyAndItsSerumActs) {
     struct Case {
         const char* id;
+        float height;
         LiquidType liquid;
         void (*before)(SceneObject& buddy);
         void (*expect)(const SceneObject& buddy, const BodyPartBehaviour& stuck);
     };
     const Case cases[] = {
-        {"Ultra strength serum", LiquidType::UltraStrengthSerum, [](SceneObject&) {},
+        {"Ultra strength serum", 1.2f, LiquidType::UltraStrengthSerum, [](SceneObject&) {},
          [](const SceneObject&, const BodyPartBehaviour& stuck) {
              // Each dose adds 350 to the limb's health and 20 to the force that breaks its bone.
              EXPECT_GE(stuck.initialHealth, 450);
              EXPECT_GE(stuck.breakingThreshold, 30);
          }},
-        {"Acid", LiquidType::Acid, [](SceneObject&) {},
+        {"Acid", 1.2f, LiquidType::Acid, [](SceneObject&) {},
          [](const SceneObject& buddy, const BodyPartBehaviour& stuck) {
              // It dissolves the limb in 8 s and reaches a neighbour 0.3 s later.
              EXPECT_GT(stuck.bodyPartVisualBeh->AcidProgress(), 0.1f);
@@ -107,7 +108,7 @@ TEST_F(ItemsOnBuddiesTest, AThrownSyringeSticksInABuddyAndItsSerumActs) {
                  dissolving += skin->AcidProgress() > 0;
              EXPECT_GE(dissolving, 3);
          }},
-        {"Life serum", LiquidType::LifeSerum,
+        {"Life serum", 1.2f, LiquidType::LifeSerum,
          [](SceneObject& buddy) {
              for (auto* limb : buddy.GetComponentsInChildren<BodyPartBehaviour>()) limb->health = 5;
          },
@@ -116,11 +117,11 @@ TEST_F(ItemsOnBuddiesTest, AThrownSyringeSticksInABuddyAndItsSerumActs) {
              for (const auto* limb : buddy.GetComponentsInChildren<BodyPartBehaviour>())
                  EXPECT_GT(limb->health, 90) << limb->ObjectName();
          }},
-        {"Water breathing serum", LiquidType::WaterBreathingSerum, [](SceneObject&) {},
+        {"Water breathing serum", 1.75f, LiquidType::WaterBreathingSerum, [](SceneObject&) {},
          [](const SceneObject& buddy, const BodyPartBehaviour&) {
-             // The blood carries it to the head, where it keeps the lungs full.
+             // In the head it keeps the lungs full, under water too.
              const auto& head = *buddy.GetTransform().Find("Head")->Owner().GetComponent<LiquidFlowBehaviour>();
-             EXPECT_GT(head.GetAmount(*Liquid::GetLiquid(LiquidType::WaterBreathingSerum)), 0.01f);
+             EXPECT_GT(head.GetAmount(*Liquid::GetLiquid(LiquidType::WaterBreathingSerum)), 0.1f);
          }},
     };
     Play("boot veteran");
@@ -129,7 +130,7 @@ TEST_F(ItemsOnBuddiesTest, AThrownSyringeSticksInABuddyAndItsSerumActs) {
         Play("clear\n spawn Character/Buddy 0 1 as buddy\n wait 2");
         SceneObject& buddy = GetPlaytest().GetObject("buddy");
         serum.before(buddy);
-        Play(ThrowSyringe(serum.id));
+        Play(ThrowSyringe(serum.id, serum.height));
         const BodyPartBehaviour& stuck = StuckLimb(GetPlaytest().GetObject("syringe"));
         const Liquid& liquid = *Liquid::GetLiquid(serum.liquid);
         Play("wait 2.5");
