@@ -68,10 +68,12 @@ TEST_F(ItemsOnBuddiesTest, APowerHammerFallingOnAHeadStrikesAPowerBlow) {
     EXPECT_TRUE(GetPlaytest().FindObject("ImpactMetal(Clone)")) << "the blow's flash";
 }
 
-/// Throws a syringe from the left, needle first, at whatever stands at the origin; a buddy's chest is at 1.1.
-std::string ThrowSyringe(std::string_view id, float height = 1.1f) {
-    return fmt::format("spawn \"Vaccine/{}\" -1.2 {} as syringe\n set syringe Rigidbody.velocity [8, 0]\n wait 0.5", id,
-                       height);
+/// Throws a syringe from 1.2 to the left of the point, needle first, so that it arrives there after falling 0.11 on
+/// the way.
+std::string ThrowSyringe(std::string_view id, const SceneObject& target) {
+    const Vec2 at = Vec2(target.GetTransform().Position()) + Vec2(-1.2f, 0.11f);
+    return fmt::format("spawn \"Vaccine/{}\" {} {} as syringe\n set syringe Rigidbody.velocity [8, 0]\n wait 0.5", id,
+                       at.x, at.y);
 }
 
 /// The limb whose blood the syringe is stuck in; the test ends without one.
@@ -87,19 +89,19 @@ BodyPartBehaviour& StuckLimb(const SceneObject& syringe) {
 TEST_F(ItemsOnBuddiesTest, AThrownSyringeSticksInABuddyAndItsSerumActs) {
     struct Case {
         const char* id;
-        float height;
+        const char* limb;
         LiquidType liquid;
         void (*before)(SceneObject& buddy);
         void (*expect)(const SceneObject& buddy, const BodyPartBehaviour& stuck);
     };
     const Case cases[] = {
-        {"Ultra strength serum", 1.2f, LiquidType::UltraStrengthSerum, [](SceneObject&) {},
+        {"Ultra strength serum", "Chest", LiquidType::UltraStrengthSerum, [](SceneObject&) {},
          [](const SceneObject&, const BodyPartBehaviour& stuck) {
              // Each dose adds 350 to the limb's health and 20 to the force that breaks its bone.
              EXPECT_GE(stuck.initialHealth, 450);
              EXPECT_GE(stuck.breakingThreshold, 30);
          }},
-        {"Acid", 1.2f, LiquidType::Acid, [](SceneObject&) {},
+        {"Acid", "Chest", LiquidType::Acid, [](SceneObject&) {},
          [](const SceneObject& buddy, const BodyPartBehaviour& stuck) {
              // It dissolves the limb in 8 s and reaches a neighbour 0.3 s later.
              EXPECT_GT(stuck.bodyPartVisualBeh->AcidProgress(), 0.1f);
@@ -108,7 +110,7 @@ TEST_F(ItemsOnBuddiesTest, AThrownSyringeSticksInABuddyAndItsSerumActs) {
                  dissolving += skin->AcidProgress() > 0;
              EXPECT_GE(dissolving, 3);
          }},
-        {"Life serum", 1.2f, LiquidType::LifeSerum,
+        {"Life serum", "Chest", LiquidType::LifeSerum,
          [](SceneObject& buddy) {
              for (auto* limb : buddy.GetComponentsInChildren<BodyPartBehaviour>()) limb->health = 5;
          },
@@ -117,7 +119,7 @@ TEST_F(ItemsOnBuddiesTest, AThrownSyringeSticksInABuddyAndItsSerumActs) {
              for (const auto* limb : buddy.GetComponentsInChildren<BodyPartBehaviour>())
                  EXPECT_GT(limb->health, 90) << limb->ObjectName();
          }},
-        {"Water breathing serum", 1.75f, LiquidType::WaterBreathingSerum, [](SceneObject&) {},
+        {"Water breathing serum", "Head", LiquidType::WaterBreathingSerum, [](SceneObject&) {},
          [](const SceneObject& buddy, const BodyPartBehaviour&) {
              // In the head it keeps the lungs full, under water too.
              const auto& head = *buddy.GetTransform().Find("Head")->Owner().GetComponent<LiquidFlowBehaviour>();
@@ -130,7 +132,7 @@ TEST_F(ItemsOnBuddiesTest, AThrownSyringeSticksInABuddyAndItsSerumActs) {
         Play("clear\n spawn Character/Buddy 0 1 as buddy\n wait 2");
         SceneObject& buddy = GetPlaytest().GetObject("buddy");
         serum.before(buddy);
-        Play(ThrowSyringe(serum.id, serum.height));
+        Play(ThrowSyringe(serum.id, GetPlaytest().GetObject(std::string("buddy/") + serum.limb)));
         const BodyPartBehaviour& stuck = StuckLimb(GetPlaytest().GetObject("syringe"));
         const Liquid& liquid = *Liquid::GetLiquid(serum.liquid);
         Play("wait 2.5");
@@ -145,7 +147,7 @@ TEST_F(ItemsOnBuddiesTest, AThrownSyringeSticksInABuddyAndItsSerumActs) {
 TEST_F(ItemsOnBuddiesTest, ASyringeStuckInTheTankFillsItAndDrawsFromIt) {
     Play("boot veteran\n spawn Mechanism/Tank 0 0.6 as tank\n wait 1.5");
     const auto& tank = GetPlaytest().GetObject("tank").RequireComponent<LiquidTankBehaviour>();
-    Play(ThrowSyringe("Acid", 0.7f) + "\n wait 3.5");
+    Play(ThrowSyringe("Acid", GetPlaytest().GetObject("tank")) + "\n wait 3.5");
     // An idle tank takes all that a pushing syringe holds, 0.01 a step.
     EXPECT_NEAR(tank.TotalLiquidAmount(), SyringeBehaviour::kCapacity, 0.05f);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "catalogue/GameContentNames.h"
 #include "devices/activation/IPointTargetable.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Joints.h"
@@ -48,7 +49,7 @@ Vec2 FingerSpan() {
 /// Where the object points: up for a "MustRotate" object, else right; backwards when it is mirrored.
 Vec2 PointingDirection(const PhysicalBeh& object) {
     const Transform& transform = object.GetTransform();
-    const Vec2 direction = object.Owner().HasTag("MustRotate") ? transform.Up() : transform.Right();
+    const Vec2 direction = object.Owner().HasTag(GameTags::kMustRotate) ? transform.Up() : transform.Right();
     return object.isMirrored ? -direction : direction;
 }
 

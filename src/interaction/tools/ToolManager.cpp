@@ -18,6 +18,7 @@
 #include "interaction/resize/ResizeHandles.h"
 #include "interaction/tools/ToolBase.h"
 #include "sound/SoundManagerWrapper.h"
+#include "world/GameLayers.h"
 #include "world/Messages.h"
 #include "world/World.h"
 #include "world/physical/PhysicalBeh.h"
@@ -34,7 +35,7 @@ constexpr float kMinDepth = -0.9f;
 constexpr float kMaxDepth = 0.9f;
 
 LayerMask SelectionLayer() {
-    return LayerMask::Named({"Objects", "Debris"});
+    return LayerMask::Of(GameLayers::kObjects) | LayerMask::Of(GameLayers::kDebris);
 }
 
 float PointerReach() {
