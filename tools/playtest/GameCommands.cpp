@@ -2,8 +2,10 @@
 
 #include "catalogue/MenuItemsConfig.h"
 #include "devices/activation/UseSignal.h"
+#include "engine/core/Strings.h"
 #include "engine/inject/Container.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Serializer.h"
 #include "engine/render/Camera.h"
 #include "interaction/undo/UndoActions.h"
@@ -19,6 +21,7 @@
 #include "shell/scene/SceneHierarchy.h"
 #include "shell/services/SpawnService.h"
 #include "shell/states/GameStateManager.h"
+#include "world/Messages.h"
 #include "world/behaviours/Markers.h"
 #include "world/physical/PhysicalBeh.h"
 #include "world/utils/Utils.h"
@@ -84,10 +87,12 @@ void Spawn(Playtest& playtest, Arguments& arguments) {
     if (arguments.Take("as")) playtest.SetName(arguments.Word(), object);
 }
 
-void MoveCamera(Playtest&, Arguments& arguments) {
+void MoveCamera(Playtest& playtest, Arguments& arguments) {
     Camera& camera = Required(Camera::Main());
-    const float x = arguments.Number();
-    camera.GetTransform().SetPosition(Vec2(x, arguments.Number()));
+    const std::string first = arguments.Word();
+    const std::optional<float> x = strings::ParseFloat(first);
+    const Vec2 centre = x ? Vec2(*x, arguments.Number()) : CentreOf(playtest.GetObject(first));
+    camera.GetTransform().SetPosition(centre);
     camera.orthographicSize = arguments.NumberOr(camera.orthographicSize);
 }
 
@@ -142,6 +147,39 @@ void UseItem(SceneObject& object) {
     physical->Owner().Broadcast("Use", signal);
 }
 
+/// As two spread fingers on an item do: one use, then a continuous one every frame while they stay.
+void Hold(Playtest& playtest, Arguments& arguments) {
+    SceneObject& object = playtest.GetObject(arguments.Word());
+    const float seconds = arguments.Number();
+    UseItem(object);
+    const Ref<PhysicalBeh> physical = object.GetComponentInChildren<PhysicalBeh>();
+    for (int frames = CeilToInt(seconds / Playtest::kFrameSeconds); frames > 0 && physical; --frames) {
+        const UseSignal signal = UseSignal::FromPlayer();
+        Utils::Activations::SendContinuous(signal, *physical);
+        physical->Owner().Broadcast(Messages::kUseContinuous, signal);
+        playtest.RunFrames();
+    }
+}
+
+/// As a flick of the finger that lets go of it: every body of the object and its descendants moves at that speed.
+void Throw(Playtest& playtest, Arguments& arguments) {
+    const SceneObject& object = playtest.GetObject(arguments.Word());
+    const float x = arguments.Number();
+    const Vec2 velocity(x, arguments.Number());
+    const float spin = arguments.NumberOr(0);
+    for (Rigidbody* body : object.GetComponentsInChildren<Rigidbody>()) {
+        body->SetVelocity(velocity);
+        body->SetAngularVelocity(spin);
+    }
+}
+
+void Ignite(Playtest& playtest, Arguments& arguments) {
+    const SceneObject& object = playtest.GetObject(arguments.Word());
+    const std::vector<PhysicalBeh*> parts = object.GetComponentsInChildren<PhysicalBeh>();
+    if (parts.empty()) throw std::invalid_argument("it is not a physical object");
+    for (PhysicalBeh* part : parts) part->Ignite(true);
+}
+
 void AddGameCommands(PlaytestCommands& commands) {
     const PlaytestCommand added[] = {
         {"boot", "[veteran] [nowait]",
@@ -152,7 +190,12 @@ void AddGameCommands(PlaytestCommands& commands) {
         {"spawn", "ID X Y [mirrored] [as NAME]", "Drops an item with its centre at that world point, at no cost.",
          Spawn},
         {"use", "OBJECT", "Activates it once.", [](Playtest& p, Arguments& a) { UseItem(p.GetObject(a.Word())); }},
-        {"camera", "X Y [SIZE]", "Moves the view; SIZE is half its height.", MoveCamera},
+        {"hold", "OBJECT SECONDS", "Uses it and keeps it in use for that long, as a held trigger does.", Hold},
+        {"throw", "OBJECT VX VY [SPIN]",
+         "Sets the velocity (and degrees a second) of all its bodies, as a flick that lets go of it does.", Throw},
+        {"ignite", "OBJECT", "Sets fire to each of its parts whose material burns.", Ignite},
+        {"camera", "X Y [SIZE] | OBJECT [SIZE]", "Moves the view, or centres it on an object; SIZE is half its height.",
+         MoveCamera},
         {"map", "NAME", "Changes the map.", ChangeMap},
         {"clear", "", "Empties the sandbox.", [](Playtest&, Arguments&) { Get<LevelService>().ClearLevel(); }},
         {"give", "Coins|Gems|Tickets AMOUNT", "Changes a balance.", Give},

@@ -20,6 +20,8 @@ int main(int argc, char** argv) try {
     app.add_option("--size", size, "The screen's size")->type_name("WxH")->capture_default_str();
     app.add_flag("--no-draw", noDraw, "Use no OpenGL");
     app.add_option("--input", input, "As for the game")->check(CLI::IsMember({"touch", "mouse"}));
+    app.add_option("--shots", options.shotFolder, "Where the script's snap commands save their screenshots");
+    app.add_flag("--print-checks", options.printsChecks, "Print what each expect and await measured");
     app.add_option("--assets", options.extraAssetFolders, "A folder of assets to search first")
         ->allow_extra_args(false);
     app.add_option("script", script, "A file of commands, or - for standard input")->required();

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateReader.h"
@@ -12,13 +13,30 @@ namespace {
 
 constexpr double kDefaultTolerance = 1e-4;
 
-/// "OBJECT Component.Field[.inner...]"
+/// How the values of a field on an object and all its descendants fold into one number.
+enum class Aggregate { None, Sum, Min, Max };
+
+Aggregate TakeAggregate(Arguments& arguments) {
+    if (arguments.Take("sum")) return Aggregate::Sum;
+    if (arguments.Take("min")) return Aggregate::Min;
+    if (arguments.Take("max")) return Aggregate::Max;
+    return Aggregate::None;
+}
+
+/// "[sum|min|max] OBJECT Component.Field[.inner...]"
 struct FieldPath {
+    Aggregate aggregate;
     std::string object;
     std::vector<std::string> steps;
 
-    explicit FieldPath(Arguments& arguments) : object(arguments.Word()), steps(strings::Split(arguments.Word(), '.')) {
+    /// As the script said it, without the field.
+    std::string text;
+
+    explicit FieldPath(Arguments& arguments)
+        : aggregate(TakeAggregate(arguments)), object(arguments.Word()), steps(strings::Split(arguments.Word(), '.')) {
         if (steps.size() < 2) throw std::invalid_argument("expected Component.Field");
+        constexpr std::string_view kNames[] = {"", "sum ", "min ", "max "};
+        text = std::string(kNames[static_cast<int>(aggregate)]) + object;
     }
 
     /// On the object, or else on the first of its descendants that has one.
@@ -52,12 +70,7 @@ Json StepInto(const Json& value, const std::string& step) {
     return value.at(axis != std::string_view::npos ? axis : std::stoul(step));
 }
 
-Json ReadField(const Playtest& playtest, const FieldPath& path) {
-    if (path.steps[0] == "Object") {
-        const SceneObject* object = playtest.FindObject(path.object);
-        return Json{{"Exists", object != nullptr}, {"Active", object && object->ActiveInHierarchy()}}.at(path.steps[1]);
-    }
-    Component& component = path.GetComponent(playtest);
+Json ReadMember(const FieldPath& path, Component& component) {
     if (path.steps[1] == "Enabled") return component.Enabled();
     const MemberInfo& member = path.GetMember(component);
     Json json;
@@ -66,6 +79,38 @@ Json ReadField(const Playtest& playtest, const FieldPath& path) {
     });
     for (std::size_t i = 2; i < path.steps.size(); ++i) json = StepInto(json, path.steps[i]);
     return json;
+}
+
+/// Folds the field over every component of that kind on the object and its descendants; a flag counts as 1 or 0.
+Json ReadAggregate(const Playtest& playtest, const FieldPath& path) {
+    std::optional<double> folded;
+    playtest.GetObject(path.object).Walk(true, [&](SceneObject& at) {
+        Component* component = FindComponentByKey(at, path.steps[0]);
+        if (!component) return true;
+        const Json json = ReadMember(path, *component);
+        if (!json.is_number() && !json.is_boolean())
+            throw std::invalid_argument(fmt::format("{} is not a number: {}", path.steps[1], json.dump()));
+        const double value = json.is_boolean() ? (json.get<bool>() ? 1 : 0) : json.get<double>();
+        if (!folded) {
+            folded = value;
+        } else if (path.aggregate == Aggregate::Sum) {
+            *folded += value;
+        } else {
+            folded = path.aggregate == Aggregate::Min ? std::min(*folded, value) : std::max(*folded, value);
+        }
+        return true;
+    });
+    if (!folded) throw std::invalid_argument(fmt::format("{} has no {}", path.object, path.steps[0]));
+    return *folded;
+}
+
+Json ReadField(const Playtest& playtest, const FieldPath& path) {
+    if (path.steps[0] == "Object") {
+        const SceneObject* object = playtest.FindObject(path.object);
+        return Json{{"Exists", object != nullptr}, {"Active", object && object->ActiveInHierarchy()}}.at(path.steps[1]);
+    }
+    if (path.aggregate != Aggregate::None) return ReadAggregate(playtest, path);
+    return ReadMember(path, path.GetComponent(playtest));
 }
 
 /// JSON, or else a bare word as text.
@@ -89,12 +134,14 @@ struct Comparison {
     std::string operation = "==";
     Json expected;
     double tolerance = kDefaultTolerance;
+    std::string text;
 
     explicit Comparison(Arguments& arguments) {
         for (const char* known : {"<", "<=", ">", ">=", "!=", "=="}) {
             if (arguments.Take(known)) operation = known;
         }
-        const std::vector<std::string> pieces = strings::Split(arguments.Rest(), " within ");
+        text = arguments.Rest();
+        const std::vector<std::string> pieces = strings::Split(text, " within ");
         expected = ParseValue(pieces[0]);
         if (pieces.size() > 1) tolerance = std::stod(pieces[1]);
     }
@@ -109,13 +156,18 @@ struct Comparison {
 void ExpectWithin(Playtest& playtest, Arguments& arguments, float seconds) {
     const FieldPath path(arguments);
     const Comparison comparison(arguments);
-    if (!playtest.RunUntil([&] { return comparison.Holds(ReadField(playtest, path)); }, seconds)) {
-        throw std::runtime_error("it is " + ReadField(playtest, path).dump());
+    const bool held = playtest.RunUntil([&] { return comparison.Holds(ReadField(playtest, path)); }, seconds);
+    const Json actual = ReadField(playtest, path);
+    if (playtest.Options().printsChecks) {
+        playtest.Print(fmt::format("{} {} = {} ({} {})", path.text, fmt::join(path.steps, "."), actual.dump(),
+                                   comparison.operation, comparison.text));
     }
+    if (!held) throw std::runtime_error("it is " + actual.dump());
 }
 
 void Set(Playtest& playtest, Arguments& arguments) {
     const FieldPath path(arguments);
+    if (path.aggregate != Aggregate::None) throw std::invalid_argument("an aggregate cannot be set");
     if (path.steps.size() > 2) throw std::invalid_argument("only a whole field can be set");
     const Json json = ParseValue(arguments.Rest());
     if (path.steps[0] == "Object" && path.steps[1] == "Active")
@@ -150,13 +202,15 @@ void AddObjectCommands(PlaytestCommands& commands) {
     commands.insert(
         commands.end(),
         {
-            {"get", "OBJECT Component.Field[.x|.INDEX|.count]",
-             "Prints a value as JSON. There are also Object.Exists, Object.Active and Component.Enabled.",
+            {"get", "[sum|min|max] OBJECT Component.Field[.x|.INDEX|.count]",
+             "Prints a value as JSON. There are also Object.Exists, Object.Active and Component.Enabled. sum, min "
+             "and max fold a number or flag over every such component on the object and its descendants.",
              [](Playtest& p, Arguments& a) { p.Print(ReadField(p, FieldPath(a)).dump()); }},
             {"set", "OBJECT Component.Field VALUE", "Sets it.", Set},
-            {"expect", "OBJECT Component.Field [<|<=|>|>=|!=] VALUE [within TOLERANCE]", "Fails unless it is so.",
-             [](Playtest& p, Arguments& a) { ExpectWithin(p, a, 0); }},
-            {"await", "SECONDS OBJECT Component.Field ...", "Like expect, but runs frames for up to that long.",
+            {"expect", "[sum|min|max] OBJECT Component.Field [<|<=|>|>=|!=] VALUE [within TOLERANCE]",
+             "Fails unless it is so.", [](Playtest& p, Arguments& a) { ExpectWithin(p, a, 0); }},
+            {"await", "SECONDS [sum|min|max] OBJECT Component.Field ...",
+             "Like expect, but runs frames for up to that long.",
              [](Playtest& p, Arguments& a) { ExpectWithin(p, a, a.Number()); }},
             {"instantiate", "TEMPLATE X Y [as NAME]", "Copies any template into the world.", InstantiateTemplate},
             {"name", "OBJECT NAME", "Gives an object a name for the script.",

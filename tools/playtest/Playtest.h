@@ -21,6 +21,10 @@ struct PlaytestOptions {
     std::uint64_t seed = 1;
     DisplayOptions display{.mode = DisplayMode::Offscreen, .drawsEveryFrame = false};
     InputMode input = InputMode::Touch;
+    /// Where `snap` saves its screenshots; with none it saves nothing, so that a script can also run undrawn.
+    std::filesystem::path shotFolder;
+    /// Whether each expect and await prints what it measured, as "OBJECT Field = VALUE (CONDITION)".
+    bool printsChecks = false;
     /// Files of the assets that the game is not to find ("Prefabs/Box.json").
     std::vector<std::string> hiddenAssets;
 };

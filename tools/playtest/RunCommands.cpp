@@ -18,6 +18,17 @@ void Shot(Playtest&, Arguments& arguments) {
     files::Write(std::filesystem::absolute(arguments.Word()), Graphics::Screenshot().EncodePng());
 }
 
+void Snap(Playtest& playtest, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    if (name.empty() || name.find_first_of("/\\") != name.npos || name.starts_with('.'))
+        throw std::invalid_argument("a picture's name is a plain file name");
+    const std::filesystem::path& folder = playtest.Options().shotFolder;
+    if (folder.empty()) return;
+    if (!Display::Draws()) throw std::runtime_error("nothing is drawn with --no-draw");
+    std::filesystem::create_directories(folder);
+    files::Write(folder / (name + ".png"), Graphics::Screenshot().EncodePng());
+}
+
 void Stats(Playtest& playtest, Arguments&) {
     if (Display::Draws()) Graphics::Screenshot(); // Frames are drawn only on demand.
     playtest.Print(Json{
@@ -61,6 +72,7 @@ void AddRunCommands(PlaytestCommands& commands) {
             {"frames", "COUNT", "Runs that many frames.",
              [](Playtest& p, Arguments& a) { p.RunFrames(RoundToInt(a.Number())); }},
             {"shot", "FILE.png", "Saves a screenshot.", Shot},
+            {"snap", "NAME", "Saves a screenshot as NAME.png in the folder given by --shots, if one is.", Snap},
             {"stats", "", "Prints objects, draw_calls and state_hash as JSON.", Stats},
             {"resize", "WxH", "Changes the size of the screen.", Resize},
             {"focus", "on|off", "Gives or takes the focus.",
