@@ -67,7 +67,8 @@ private:
     Ref<PhysicalBeh> _phys;
     Ref<Rigidbody> _body;
     std::vector<Ref<SceneObject>> _linkedObjects;
-    float _automaticTimer = 0;
+    /// Starts past any interval, so that a launcher fresh from the catalogue fires at its first use.
+    float _automaticTimer = kInfinity;
 };
 
 } // namespace yard
