@@ -196,7 +196,8 @@ def limb(name, skin, kind_of_body):
             "useMotor": True, "motorStrength": 0,
         }
         del parent_centre
-    return {"name": name, "layer": "Objects", "position": list(centre), "components": components}
+    # Fragments and the hammer know a limb by its tag.
+    return {"name": name, "layer": "Objects", "tag": "Limb", "position": list(centre), "components": components}
 
 
 def character(name, skin, kind_of_body="human"):
