@@ -87,19 +87,20 @@ BodyPartBehaviour& StuckLimb(const SceneObject& syringe) {
 TEST_F(ItemsOnBuddiesTest, AThrownSyringeSticksInABuddyAndItsSerumActs) {
     struct Case {
         const char* id;
-        float height;
+        /// The limb it is thrown at, level with its centre: a buddy's size varies a little.
+        const char* limb;
         LiquidType liquid;
         void (*before)(SceneObject& buddy);
         void (*expect)(const SceneObject& buddy, const BodyPartBehaviour& stuck);
     };
     const Case cases[] = {
-        {"Ultra strength serum", 1.2f, LiquidType::UltraStrengthSerum, [](SceneObject&) {},
+        {"Ultra strength serum", "Chest", LiquidType::UltraStrengthSerum, [](SceneObject&) {},
          [](const SceneObject&, const BodyPartBehaviour& stuck) {
              // Each dose adds 350 to the limb's health and 20 to the force that breaks its bone.
              EXPECT_GE(stuck.initialHealth, 450);
              EXPECT_GE(stuck.breakingThreshold, 30);
          }},
-        {"Acid", 1.2f, LiquidType::Acid, [](SceneObject&) {},
+        {"Acid", "Chest", LiquidType::Acid, [](SceneObject&) {},
          [](const SceneObject& buddy, const BodyPartBehaviour& stuck) {
              // It dissolves the limb in 8 s and reaches a neighbour 0.3 s later.
              EXPECT_GT(stuck.bodyPartVisualBeh->AcidProgress(), 0.1f);
@@ -108,7 +109,7 @@ TEST_F(ItemsOnBuddiesTest, AThrownSyringeSticksInABuddyAndItsSerumActs) {
                  dissolving += skin->AcidProgress() > 0;
              EXPECT_GE(dissolving, 3);
          }},
-        {"Life serum", 1.2f, LiquidType::LifeSerum,
+        {"Life serum", "Chest", LiquidType::LifeSerum,
          [](SceneObject& buddy) {
              for (auto* limb : buddy.GetComponentsInChildren<BodyPartBehaviour>()) limb->health = 5;
          },
@@ -117,9 +118,10 @@ TEST_F(ItemsOnBuddiesTest, AThrownSyringeSticksInABuddyAndItsSerumActs) {
              for (const auto* limb : buddy.GetComponentsInChildren<BodyPartBehaviour>())
                  EXPECT_GT(limb->health, 90) << limb->ObjectName();
          }},
-        {"Water breathing serum", 1.75f, LiquidType::WaterBreathingSerum, [](SceneObject&) {},
+        {"Water breathing serum", "Head", LiquidType::WaterBreathingSerum, [](SceneObject&) {},
          [](const SceneObject& buddy, const BodyPartBehaviour&) {
-             // In the head it keeps the lungs full, under water too.
+             // In the head it keeps the lungs full, under water too; the needle's prick there is no fatal stab.
+             EXPECT_TRUE(buddy.GetComponent<Character>()->IsAlive());
              const auto& head = *buddy.GetTransform().Find("Head")->Owner().GetComponent<LiquidFlowBehaviour>();
              EXPECT_GT(head.GetAmount(*Liquid::GetLiquid(LiquidType::WaterBreathingSerum)), 0.1f);
          }},
@@ -130,7 +132,8 @@ TEST_F(ItemsOnBuddiesTest, AThrownSyringeSticksInABuddyAndItsSerumActs) {
         Play("clear\n spawn Character/Buddy 0 1 as buddy\n wait 2");
         SceneObject& buddy = GetPlaytest().GetObject("buddy");
         serum.before(buddy);
-        Play(ThrowSyringe(serum.id, serum.height));
+        const float height = buddy.GetTransform().Find(serum.limb)->Position().y;
+        Play(ThrowSyringe(serum.id, height));
         const BodyPartBehaviour& stuck = StuckLimb(GetPlaytest().GetObject("syringe"));
         const Liquid& liquid = *Liquid::GetLiquid(serum.liquid);
         Play("wait 2.5");
