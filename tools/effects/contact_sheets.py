@@ -18,9 +18,10 @@ from PIL import Image, ImageDraw, ImageFont
 ROOT = Path(__file__).resolve().parents[2]
 ROWS = ROOT / "tests" / "effects"
 FONT = Path("/usr/share/fonts/opentype/inter/Inter-Medium.otf")
-# The part of a 1280x720 screen that the catalogue, the buttons and the banner leave to the yard.
-YARD = (270, 150, 1280, 620)
-SCALE = 0.5
+# The part of a 1280x720 screen where the rows put their things (x from -3 to 5, from the floor up), clear of the
+# catalogue, the buttons and the banner.
+YARD = (300, 160, 1180, 620)
+SCALE = 0.55
 CAPTION_WIDTH = 520
 GAP = 8
 

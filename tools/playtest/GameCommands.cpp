@@ -2,6 +2,7 @@
 
 #include "catalogue/MenuItemsConfig.h"
 #include "devices/activation/UseSignal.h"
+#include "engine/core/Strings.h"
 #include "engine/inject/Container.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -86,10 +87,12 @@ void Spawn(Playtest& playtest, Arguments& arguments) {
     if (arguments.Take("as")) playtest.SetName(arguments.Word(), object);
 }
 
-void MoveCamera(Playtest&, Arguments& arguments) {
+void MoveCamera(Playtest& playtest, Arguments& arguments) {
     Camera& camera = Required(Camera::Main());
-    const float x = arguments.Number();
-    camera.GetTransform().SetPosition(Vec2(x, arguments.Number()));
+    const std::string first = arguments.Word();
+    const std::optional<float> x = strings::ParseFloat(first);
+    const Vec2 centre = x ? Vec2(*x, arguments.Number()) : CentreOf(playtest.GetObject(first));
+    camera.GetTransform().SetPosition(centre);
     camera.orthographicSize = arguments.NumberOr(camera.orthographicSize);
 }
 
@@ -190,8 +193,10 @@ void AddGameCommands(PlaytestCommands& commands) {
         {"hold", "OBJECT SECONDS", "Uses it and keeps it in use for that long, as a held trigger does.", Hold},
         {"throw", "OBJECT VX VY [SPIN]",
          "Sets the velocity (and degrees a second) of all its bodies, as a flick that lets go of it does.", Throw},
-        {"ignite", "OBJECT", "Sets fire to each of its parts that can burn.", Ignite},
-        {"camera", "X Y [SIZE]", "Moves the view; SIZE is half its height.", MoveCamera},
+        {"ignite", "OBJECT", "Holds a flame to each of its parts: those of a material that burns may catch fire.",
+         Ignite},
+        {"camera", "X Y [SIZE] | OBJECT [SIZE]", "Moves the view, or centres it on an object; SIZE is half its height.",
+         MoveCamera},
         {"map", "NAME", "Changes the map.", ChangeMap},
         {"clear", "", "Empties the sandbox.", [](Playtest&, Arguments&) { Get<LevelService>().ClearLevel(); }},
         {"give", "Coins|Gems|Tickets AMOUNT", "Changes a balance.", Give},

@@ -20,6 +20,8 @@ void Shot(Playtest&, Arguments& arguments) {
 
 void Snap(Playtest& playtest, Arguments& arguments) {
     const std::string name = arguments.Word();
+    if (name.empty() || name.find_first_of("/\\") != name.npos || name.starts_with('.'))
+        throw std::invalid_argument("a picture's name is a plain file name");
     const std::filesystem::path& folder = playtest.Options().shotFolder;
     if (folder.empty()) return;
     if (!Display::Draws()) throw std::runtime_error("nothing is drawn with --no-draw");

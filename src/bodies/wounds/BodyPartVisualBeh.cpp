@@ -54,6 +54,11 @@ constexpr float kHealGlowSize = 0.05f;
 
 } // namespace
 
+void Describe(EnumBuilder<DamageType>& type) {
+    type.Names({"None", "Blunt", "Bullet", "Stab", "Dismemberment", "Burn", "Charring", "Hematoma", "Explosion", "Heal",
+                "Acid"});
+}
+
 void BodyPartVisualBeh::Describe(TypeBuilder<BodyPartVisualBeh>& type) {
     type.Field("renderer", &BodyPartVisualBeh::renderer);
     type.Field("adjacentLimbs", &BodyPartVisualBeh::adjacentLimbs);
@@ -67,6 +72,7 @@ void BodyPartVisualBeh::Describe(TypeBuilder<BodyPartVisualBeh>& type) {
     type.Field("pointsToShow", &BodyPartVisualBeh::pointsToShow);
     type.Property("AcidProgress", &BodyPartVisualBeh::AcidProgress);
     type.Property("RottenProgress", &BodyPartVisualBeh::RottenProgress);
+    type.Property("Wounds", &BodyPartVisualBeh::Wounds);
     type.Property("WoundCount", &BodyPartVisualBeh::WoundCount);
 }
 
@@ -97,11 +103,17 @@ void BodyPartVisualBeh::AddDamagePoint(DamageType type, Vec2 worldPoint, float d
     }
 }
 
+int BodyPartVisualBeh::WoundCount() const {
+    int count = 0;
+    for (const auto& [type, wounds] : _wounds) count += wounds;
+    return count;
+}
+
 void BodyPartVisualBeh::AddWound(DamageType type, Vec2 worldPoint, float damage, float size) {
     if (!_person || !renderer) return;
     const DamageInfo wound{renderer, GetTransform().InverseTransformPoint(worldPoint), damage, size, type};
     _isWounded = true;
-    if (type != DamageType::Heal) ++_woundCount;
+    if (const auto kind = _wounds.find(type); kind != _wounds.end()) ++kind->second;
     _person->ApplyDamage(std::span(&wound, 1));
 }
 

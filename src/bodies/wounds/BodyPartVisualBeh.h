@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -45,8 +46,9 @@ public:
     /// Starts or stops the glow that makes its wounds fade within `duration` seconds.
     void SetHealingProcess(bool active, float duration);
     bool IsHealing() const { return _isHealing; }
-    /// The wounds painted on it so far, its neighbours' that show on it too; a healing glow is none.
-    int WoundCount() const { return _woundCount; }
+    /// The wounds painted on it so far, its neighbours' that show on it too, by kind; a healing glow is none.
+    const std::map<DamageType, int>& Wounds() const { return _wounds; }
+    int WoundCount() const;
     void ClearAllDamage();
 
     /// Both are clamped to 0..1.
@@ -89,7 +91,10 @@ private:
     std::deque<DamageInfo> _points;
     Progress _acid, _rot;
     bool _isWounded = false;
-    int _woundCount = 0;
+    std::map<DamageType, int> _wounds = {
+        {DamageType::Blunt, 0},         {DamageType::Bullet, 0},    {DamageType::Stab, 0},
+        {DamageType::Dismemberment, 0}, {DamageType::Burn, 0},      {DamageType::Charring, 0},
+        {DamageType::Hematoma, 0},      {DamageType::Explosion, 0}, {DamageType::Acid, 0}};
 
     bool _isUnderVoltage = false;
     bool _isSkeletonShown = false;

@@ -8,8 +8,11 @@
 namespace yard {
 
 class SpriteRenderer;
+template <class E>
+class EnumBuilder;
 
 enum class DamageType { None, Blunt, Bullet, Stab, Dismemberment, Burn, Charring, Hematoma, Explosion, Heal, Acid };
+void Describe(EnumBuilder<DamageType>& type);
 
 /// An entry of a limb's table of wounds.
 struct DamagePoint {
