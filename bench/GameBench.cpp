@@ -1,9 +1,12 @@
 // The whole game on its default map, one thread, simulated time. Each scene's physics is also copied into a bare
-// solver world, which steps the same bodies and joints (16/16 iterations, all awake) in the same run; "ratio" is the
-// game's time over the bare solver's for the same simulated time.
+// solver world, which steps the same bodies and joints (16/16 iterations) in the same run; "ratio" is the game's time
+// over the bare solver's for the same simulated time. The copy sleeps by the game's rule (a body that the game lets
+// sleep may sleep in the copy too), and is also timed with every body kept awake. Beside it stands a plain world of as
+// many ragdolls of 15 boxes, built in the same run: a copy that costs far more than that is solving a scene that
+// fights itself (bodies started inside each other or inside a wall), and the scene is what needs mending.
 //
-//   GameBench [start|physics|standing|standing400|heap|frames|draw|memory|memory200]...   (all but draw when none is
-//   named)
+//   GameBench [start|physics|standing|standing400|heap|frames|drawn|draw|memory|memory200]...   (all but drawn and
+//   draw when none is named)
 
 #include <box2d/box2d.h>
 #include <fmt/core.h>
@@ -25,6 +28,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/GameCommands.h"
 #include "shell/configs/ConfigsStorage.h"
@@ -40,7 +44,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kBareIterations = 16;
 constexpr int kFramesPerSecond = 60;
 constexpr int kStepsPerSecond = 50;
-constexpr float kBuddySpacing = 1.6f;
+/// Wide enough that no two buddies' arms start inside each other, narrow enough that 100 fit between the map's walls.
+constexpr float kBuddySpacing = 1.2f;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -67,8 +72,10 @@ const ItemData& Item(std::string_view id) {
 /// The game's solver world copied body by body, with the game's collision filter reduced to what it decided.
 class BareCopy final : private b2ContactFilter {
 public:
-    explicit BareCopy(b2World& original) {
-        _world.SetAllowSleeping(false);
+    /// `sleeps`: bodies may sleep where the game lets them (and start as awake as they are there); otherwise all are
+    /// kept awake.
+    BareCopy(b2World& original, bool sleeps) {
+        _world.SetAllowSleeping(sleeps && original.GetAllowSleeping());
         _world.SetContinuousPhysics(false);
         _world.SetContactFilter(this);
         std::unordered_map<const b2Body*, b2Body*> copies;
@@ -85,7 +92,8 @@ public:
             definition.gravityScale = body->GetGravityScale();
             definition.fixedRotation = body->IsFixedRotation();
             definition.enabled = body->IsEnabled();
-            definition.allowSleep = false;
+            definition.allowSleep = sleeps && body->IsSleepingAllowed();
+            definition.awake = !sleeps || body->IsAwake();
             b2Body* copy = _world.CreateBody(&definition);
             copies[body] = copy;
             for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
@@ -271,12 +279,8 @@ float GroundAt(float x) {
     return hit ? hit.point.y : 0;
 }
 
-/// A static floor of the given width whose top lies at the map's ground, for rows longer than the map.
-void LayFloor(float width) {
-    SceneObject& floor = SceneObject::Create("BenchFloor");
-    floor.GetTransform().SetPosition(Vec2(0, GroundAt(0) - 1));
-    floor.AddComponent<BoxCollider>().SetSize({width, 2});
-}
+/// The width between the map's walls.
+constexpr float kMapInside = 124;
 
 void SpawnRow(int count, float spacing) {
     const float ground = GroundAt(0);
@@ -295,64 +299,299 @@ void SpawnHeap(int count) {
     }
 }
 
+/// A plain solver world of ragdolls of 15 boxes each (head, neck, three for the trunk, two for each arm, three for each
+/// leg), standing side by side on a floor with their joints held stiff by motors, as the game's buddies stand: what so
+/// many bodies and joints cost when nothing in the scene fights.
+class PlainRagdolls {
+public:
+    PlainRagdolls(int count, float spacing) {
+        _world.SetAllowSleeping(false);
+        b2BodyDef floorDefinition;
+        b2Body* floor = _world.CreateBody(&floorDefinition);
+        b2PolygonShape floorShape;
+        floorShape.SetAsBox(count * spacing / 2 + 10, 1, b2Vec2(0, -1), 0);
+        floor->CreateFixture(&floorShape, 0);
+        for (int i = 0; i < count; ++i) Build(i, (static_cast<float>(i) - (count - 1) / 2.0f) * spacing);
+        // Let them settle on their feet, as the game's scenes do before they are timed.
+        for (int i = 0; i < kStepsPerSecond; ++i) Step();
+    }
+
+    [[gnu::noinline]] void StepSecond() {
+        for (int i = 0; i < kStepsPerSecond; ++i) Step();
+    }
+
+    int bodies = 0;
+    int joints = 0;
+
+private:
+    void Step() { _world.Step(Time::kStep, kBareIterations, kBareIterations); }
+
+    b2Body* Box(int ragdoll, float x, float y, float halfWidth, float halfHeight) {
+        b2BodyDef definition;
+        definition.type = b2_dynamicBody;
+        definition.position.Set(x, y);
+        definition.allowSleep = false;
+        b2Body* body = _world.CreateBody(&definition);
+        b2PolygonShape shape;
+        shape.SetAsBox(halfWidth, halfHeight);
+        b2FixtureDef fixture;
+        fixture.shape = &shape;
+        fixture.density = 1;
+        fixture.friction = 0.6f;
+        // The limbs of one ragdoll pass through each other, as a character's do.
+        fixture.filter.groupIndex = static_cast<int16>(-1 - ragdoll % 30000);
+        body->CreateFixture(&fixture);
+        ++bodies;
+        return body;
+    }
+
+    void Hinge(b2Body* parent, b2Body* child, float x, float y) {
+        b2RevoluteJointDef definition;
+        definition.Initialize(parent, child, b2Vec2(x, y));
+        definition.enableLimit = true;
+        definition.lowerAngle = -1.2f;
+        definition.upperAngle = 1.2f;
+        definition.enableMotor = true;
+        definition.maxMotorTorque = kHoldingTorque;
+        _world.CreateJoint(&definition);
+        ++joints;
+    }
+
+    void Build(int ragdoll, float x) {
+        b2Body* pelvis = Box(ragdoll, x, 1.0f, 0.16f, 0.1f);
+        b2Body* belly = Box(ragdoll, x, 1.22f, 0.15f, 0.11f);
+        b2Body* chest = Box(ragdoll, x, 1.46f, 0.17f, 0.13f);
+        b2Body* neck = Box(ragdoll, x, 1.65f, 0.05f, 0.05f);
+        b2Body* head = Box(ragdoll, x, 1.82f, 0.12f, 0.13f);
+        Hinge(pelvis, belly, x, 1.1f);
+        Hinge(belly, chest, x, 1.33f);
+        Hinge(chest, neck, x, 1.6f);
+        Hinge(neck, head, x, 1.7f);
+        for (const float side : {-1.0f, 1.0f}) {
+            const float arm = x + side * 0.22f, leg = x + side * 0.08f;
+            b2Body* upperArm = Box(ragdoll, arm, 1.4f, 0.05f, 0.14f);
+            b2Body* forearm = Box(ragdoll, arm, 1.12f, 0.045f, 0.14f);
+            Hinge(chest, upperArm, arm, 1.54f);
+            Hinge(upperArm, forearm, arm, 1.26f);
+            b2Body* thigh = Box(ragdoll, leg, 0.74f, 0.07f, 0.18f);
+            b2Body* shin = Box(ragdoll, leg, 0.38f, 0.06f, 0.18f);
+            b2Body* foot = Box(ragdoll, leg + 0.05f, 0.1f, 0.1f, 0.04f);
+            Hinge(pelvis, thigh, leg, 0.92f);
+            Hinge(thigh, shin, leg, 0.56f);
+            Hinge(shin, foot, leg, 0.16f);
+        }
+    }
+
+    /// Newton metres: far more than gravity's pull on these few hundred grams of boxes.
+    static constexpr float kHoldingTorque = 5;
+    b2World _world{b2Vec2(0, Physics::Gravity().y)};
+};
+
+/// Pairs of bodies of different objects (or an object and the map) that the solver would have to push apart at once:
+/// overlapping shapes that collide and are not jointed to each other. A scene starts with none, or the bench times a
+/// world fighting itself.
+bool Jointed(b2Body& a, const b2Body& b) {
+    for (b2JointEdge* edge = a.GetJointList(); edge; edge = edge->next) {
+        if (edge->other == &b && !edge->joint->GetCollideConnected()) return true;
+    }
+    return false;
+}
+
+int StartingOverlaps() {
+    b2World& world = PhysicsWorld::Current().Solver();
+    struct Query final : b2QueryCallback {
+        b2Fixture* fixture = nullptr;
+        int child = 0;
+        int found = 0;
+        bool ReportFixture(b2Fixture* other) override {
+            b2Body* a = fixture->GetBody();
+            b2Body* b = other->GetBody();
+            if (a >= b || other->IsSensor() || Jointed(*a, *b)) return true;
+            if (a->GetType() != b2_dynamicBody && b->GetType() != b2_dynamicBody) return true;
+            const Collider& first = ColliderOf(*fixture);
+            const Collider& second = ColliderOf(*other);
+            // A character's own limbs are its own affair: they start as its pose lays them, in the game as in the
+            // copy.
+            if (&first.Owner().GetTransform().Root() == &second.Owner().GetTransform().Root() ||
+                !Physics::LayersCollide(first.Owner().Layer(), second.Owner().Layer()) ||
+                Physics::IsIgnored(first, second)) {
+                return true;
+            }
+            for (int childB = 0; childB < other->GetShape()->GetChildCount(); ++childB) {
+                if (b2TestOverlap(fixture->GetShape(), child, other->GetShape(), childB, a->GetTransform(),
+                                  b->GetTransform())) {
+                    ++found;
+                    break;
+                }
+            }
+            return true;
+        }
+    } query;
+    for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() != b2_dynamicBody) continue;
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            if (fixture->IsSensor()) continue;
+            for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+                query.fixture = fixture;
+                query.child = child;
+                b2AABB box;
+                fixture->GetShape()->ComputeAABB(&box, body->GetTransform(), child);
+                world.QueryAABB(&query, box);
+            }
+        }
+    }
+    return query.found;
+}
+
+/// Makes the map's floor this wide and moves its walls out past its ends, for rows longer than the map.
+void WidenMap(float width) {
+    SceneObject& floor = Required(Scenes::FindObject("Floor"));
+    const Vec3 scale = floor.GetTransform().LocalScale();
+    floor.GetTransform().SetLocalScale(Vec3(width, scale.y, scale.z));
+    for (const auto& [name, side] : {std::pair{"LeftWall", -1.0f}, std::pair{"RightWall", 1.0f}}) {
+        Transform& wall = Required(Scenes::FindObject(name)).GetTransform();
+        const Vec2 at = wall.Position();
+        wall.SetPosition(Vec2(side * (width / 2 + wall.LocalScale().x / 2), at.y));
+    }
+}
+
+int AwakeBodies() {
+    int awake = 0;
+    for (b2Body* body = PhysicsWorld::Current().Solver().GetBodyList(); body; body = body->GetNext()) {
+        awake += body->GetType() == b2_dynamicBody && body->IsAwake();
+    }
+    return awake;
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    std::ranges::sort(values);
+    return values[std::min(values.size() - 1, static_cast<std::size_t>(fraction * values.size()))];
+}
+
 struct SecondCost {
-    double game = 0, bare = 0;
+    double game = 0;
+    /// The copy stepped by the game's rule for sleeping, and with every body kept awake.
+    double bare = 0, bareAwake = 0;
+    /// A plain world of as many 15-box ragdolls.
+    double plain = 0;
     int bodies = 0, joints = 0;
+    /// Dynamic bodies awake in the game when the last second ended.
+    int awake = 0;
 };
 
 [[gnu::noinline]] void GameSecond(Run& run) {
     run.Frames(kFramesPerSecond);
 }
 
-/// Simulated seconds of the game, each followed by the same second of a bare copy taken just before it.
-SecondCost MeasureSeconds(Run& run, int seconds) {
+template <class World>
+double TimeSecond(World& world) {
+    const double start = ThreadMilliseconds();
+    world.StepSecond();
+    return ThreadMilliseconds() - start;
+}
+
+/// Simulated seconds of the game, each followed by the same second of bare copies taken just before it.
+SecondCost MeasureSeconds(Run& run, int seconds, int ragdolls) {
     SecondCost cost;
     for (int i = 0; i < seconds; ++i) {
-        BareCopy bare(PhysicsWorld::Current().Solver());
-        cost.bodies = bare.bodies;
-        cost.joints = bare.joints;
-        double start = ThreadMilliseconds();
+        b2World& solver = PhysicsWorld::Current().Solver();
+        BareCopy sleeping(solver, true), awake(solver, false);
+        cost.bodies = sleeping.bodies;
+        cost.joints = sleeping.joints;
+        const double start = ThreadMilliseconds();
         GameSecond(run);
         cost.game += (ThreadMilliseconds() - start) / seconds;
-        start = ThreadMilliseconds();
-        bare.StepSecond();
-        cost.bare += (ThreadMilliseconds() - start) / seconds;
+        cost.bare += TimeSecond(sleeping) / seconds;
+        cost.bareAwake += TimeSecond(awake) / seconds;
     }
+    cost.awake = AwakeBodies();
+    PlainRagdolls plain(ragdolls, kBuddySpacing);
+    for (int i = 0; i < seconds; ++i) cost.plain += TimeSecond(plain) / seconds;
     return cost;
 }
 
 void Print(std::string_view name, const SecondCost& cost) {
-    fmt::print("{:<28} game {:8.1f} ms/s   bare {:8.1f} ms/s   ratio {:5.2f}   ({} bodies, {} joints)\n", name,
-               cost.game, cost.bare, cost.game / cost.bare, cost.bodies, cost.joints);
+    fmt::print(
+        "{:<26} game {:7.1f} ms/s | bare {:7.1f} ratio {:5.2f} | bare awake {:7.1f} ratio {:5.2f} | plain ragdolls "
+        "{:7.1f}, bare awake / plain {:4.2f} | {} bodies ({} awake), {} joints\n",
+        name, cost.game, cost.bare, cost.game / cost.bare, cost.bareAwake, cost.game / cost.bareAwake, cost.plain,
+        cost.bareAwake / cost.plain, cost.bodies, cost.awake, cost.joints);
 }
 
-SecondCost BuddyScene(std::string_view name, int count, bool heap, float floor) {
+enum class Layout { Row, Heap };
+
+SecondCost BuddyScene(std::string_view name, int count, Layout layout) {
     Run run;
     // The wound atlas has room for fewer characters than the largest scene holds, and says so once it is full.
     run.playtest->AllowErrors("Texture to small");
     run.Boot();
-    if (floor > 0) LayFloor(floor);
-    heap ? SpawnHeap(count) : SpawnRow(count, kBuddySpacing);
-    run.Frames(heap ? 4 * kFramesPerSecond : kFramesPerSecond);
-    const SecondCost cost = MeasureSeconds(run, 3);
+    const float rowWidth = static_cast<float>(count) * kBuddySpacing;
+    // The map holds 124 units between its walls; a longer row gets a floor as long, in place of the map's own.
+    if (layout == Layout::Row && rowWidth > kMapInside) WidenMap(rowWidth + 20);
+    layout == Layout::Heap ? SpawnHeap(count) : SpawnRow(count, kBuddySpacing);
+    if (const int overlaps = StartingOverlaps()) {
+        throw std::runtime_error(fmt::format("{}: {} pairs of bodies start inside each other", name, overlaps));
+    }
+    run.Frames(layout == Layout::Heap ? 4 * kFramesPerSecond : kFramesPerSecond);
+    const SecondCost cost = MeasureSeconds(run, 3, count);
     Print(name, cost);
     return cost;
 }
 
-constexpr float kLongFloor = 400 * kBuddySpacing + 20;
-
 void PhysicsScenes() {
-    BuddyScene("100 standing", 100, false, kLongFloor);
-    BuddyScene("100 in a heap", 100, true, 0);
-    const SecondCost hundred = BuddyScene("100 standing, long floor", 100, false, kLongFloor);
-    const SecondCost four = BuddyScene("400 standing, long floor", 400, false, kLongFloor);
-    fmt::print("{:<28} {:.2f} x the 100 (bare solver {:.2f} x)\n", "400 vs 100", four.game / hundred.game,
-               four.bare / hundred.bare);
+    const SecondCost hundred = BuddyScene("100 standing", 100, Layout::Row);
+    BuddyScene("100 in a heap", 100, Layout::Heap);
+    const SecondCost four = BuddyScene("400 standing, long floor", 400, Layout::Row);
+    fmt::print("{:<26} {:.2f} x the 100 (bare solver {:.2f} x, awake {:.2f} x)\n", "400 vs 100",
+               four.game / hundred.game, four.bare / hundred.bare, four.bareAwake / hundred.bareAwake);
 }
 
-double Percentile(std::vector<double> values, double fraction) {
-    std::ranges::sort(values);
-    return values[std::min(values.size() - 1, static_cast<std::size_t>(fraction * values.size()))];
+/// 100 standing buddies, all in view, drawn offscreen at 1280 x 720: the main thread's time a frame, and what the
+/// drawing itself takes of it (from the end of the effects to the end of the frame). They stand in four rows of 25, on
+/// the ground and on three unseen shelves above it, so that each is as large as at the game's usual zoom.
+void DrawnFrames() {
+    Run run(true);
+    run.Boot();
+    constexpr int kRows = 4, kColumns = 25;
+    constexpr float kRowHeight = 3.2f, kShelfThickness = 0.4f;
+    const float ground = GroundAt(0), width = kColumns * kBuddySpacing;
+    for (int row = 0; row < kRows; ++row) {
+        const float floor = ground + row * kRowHeight;
+        if (row > 0) {
+            SceneObject& shelf = SceneObject::Create(fmt::format("BenchShelf{}", row));
+            shelf.GetTransform().SetPosition(Vec2(0, floor - kShelfThickness / 2));
+            shelf.AddComponent<BoxCollider>().SetSize({width + 1, kShelfThickness});
+        }
+        for (int column = 0; column < kColumns; ++column) {
+            const float x = (static_cast<float>(column) - (kColumns - 1) / 2.0f) * kBuddySpacing;
+            SpawnItem(Item("Character/Buddy"), {x, floor + 1.2f});
+        }
+    }
+    Camera& camera = Required(Camera::Main());
+    // The rows are 30 units wide; the view's half-height is its half-width over the screen's 16:9.
+    camera.orthographicSize = (width + 2) / 2 / (1280.0f / 720.0f);
+    camera.GetTransform().SetPosition(Vec2(0, ground + kRows * kRowHeight / 2 - 0.5f));
+    run.Frames(2 * kFramesPerSecond);
+
+    struct Stamps {
+        double drawStart = 0, drawn = 0;
+        void BeforeDraw() { drawStart = ThreadMilliseconds(); }
+        void AfterDraw() { drawn += ThreadMilliseconds() - drawStart; }
+    } stamps;
+    Engine::On(Phase::Effects) += {&stamps, &Stamps::BeforeDraw};
+    Engine::On(Phase::EndOfFrame) += {&stamps, &Stamps::AfterDraw};
+    std::vector<double> frames, drawing;
+    for (int frame = 0; frame < 3 * kFramesPerSecond; ++frame) {
+        stamps.drawn = 0;
+        frames.push_back(run.TimeFrame());
+        drawing.push_back(stamps.drawn);
+    }
+    Engine::On(Phase::Effects).RemoveOwner(&stamps);
+    Engine::On(Phase::EndOfFrame).RemoveOwner(&stamps);
+    if (const char* shot = std::getenv("GAMEBENCH_SHOT")) run.playtest->Run(fmt::format("shot {}", shot));
+    fmt::print("{:<26} frame median {:.2f} ms, p90 {:.2f} ms; drawing median {:.2f} ms; {} draw calls\n",
+               "100 standing, drawn", Percentile(frames, 0.5), Percentile(frames, 0.9), Percentile(drawing, 0.5),
+               Graphics::DrawCalls());
 }
 
 void BusyFrames() {
@@ -496,13 +735,15 @@ int main(int argc, char** argv) try {
         else if (part == "physics")
             PhysicsScenes();
         else if (part == "standing")
-            BuddyScene("100 standing", 100, false, kLongFloor);
+            BuddyScene("100 standing", 100, Layout::Row);
         else if (part == "standing400")
-            BuddyScene("400 standing, long floor", 400, false, kLongFloor);
+            BuddyScene("400 standing, long floor", 400, Layout::Row);
         else if (part == "heap")
-            BuddyScene("100 in a heap", 100, true, 0);
+            BuddyScene("100 in a heap", 100, Layout::Heap);
         else if (part == "frames")
             BusyFrames();
+        else if (part == "drawn")
+            DrawnFrames();
         else if (part == "draw")
             DrawCalls();
         else if (part == "memory")

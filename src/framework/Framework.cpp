@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Scenes.h"
+#include "framework/ServicesContentNames.h"
 #include "framework/abstraction/AbTestRecords.h"
 #include "framework/gate/RemoteAvailabilityService.h"
 #include "framework/gate/RequiredAbDataStorage.h"
@@ -36,7 +37,7 @@ void StartFramework() {
     ThreadDispatcher::Initialize();
     Scheduler::Instance();
     if (CustomDebug::Enable() && !CustomGUI::HasFoundInstance()) {
-        Scenes::KeepAcrossLoads(Instantiate(Resources::LoadTemplate("Prefabs/Services/CustomGUI")));
+        Scenes::KeepAcrossLoads(Instantiate(Resources::LoadTemplate(ServicesNames::kCustomGuiTemplate)));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/helpers/Errors.h"
+#include "sound/SoundContentNames.h"
 #include "sound/config/HierarchicalSoundsConfig.h"
 #include "sound/keyed/AudioSourceWrapper.h"
 #include "sound/keyed/SoundManager.h"
@@ -13,7 +14,7 @@ namespace yard {
 
 namespace {
 
-constexpr std::string_view kVoiceTemplate = "Prefabs/AudioSourceWrapper";
+constexpr std::string_view kVoiceTemplate = SoundNames::kVoiceTemplate;
 constexpr std::string_view kGameSpeedParameter = "GameSoundsSpeed";
 constexpr int kInterfaceVoices = 5;
 constexpr int kGameVoices = 15;

@@ -68,10 +68,12 @@ TEST_F(ItemsOnBuddiesTest, APowerHammerFallingOnAHeadStrikesAPowerBlow) {
     EXPECT_TRUE(GetPlaytest().FindObject("ImpactMetal(Clone)")) << "the blow's flash";
 }
 
-/// Throws a syringe from the left, needle first, at whatever stands at the origin; a buddy's chest is at 1.1.
-std::string ThrowSyringe(std::string_view id, float height = 1.1f) {
-    return fmt::format("spawn \"Vaccine/{}\" -1.2 {} as syringe\n set syringe Rigidbody.velocity [8, 0]\n wait 0.5", id,
-                       height);
+/// Throws a syringe from 1.2 to the left of the point, needle first, so that it arrives there after falling 0.11 on
+/// the way.
+std::string ThrowSyringe(std::string_view id, const SceneObject& target) {
+    const Vec2 at = Vec2(target.GetTransform().Position()) + Vec2(-1.2f, 0.11f);
+    return fmt::format("spawn \"Vaccine/{}\" {} {} as syringe\n set syringe Rigidbody.velocity [8, 0]\n wait 0.5", id,
+                       at.x, at.y);
 }
 
 /// The limb whose blood the syringe is stuck in; the test ends without one.
@@ -87,7 +89,6 @@ BodyPartBehaviour& StuckLimb(const SceneObject& syringe) {
 TEST_F(ItemsOnBuddiesTest, AThrownSyringeSticksInABuddyAndItsSerumActs) {
     struct Case {
         const char* id;
-        /// The limb it is thrown at, level with its centre: a buddy's size varies a little.
         const char* limb;
         LiquidType liquid;
         void (*before)(SceneObject& buddy);
@@ -132,8 +133,7 @@ TEST_F(ItemsOnBuddiesTest, AThrownSyringeSticksInABuddyAndItsSerumActs) {
         Play("clear\n spawn Character/Buddy 0 1 as buddy\n wait 2");
         SceneObject& buddy = GetPlaytest().GetObject("buddy");
         serum.before(buddy);
-        const float height = buddy.GetTransform().Find(serum.limb)->Position().y;
-        Play(ThrowSyringe(serum.id, height));
+        Play(ThrowSyringe(serum.id, GetPlaytest().GetObject(std::string("buddy/") + serum.limb)));
         const BodyPartBehaviour& stuck = StuckLimb(GetPlaytest().GetObject("syringe"));
         const Liquid& liquid = *Liquid::GetLiquid(serum.liquid);
         Play("wait 2.5");
@@ -148,7 +148,7 @@ TEST_F(ItemsOnBuddiesTest, AThrownSyringeSticksInABuddyAndItsSerumActs) {
 TEST_F(ItemsOnBuddiesTest, ASyringeStuckInTheTankFillsItAndDrawsFromIt) {
     Play("boot veteran\n spawn Mechanism/Tank 0 0.6 as tank\n wait 1.5");
     const auto& tank = GetPlaytest().GetObject("tank").RequireComponent<LiquidTankBehaviour>();
-    Play(ThrowSyringe("Acid", 0.7f) + "\n wait 3.5");
+    Play(ThrowSyringe("Acid", GetPlaytest().GetObject("tank")) + "\n wait 3.5");
     // An idle tank takes all that a pushing syringe holds, 0.01 a step.
     EXPECT_NEAR(tank.TotalLiquidAmount(), SyringeBehaviour::kCapacity, 0.05f);
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "devices/activation/ActivationEmmiter.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "interaction/InteractionTest.h"
 #include "interaction/camera/CameraController.h"
@@ -59,27 +62,77 @@ TEST_F(MainRoadTest, ASecondFingerCirclingTurnsTheHeldCrate) {
     LiftFinger(0);
 }
 
-// Swung about by one finger, a held object settles at an angle instead of spinning round the finger, wherever it
-// was grabbed.
-TEST_F(MainRoadTest, OneFingerHoldsTheObjectSteady) {
-    for (const Vec2& grip : {Vec2(0), Vec2(0.2f, 0.2f)}) {
-        SCOPED_TRACE(grip.x);
-        PhysicalBeh& crate = RestingCrate({0, 0.4f});
-        const Vec2 grabbed = PositionOf(crate) + grip;
+// A quick turn that the crate has not followed yet when the second finger lifts is still made: the motor turns on
+// until the crate has nearly caught up, and then holds it there.
+TEST_F(MainRoadTest, AQuickTurnGoesOnAfterTheSecondFingerLifts) {
+    PhysicalBeh& crate = RestingCrate({0, 0.4f});
+    PressFinger(ScreenOf(PositionOf(crate)), 0);
+    MoveFinger(ScreenOf(Vec2(0, 2)), 0);
+    HoldFor(0.5f);
+    const float before = crate.GetTransform().Angle();
+
+    const Vec2 pivot = ScreenOf(Vec2(0, 2));
+    constexpr float kRadius = 150;
+    PressFinger(pivot + Vec2(kRadius, 0), 1);
+    MoveFinger(pivot + kRadius * DirectionOf(45), 1);
+    MoveFinger(pivot + kRadius * DirectionOf(90), 1);
+    LiftFinger(1);
+    EXPECT_LT(DeltaAngle(before, crate.GetTransform().Angle()), 80) << "the crate lags behind the fingers";
+    HoldFor(1);
+    EXPECT_NEAR(DeltaAngle(before, crate.GetTransform().Angle()), 90, 6);
+    EXPECT_LT(std::abs(crate.rigidbody->AngularVelocity()), 5.0f);
+    LiftFinger(0);
+}
+
+// Hanging from one finger, an object swings under gravity and comes to rest below the finger, wherever it was
+// grabbed. Once the finger stands still its swing only ever loses speed: it never spins faster than it swings.
+TEST_F(MainRoadTest, HangingFromOneFingerAnObjectSwingsAndComesToRestBelowIt) {
+    struct Case {
+        const char* item;
+        Vec2 grip; ///< In the item's own space.
+    };
+    for (const Case& held : {Case{"Crate", {0.2f, 0.2f}}, Case{"Pistol", {0.14f, 0.06f}}, Case{"Pistol", {0, 0}}}) {
+        SCOPED_TRACE(fmt::format("{} held at {} {}", held.item, held.grip.x, held.grip.y));
+        PhysicalBeh& item = RestingItem(held.item, {0, 0.4f});
+        Rigidbody& body = *item.rigidbody;
+        const Vec2 grabbed = item.GetTransform().TransformPoint(held.grip);
         PressFinger(ScreenOf(grabbed));
         const Vec2 lifted(0, 2.5f);
         for (int frame = 1; frame <= 10; ++frame) MoveFinger(Lerp(ScreenOf(grabbed), ScreenOf(lifted), frame / 10.0f));
-        for (int swing = 0; swing < 4; ++swing) {
-            for (int frame = 1; frame <= 4; ++frame) MoveFinger(ScreenOf(lifted + Vec2(swing % 2 ? -2.5f : 2.5f, 0)));
+        for (int shake = 0; shake < 4; ++shake) {
+            for (int frame = 1; frame <= 4; ++frame) MoveFinger(ScreenOf(lifted + Vec2(shake % 2 ? -2.5f : 2.5f, 0)));
         }
         MoveFinger(ScreenOf(lifted));
-        HoldFor(1.5f);
-        const float settled = crate.GetTransform().Angle();
-        HoldFor(0.5f);
-        EXPECT_NEAR(DeltaAngle(settled, crate.GetTransform().Angle()), 0, 2);
-        EXPECT_LT(std::abs(crate.rigidbody->AngularVelocity()), 10.0f);
+        HoldFor(0.5f); // until the dragger stands at the finger
+
+        // The speed that the swing's energy allows at the bottom of the swing, about the finger.
+        const auto swingSpeedLimit = [&] {
+            const Vec2 centre = body.WorldCenterOfMass();
+            const float lever = Distance(centre, lifted);
+            const float inertia = body.Inertia() + body.Mass() * lever * lever;
+            const float spin = body.AngularVelocity() * kDegToRad;
+            const float height = centre.y - (lifted.y - lever);
+            const float energy = 0.5f * inertia * spin * spin + body.Mass() * Length(Physics::Gravity()) * height;
+            return std::sqrt(2 * energy / inertia) * kRadToDeg;
+        };
+        const float limit = swingSpeedLimit();
+        float fastest = 0, lowestAngle = 1e9f, highestAngle = -1e9f;
+        for (int frame = 0; frame < 8 * 60; ++frame) {
+            RunFrames();
+            fastest = std::max(fastest, std::abs(body.AngularVelocity()));
+            lowestAngle = std::min(lowestAngle, item.GetTransform().Angle());
+            highestAngle = std::max(highestAngle, item.GetTransform().Angle());
+        }
+        EXPECT_LE(fastest, limit * 1.05f + 5) << "it gained speed while it swung";
+        if (held.grip != Vec2(0)) {
+            EXPECT_GT(highestAngle - lowestAngle, 20.0f) << "it swings";
+        }
+        const Vec2 centre = body.WorldCenterOfMass();
+        EXPECT_LT(std::abs(body.AngularVelocity()), 2.0f);
+        EXPECT_NEAR(centre.x, lifted.x, 0.03f) << "it hangs below the finger";
+        EXPECT_LT(centre.y, lifted.y + 0.01f);
         LiftFinger();
-        Destroy(crate.Owner());
+        Destroy(item.Owner());
         RunFrames();
     }
 }

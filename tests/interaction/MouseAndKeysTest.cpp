@@ -6,7 +6,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/Joints.h"
+#include "engine/render/SpriteRenderer.h"
 #include "interaction/InteractionTest.h"
+#include "interaction/resize/ResizeHandles.h"
 #include "interaction/tools/MoveTool.h"
 #include "interaction/tools/MoveToolBase.h"
 #include "interaction/tools/ToolManager.h"
@@ -77,22 +79,47 @@ TEST_F(MouseAndKeysTest, DeleteRemovesOnlyTheHeldItem) {
     EXPECT_EQ(Resolve<ISceneElements>().GetElement("Objects").GetTransform().ChildCount(), 2);
 }
 
-// A still press becomes a box selection only where it began on nothing: one on an object goes on holding it.
-TEST_F(MouseAndKeysTest, AStillPressDrawsABoxOnlyOnEmptySpace) {
+// A press held still for half a second starts a box selection, on empty space and on an object alike; the object
+// stays held and selected, and letting go where the press began changes nothing.
+TEST_F(MouseAndKeysTest, AStillPressStartsABoxSelectionWhereverItBegan) {
     ToolManager& tools = Resolve<ToolManager>();
     PhysicalBeh& crate = RestingCrate({0, 0.4f});
     struct Case {
         Vec2 at;
-        bool boxes;
+        bool onCrate;
     };
-    for (const Case& test : {Case{PositionOf(crate), false}, Case{{0, 4}, true}}) {
+    for (const Case& test : {Case{PositionOf(crate), true}, Case{{0, 4}, false}}) {
+        SCOPED_TRACE(test.onCrate);
         MouseTo(test.at);
         Key(KeyCode::MouseLeft, true);
-        RunSeconds(0.6f);
-        EXPECT_EQ(tools.IsSelecting(), test.boxes);
-        EXPECT_EQ(Selection().IsSelected(&crate), !test.boxes);
+        RunSeconds(0.4f);
+        EXPECT_FALSE(tools.IsSelecting());
+        RunSeconds(0.2f);
+        EXPECT_TRUE(tools.IsSelecting());
+        EXPECT_EQ(Selection().IsSelected(&crate), test.onCrate);
         Key(KeyCode::MouseLeft, false);
+        RunFrames();
+        EXPECT_FALSE(tools.IsSelecting());
     }
+}
+
+// The one press that starts no box: on a resize handle, whose targets the box would take away in the middle of
+// the resize.
+TEST_F(MouseAndKeysTest, AResizeHandleHeldStillKeepsItsTargets) {
+    ToolManager& tools = Resolve<ToolManager>();
+    PhysicalBeh& crate = RestingCrate({0, 0.4f});
+    Transform& toolsElement = Resolve<ISceneElements>().GetElement("Tools").GetTransform();
+    SceneObject& gizmo = Instantiate(Resources::LoadTemplate("Prefabs/Tools/ResizeHandles"), &toolsElement);
+    ResizeHandles& handles = gizmo.RequireComponent<ResizeHandles>();
+    handles.targets = {&crate};
+    RunFrames();
+    MouseTo(Vec2(handles.horizontalHandle->GetTransform().Position()));
+    Key(KeyCode::MouseLeft, true);
+    RunSeconds(0.6f);
+    ASSERT_TRUE(handles.IsDragging());
+    EXPECT_FALSE(tools.IsSelecting());
+    EXPECT_EQ(handles.ActiveTargetsCount(), 1);
+    Key(KeyCode::MouseLeft, false);
 }
 
 TEST_F(MouseAndKeysTest, WhilePausedSnappingPutsTheHeldCrateOnTheGridAndTurnsItInNotches) {

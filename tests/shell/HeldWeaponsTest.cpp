@@ -59,6 +59,47 @@ TEST_F(HeldWeaponsTest, EveryWeaponDroppedOnABuddySitsInItsHandsTheRightWayRound
     }
 }
 
+// In play a hand takes an item from the yard that is let go over it, as it takes one from the catalogue; one let go
+// over the head is not caught, so that what is thrown at a buddy still hits it.
+TEST_F(HeldWeaponsTest, InPlayAPistolFromTheYardLetGoOverAHandIsHeld) {
+    for (const auto& [target, held] : {std::pair{"B/HandRight", true}, {"B/Head", false}}) {
+        SCOPED_TRACE(target);
+        Play(fmt::format(R"(clear
+            spawn Character/Buddy 0 1 as B
+            spawn LightWeapon/Pistol -1.6 0.6 as G
+            wait 2.5
+            finger 0 down G
+            finger 0 move {0} 0.4
+            wait 0.3
+            finger 0 move {0} 0.1
+            finger 0 up
+            wait 1)",
+                         target));
+        EXPECT_EQ(Play("get B/HandRight GripBehaviour.IsHolding"), held ? "true\n" : "false\n");
+    }
+}
+
+class HeldWeaponsByMouseTest : public GameTest {
+protected:
+    HeldWeaponsByMouseTest() : GameTest(DisplayMode::NoDraw, InputMode::Mouse) {}
+};
+
+TEST_F(HeldWeaponsByMouseTest, InPlayAPistolFromTheYardLetGoOverAHandIsHeld) {
+    Play(R"(boot veteran
+        spawn Character/Buddy 0 1 as B
+        spawn LightWeapon/Pistol -1.6 0.6 as G
+        wait 2.5
+        mouse G
+        key MouseLeft down
+        mouse B/HandRight
+        wait 0.3
+        mouse B/HandRight
+        frames 2
+        key MouseLeft up
+        wait 1)");
+    EXPECT_EQ(Play("get B/HandRight GripBehaviour.IsHolding"), "true\n");
+}
+
 } // namespace
 
 } // namespace yard

@@ -12,6 +12,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/core/Json.h"
 #include "engine/core/Version.h"
 #include "engine/inject/MessageBus.h"
 #include "engine/io/BackgroundWriter.h"
@@ -27,6 +28,7 @@
 #include "shell/model/SaveModelService.h"
 #include "shell/services/FileService.h"
 #include "support/EngineTest.h"
+#include "support/game/GameTest.h"
 
 namespace yard {
 
@@ -126,6 +128,65 @@ TEST(SavingUnderFaults, AKillAtAnyMomentLeavesTheOldFileOrTheNewWhole) {
     std::cout << rounds << " kills: " << advanced << " after new saves, " << interrupted
               << " in the middle of a write, " << last << " saves in all\n";
     EXPECT_GT(advanced, 0);
+}
+
+/// Plays the script in the real program on that data folder, in a process of its own; its standard output comes
+/// through the pipe.
+pid_t StartPlaying(const fs::path& dataFolder, const fs::path& script, int& output) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        execl(PLAYTEST_PROGRAM, "playtest", "--no-draw", "--data-dir", dataFolder.c_str(), script.c_str(), nullptr);
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    output = pipeEnds[0];
+    return child;
+}
+
+/// The first line that the pipe gives, without its end.
+std::string ReadLine(int pipe) {
+    std::string line;
+    char c = 0;
+    while (read(pipe, &c, 1) == 1 && c != '\n') line += c;
+    return line;
+}
+
+// A crash loses no more than the last moments of play: progress reaches the disk soon after it is made, not only
+// when the game loses the focus or quits.
+TEST(SavingUnderFaults, AKillInTheMiddleOfPlayKeepsWhatWasPlayedBeforeIt) {
+    const TemporaryFolder folder;
+    const fs::path script = folder.Path() / "play.play";
+    // A new player takes the first buddy out for the tutorial and earns coins, then plays on until killed.
+    files::Write(script,
+                 "boot\n pull BuddySlot world 1.2 3 0.6\n wait 2\n give Coins 321\n wait 3\n player\n"
+                 " wait 3600\n");
+    int output = -1;
+    const pid_t child = StartPlaying(folder.Path() / "data", script, output);
+    ASSERT_GT(child, 0);
+    const std::string played = ReadLine(output);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_EQ(kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    close(output);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game stopped by itself: " << status;
+    const Json before = Json::parse(played);
+    ASSERT_EQ(before["Resources"]["Coins"], 321) << played;
+    ASSERT_EQ(before["Consumables"]["ConsumablesDict"]["Character/Buddy"]["Count"], 4) << played;
+    EXPECT_EQ(Json::parse(files::Read(folder.Path() / "data" / "Model" / "Player.json")), before);
+
+    std::ostringstream answers;
+    {
+        Playtest again({.dataFolder = folder.Path() / "data", .display = {.mode = DisplayMode::NoDraw}}, answers);
+        again.Run("boot\n player");
+        again.Quit();
+    }
+    EXPECT_EQ(Json::parse(answers.str())["Resources"], before["Resources"]);
 }
 
 enum class DiskFault { Full, ReadOnly };

@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
+#include "engine/core/Json.h"
+#include "engine/io/Files.h"
+
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "interaction/legacy_ui/NotificationControllerBehaviour.h"
 #include "interaction/undo/UndoControllerBehaviour.h"
 #include "shell/economy/ResourcesController.h"
 #include "shell/scene/SceneHierarchy.h"
@@ -72,6 +78,8 @@ TEST_F(CatalogueTest, ASidewaysDragCarriesTheObjectAndReleasesIt) {
     UndoControllerBehaviour::Undo();
     Play("frames 2");
     EXPECT_TRUE(Spawned().empty());
+    EXPECT_EQ(Required(NotificationControllerBehaviour::main.Get()).ShownTexts().back(), "<b>CRATE</b> removed")
+        << "named as the catalogue names it";
 }
 
 // The first few pixels decide: a swipe within 30 degrees of upright scrolls for the whole gesture, anything flatter
@@ -133,6 +141,42 @@ TEST_F(CatalogueTest, BalancesReadWithRoomForTheirIconAndGroupedThousands) {
     EXPECT_FALSE(view.ticketsObject->ActiveSelf());
     wallet.ChangeResource(ResourceType::Tickets, 1);
     EXPECT_TRUE(view.ticketsObject->ActiveSelf() && view.emptyObject->ActiveSelf());
+}
+
+// A slot that cannot spawn opens the window that says why: a locked item's buy window, an empty buddy's refill window.
+// A sideways drag of a locked item does nothing, and neither does paying with too few coins.
+TEST_F(CatalogueTest, ASlotThatCannotSpawnOpensTheWindowThatSaysWhy) {
+    Play("quit");
+    const std::filesystem::path model = DataFolder() / "Model" / "Player.json";
+    Json player = Json::parse(files::Read(model));
+    Json& unlocked = player["UnlockedItems"]["Items"];
+    unlocked.erase(std::find(unlocked.begin(), unlocked.end(), "LightWeapon/MachinePistol"));
+    player["Resources"]["Coins"] = 10;
+    // Emptied just now, by the game's clock, so that they do not come back at once.
+    player["Consumables"]["ConsumablesDict"]["Character/Buddy"]["Count"] = 0;
+    player["Consumables"]["ConsumablesDict"]["Character/Buddy"]["TimeStamp"] = 1772712000;
+    files::Write(model, player.dump());
+    Play("boot\n press PlayButton\n wait 0.6\n press LightWeaponTab\n wait 0.6");
+    const UiManager& ui = Get<UiManager>();
+
+    Play("pull MachinepistolSlot world 1 2 0.6\n wait 0.5");
+    EXPECT_TRUE(Spawned().empty());
+    EXPECT_FALSE(ui.IsWindowOpen(UiWindowType::BuyItemWindow));
+    Play("tap MachinepistolSlot\n wait 0.5");
+    ASSERT_TRUE(ui.IsWindowOpen(UiWindowType::BuyItemWindow));
+    Play("press Ui/BuyItemWindow/CommonBuyItemSlot/Buttons/Coins\n wait 0.5");
+    EXPECT_TRUE(ui.IsWindowOpen(UiWindowType::BuyItemWindow)) << "nothing is bought";
+    EXPECT_EQ(Get<ResourcesController>().GetAmount(ResourceType::Coins), 10);
+    Play("press Ui/BuyItemWindow/CommonBuyItemSlot/Close\n wait 0.5\n press CharacterTab\n wait 0.6");
+
+    for (const char* gesture : {"pull BuddySlot world 1 2 0.6", "tap BuddySlot"}) {
+        SCOPED_TRACE(gesture);
+        Play(fmt::format("{}\n wait 0.5", gesture));
+        EXPECT_TRUE(ui.IsWindowOpen(UiWindowType::RecoverBuddyWindow));
+        Play("press Ui/RecoverBuddyWindow/Panel/Close\n wait 0.5");
+        EXPECT_FALSE(ui.IsWindowOpen(UiWindowType::RecoverBuddyWindow));
+    }
+    EXPECT_TRUE(Get<SceneHierarchy>().GetElement("Humans").GetTransform().Children().empty());
 }
 
 } // namespace

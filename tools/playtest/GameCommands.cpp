@@ -177,7 +177,7 @@ void Ignite(Playtest& playtest, Arguments& arguments) {
     const SceneObject& object = playtest.GetObject(arguments.Word());
     const std::vector<PhysicalBeh*> parts = object.GetComponentsInChildren<PhysicalBeh>();
     if (parts.empty()) throw std::invalid_argument("it is not a physical object");
-    for (PhysicalBeh* part : parts) part->Ignite();
+    for (PhysicalBeh* part : parts) part->Ignite(true);
 }
 
 void AddGameCommands(PlaytestCommands& commands) {
@@ -193,8 +193,7 @@ void AddGameCommands(PlaytestCommands& commands) {
         {"hold", "OBJECT SECONDS", "Uses it and keeps it in use for that long, as a held trigger does.", Hold},
         {"throw", "OBJECT VX VY [SPIN]",
          "Sets the velocity (and degrees a second) of all its bodies, as a flick that lets go of it does.", Throw},
-        {"ignite", "OBJECT", "Holds a flame to each of its parts: those of a material that burns may catch fire.",
-         Ignite},
+        {"ignite", "OBJECT", "Sets fire to each of its parts whose material burns.", Ignite},
         {"camera", "X Y [SIZE] | OBJECT [SIZE]", "Moves the view, or centres it on an object; SIZE is half its height.",
          MoveCamera},
         {"map", "NAME", "Changes the map.", ChangeMap},

@@ -4,6 +4,7 @@
 #include "bodies/limbs/BodyPartBehaviour.h"
 #include "bodies/limbs/ConnectedNode.h"
 #include "bodies/liquids/Liquid.h"
+#include "catalogue/GameContentNames.h"
 #include "devices/weapons/Shot.h"
 #include "engine/core/Random.h"
 #include "engine/particles/ParticleSystem.h"
@@ -20,7 +21,7 @@ namespace yard {
 
 namespace {
 
-constexpr std::string_view kPoolable = "Poolable";
+constexpr std::string_view kPoolable = GameTags::kPoolable;
 constexpr float kAndroidShrugsOffBelow = 50;
 constexpr float kTornBleeding = 10;
 constexpr float kCrushedBleeding = 20;

@@ -10,6 +10,7 @@
 #include "bodies/liquids/Liquid.h"
 #include "bodies/liquids/Serums.h"
 #include "bodies/wounds/BodyPartVisualBeh.h"
+#include "catalogue/GameContentNames.h"
 #include "devices/melee/GripBehaviour.h"
 #include "devices/weapons/Shot.h"
 #include "engine/assets/Resources.h"
@@ -25,6 +26,7 @@
 #include "interaction/preferences/PreferencesManager.h"
 #include "interaction/tools/SelectionTool.h"
 #include "interaction/tools/ToolManager.h"
+#include "world/GameLayers.h"
 #include "world/World.h"
 #include "world/decals/DecalData.h"
 #include "world/physical/PhysicalBeh.h"
@@ -34,7 +36,7 @@ namespace yard {
 
 namespace {
 
-constexpr std::string_view kDisappearEffect = "Prefabs/Vfx/pfVfxDisappearanceObjectsRed";
+constexpr std::string_view kDisappearEffect = GameTemplates::ObjectDisappearingEffect;
 constexpr float kDetachedLifeSeconds = 20;
 constexpr float kStabberBleedsAbove = 0.05f;
 
@@ -163,7 +165,7 @@ void BodyPartBehaviour::OnDestroy() {
         selection->ClearSelection();
     }
     Destroy(_myStatus.Get());
-    if (Owner().Layer() == Layers::Find("Bounds") || !node || !node->isRoot) return;
+    if (Owner().Layer() == GameLayers::kBounds || !node || !node->isRoot) return;
     // Nothing is shown while the scene itself goes.
     if (!World::main || !World::main->debris || World::main->debris->IsPendingDestroy()) return;
     const SceneObject& effect = Resources::LoadTemplate(kDisappearEffect);

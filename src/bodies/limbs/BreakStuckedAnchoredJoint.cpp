@@ -12,6 +12,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
+#include "world/GameLayers.h"
 
 namespace yard {
 
@@ -54,7 +55,7 @@ void BreakStuckedAnchoredJoint::OnStep() {
         return collider && collider->MayMeetLine(from, to);
     });
     if (!mayBeWedged) return;
-    static const LayerMask kWedges = LayerMask::Named({"Objects", "Bounds"});
+    static const LayerMask kWedges = LayerMask::Of(GameLayers::kObjects) | LayerMask::Of(GameLayers::kBounds);
     std::array<RayHit, 8> hits;
     const int count = Physics::CastLineAll(from, to, {.layers = kWedges}, hits);
     for (int i = 0; i < count; ++i) {

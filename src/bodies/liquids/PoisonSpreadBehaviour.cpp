@@ -5,6 +5,7 @@
 #include "bodies/blood/LiquidFlowBehaviour.h"
 #include "bodies/character/Character.h"
 #include "bodies/limbs/BodyPartBehaviour.h"
+#include "bodies/liquids/LimbHealing.h"
 #include "bodies/liquids/Liquid.h"
 #include "bodies/liquids/Serums.h"
 #include "bodies/wounds/BodyPartVisualBeh.h"
@@ -18,6 +19,8 @@
 namespace yard {
 
 namespace {
+
+constexpr float kHealingBlood = 5;
 
 bool IsWhole(const LiquidFlowBehaviour* blood) {
     const BodyPartBehaviour* limb = blood ? blood->bodyPart.Get() : nullptr;
@@ -87,78 +90,17 @@ PoisonSpreadBehaviour* LifePoison::FindOn(SceneObject& limb) const {
 void LifePoison::Activate() {
     StopAllRoutines();
     if (!bodyPart) return;
-    GeneralHealing();
-    StartRoutine(FadeBurn());
-    StartRoutine(FadeAcid());
-    StartRoutine(FadeRot());
-    StartRoutine(FadeWounds());
-}
-
-void LifePoison::GeneralHealing() {
     BodyPartBehaviour& limb = *bodyPart;
-    limb.HealBone();
-    limb.health = limb.initialHealth;
-    limb.bruiseCount = 0;
+    LimbHealing::HealGenerally(limb);
     if (LiquidFlowBehaviour* blood = limb.liquidFlowBehaviour.Get()) {
-        blood->HealBleeding();
-        blood->bloodFlow = 5;
-        blood->isPump = blood->wasInitiallyPumping;
-        if (Liquid* own = Liquid::GetLiquid(limb.bloodLiquidType)) blood->AddLiquid(*own, 5);
-        blood->stabWoundCount = 0;
-        blood->gunshotWoundCount = 0;
+        if (Liquid* own = Liquid::GetLiquid(limb.bloodLiquidType)) blood->AddLiquid(*own, kHealingBlood);
     }
-    if (limb.roughClassification == BodyPartBehaviour::BodyPart::Head && limb.character) {
-        Character& character = *limb.character;
-        character.consciousness = 1;
-        character.shockLevel = 0;
-        character.painLevel = 0;
-        character.oxygenLevel = 1;
-    }
-}
-
-Routine LifePoison::FadeBurn() {
-    PhysicalBeh* physical = bodyPart ? bodyPart->physicalBeh.Get() : nullptr;
-    if (!physical) co_return;
-    physical->temperature = bodyPart->bodyTemperature;
-    while (physical->burnProgress > 0.1f) {
-        physical->burnProgress -= Time::Delta() * 0.16f;
-        co_await Wait::EndOfFrame();
-    }
-    physical->burnProgress = 0;
-}
-
-Routine LifePoison::FadeAcid() {
-    BodyPartVisualBeh* skin = bodyPart ? bodyPart->bodyPartVisualBeh.Get() : nullptr;
-    if (!skin) co_return;
-    while (skin->AcidProgress() > 0.1f) {
-        skin->SetAcidProgress(skin->AcidProgress() - Time::Delta() * 0.8f);
-        co_await Wait::EndOfFrame();
-    }
-    skin->SetAcidProgress(0);
-}
-
-Routine LifePoison::FadeRot() {
-    BodyPartVisualBeh* skin = bodyPart ? bodyPart->bodyPartVisualBeh.Get() : nullptr;
-    if (!skin) co_return;
-    while (skin->RottenProgress() > 0.1f) {
-        skin->SetRottenProgress(skin->RottenProgress() - Time::Delta() * 0.8f);
-        co_await Wait::EndOfFrame();
-    }
-    skin->SetRottenProgress(0);
-}
-
-Routine LifePoison::FadeWounds() {
-    BodyPartVisualBeh* skin = bodyPart ? bodyPart->bodyPartVisualBeh.Get() : nullptr;
-    if (!skin) co_return;
-    const auto deepest = [&] {
-        float most = 0;
-        for (const DamagePoint& point : skin->damagePoints) most = std::max(most, point.intensity);
-        return most;
-    };
-    while (deepest() > 0) {
-        for (DamagePoint& point : skin->damagePoints) point.intensity -= Time::Delta() * 0.5f;
-        co_await Wait::EndOfFrame();
-    }
+    // They run on this component and end with it.
+    const auto always = [] { return true; };
+    StartRoutine(LimbHealing::FadeBurn(limb, always));
+    StartRoutine(LimbHealing::FadeAcid(limb, always));
+    StartRoutine(LimbHealing::FadeRot(limb, always));
+    StartRoutine(LimbHealing::FadeWounds(limb, always));
 }
 
 void UltraStrengthPoison::Describe(TypeBuilder<UltraStrengthPoison>& type) {

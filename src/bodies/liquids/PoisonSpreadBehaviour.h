@@ -57,12 +57,6 @@ private:
     void Activate() override;
     PoisonSpreadBehaviour& AddTo(SceneObject& limb) const override;
     PoisonSpreadBehaviour* FindOn(SceneObject& limb) const override;
-
-    void GeneralHealing();
-    Routine FadeBurn();
-    Routine FadeAcid();
-    Routine FadeRot();
-    Routine FadeWounds();
 };
 
 /// Makes its limb much tougher and stronger, and spreads a little faster than life.

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <set>
 
 #include "bodies/blood/LiquidFlowBehaviour.h"
 #include "bodies/character/Character.h"
 #include "bodies/limbs/BodyPartBehaviour.h"
 #include "bodies/limbs/ConnectedNode.h"
+#include "bodies/liquids/LimbHealing.h"
 #include "bodies/liquids/Liquid.h"
 #include "bodies/wounds/BodyPartVisualBeh.h"
 #include "engine/async/Routine.h"
+#include "engine/async/RoutineHandle.h"
 #include "engine/async/Wait.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -50,8 +51,22 @@ public:
     std::string GetDisplayName() const override { return "Corrosive blood"; }
 
     void OnEnterLimb(BodyPartBehaviour& limb) override {
-        if (!limb.liquidFlowBehaviour || !_corroding.emplace(&limb).second) return;
-        limb.liquidFlowBehaviour->StartRoutine(Corrode(limb));
+        // The entry stays after the corrosion has run its course, so that the limb is corroded once.
+        if (!limb.liquidFlowBehaviour || _corroding.contains(&limb)) return;
+        _corroding.emplace(&limb, limb.liquidFlowBehaviour->StartRoutine(Corrode(limb)));
+    }
+
+    /// Stops the corrosion of that limb, and forgets it, so that corrosive blood entering it again starts anew.
+    void StopInfusion(const BodyPartBehaviour& limb) {
+        const auto found = _corroding.find(Ref<BodyPartBehaviour>(const_cast<BodyPartBehaviour*>(&limb)));
+        if (found == _corroding.end()) return;
+        found->second.Stop();
+        _corroding.erase(found);
+    }
+
+    void StopAllInfusions() {
+        for (const auto& [limb, routine] : _corroding) routine.Stop();
+        _corroding.clear();
     }
 
 protected:
@@ -84,7 +99,7 @@ private:
         }
     }
 
-    std::set<Ref<BodyPartBehaviour>> _corroding;
+    std::map<Ref<BodyPartBehaviour>, RoutineHandle> _corroding;
 };
 
 /// Dissolves the limb it enters and, one after another, all that hang together with it.
@@ -99,7 +114,7 @@ public:
 
     void OnEnterLimb(BodyPartBehaviour& limb) override {
         if (!limb.bodyPartVisualBeh || limb.bodyPartVisualBeh->AcidProgress() != 0 || !limb.liquidFlowBehaviour) return;
-        limb.liquidFlowBehaviour->StartRoutine(Spread(&limb, kDelayBetweenParts));
+        limb.liquidFlowBehaviour->StartRoutine(Spread(&limb, kDelayBetweenParts, std::make_shared<bool>(false)));
     }
 
     void StopDissolving(const BodyPartBehaviour& limb) {
@@ -110,18 +125,24 @@ public:
     }
 
 private:
-    Routine Spread(Ref<BodyPartBehaviour> limb, float delay) {
+    /// Dissolves the limb and, after the delay, spreads on from each of its neighbours in turn. Healing a limb while
+    /// the spread waits there ends that spread and every spread waiting on it: `ended` is shared by all of one run.
+    Routine Spread(Ref<BodyPartBehaviour> limb, float delay, std::shared_ptr<bool> ended) {
         if (!limb || _dissolving.contains(limb) || !IsInBody(*limb) || !limb->liquidFlowBehaviour) co_return;
         auto stopped = std::make_shared<bool>(false);
         _dissolving.emplace(limb, stopped);
         limb->liquidFlowBehaviour->StartRoutine(Dissolve(*limb, stopped));
         co_await Wait::Seconds(delay);
-        if (*stopped) co_return;
+        if (*stopped) {
+            *ended = true;
+            co_return;
+        }
         // Tearing and crushing change the list while this waits.
         const std::vector<Ref<BodyPartBehaviour>> neighbours =
             limb ? limb->connectedParts : std::vector<Ref<BodyPartBehaviour>>();
         for (const Ref<BodyPartBehaviour>& next : neighbours) {
-            if (next) co_await Spread(next, delay);
+            if (next) co_await Spread(next, delay, ended);
+            if (*ended) co_return;
         }
     }
 
@@ -147,6 +168,7 @@ class LifeSerumLiquid final : public TemporaryBodyLiquid {
 public:
     static constexpr float kHealSeconds = 1.3f;
     static constexpr float kDelayBetweenParts = 0.3f;
+    static constexpr float kRefilledBlood = 1;
 
     LifeSerumLiquid() : TemporaryBodyLiquid({0.6745283f, 1, 0.7830077f, 1}) {}
     std::string GetDisplayName() const override { return "Life serum"; }
@@ -155,6 +177,24 @@ public:
         Character* character = limb.character.Get();
         if (!character || character->isFullHealingStarted) return;
         character->StartRoutine(HealFrom(character, &limb));
+    }
+
+    /// Heals the limb and refills its blood to a whole unit at once, then fades its burns, acid, rot and wounds for
+    /// as long as the serum stays in it.
+    void HealLimb(BodyPartBehaviour& limb) {
+        LiquidFlowBehaviour* blood = limb.liquidFlowBehaviour.Get();
+        if (!blood) return;
+        LimbHealing::HealGenerally(limb);
+        if (Liquid* own = Liquid::GetLiquid(limb.bloodLiquidType)) {
+            blood->AddLiquid(*own, std::max(kRefilledBlood - blood->GetAmount(*own), 0.0f));
+        }
+        const auto present = [this, blood = Ref<LiquidFlowBehaviour>(blood)] {
+            return blood && blood->GetAmount(*this) > 0;
+        };
+        blood->StartRoutine(LimbHealing::FadeBurn(limb, present));
+        blood->StartRoutine(LimbHealing::FadeAcid(limb, present));
+        blood->StartRoutine(LimbHealing::FadeRot(limb, present));
+        blood->StartRoutine(LimbHealing::FadeWounds(limb, present));
     }
 
 private:
@@ -215,6 +255,18 @@ void RegisterSerums() {
 
 void StopDissolving(const BodyPartBehaviour& limb) {
     if (auto* acid = Liquid::GetLiquid<AcidLiquid>(LiquidType::Acid)) acid->StopDissolving(limb);
+}
+
+void StopInfusion(const BodyPartBehaviour& limb) {
+    if (auto* corrosive = Liquid::GetLiquid<CorrosiveBlood>(LiquidType::CorrosiveBlood)) corrosive->StopInfusion(limb);
+}
+
+void StopAllInfusions() {
+    if (auto* corrosive = Liquid::GetLiquid<CorrosiveBlood>(LiquidType::CorrosiveBlood)) corrosive->StopAllInfusions();
+}
+
+void HealLimbWithLifeSerum(BodyPartBehaviour& limb) {
+    if (auto* serum = Liquid::GetLiquid<LifeSerumLiquid>(LiquidType::LifeSerum)) serum->HealLimb(limb);
 }
 
 void Strengthen(BodyPartBehaviour& limb, UltraStrengthDose dose) {

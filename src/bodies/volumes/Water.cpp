@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bodies/character/LivingBeing.h"
+#include "catalogue/GameContentNames.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -17,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "interaction/preferences/PreferencesManager.h"
+#include "world/GameLayers.h"
 #include "world/ItemRoot.h"
 #include "world/World.h"
 #include "world/physical/Freezer.h"
@@ -112,7 +114,7 @@ void Water::OnDestroy() {
 
 void Water::OnStart() {
     _spriteRenderer = GetComponent<SpriteRenderer>();
-    if (Owner().ActiveInHierarchy()) _waterSizzles = Resources::LoadAll<AudioClip>("Audio/water_sizzle");
+    if (Owner().ActiveInHierarchy()) _waterSizzles = Resources::LoadAll<AudioClip>(GameAssets::WaterSizzleClips);
     UpdateTemperatureState();
 }
 
@@ -160,7 +162,7 @@ bool Water::IsCaughtByIce(const PhysicalBeh& object) const {
 void Water::Freeze() {
     if (boilingWaterSound) boilingWaterSound->SetActive(false);
     if (World* world = World::main.Get()) {
-        const int bounds = Layers::Find("Bounds");
+        const int bounds = GameLayers::kBounds;
         for (const Ref<PhysicalBeh>& ref : std::vector(world->PhysicalObjectsInWorld())) {
             PhysicalBeh* object = ref.Get();
             if (!object || object->Owner().Layer() == bounds || _frozenInIce.contains(ref)) continue;
@@ -262,7 +264,7 @@ void Water::CreateSplash(const Collider& other) const {
     const Box area = trigger->WorldBounds();
     const Vec2 at = glm::clamp(Vec2(other.GetTransform().Position()), area.Min(), area.Max());
     SceneObject* made = nullptr;
-    if (splash->HasTag("Poolable") && PoolGenerator::instance)
+    if (splash->HasTag(GameTags::kPoolable) && PoolGenerator::instance)
         made = PoolGenerator::instance->RequestTemplate(*splash, at);
     if (!made) made = &Instantiate(*splash, at, 0);
     made->GetTransform().SetAngle(AngleOf({velocity.x, std::abs(velocity.y)}) - 90);

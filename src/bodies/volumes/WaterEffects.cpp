@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "catalogue/GameContentNames.h"
 #include "devices/weapons/Shot.h"
 #include "engine/async/Routine.h"
 #include "engine/async/Wait.h"
@@ -18,7 +19,7 @@ namespace yard {
 
 SceneObject& SpawnSplash(SceneObject& original, Vec2 position, Vec2 direction, const SplashShape& shape) {
     SceneObject* made = nullptr;
-    if (original.HasTag("Poolable") && PoolGenerator::instance) {
+    if (original.HasTag(GameTags::kPoolable) && PoolGenerator::instance) {
         made = PoolGenerator::instance->RequestTemplate(original, position);
     }
     if (!made) made = &Instantiate(original, position, 0);

@@ -71,8 +71,11 @@ void DamageablePerson::Init(SpriteRenderer& limb) {
     if (!_hasSlot && atlas && limb.sprite && limb.sprite->SourceTexture()) {
         _textureSize = limb.sprite->SourceTexture()->Size();
         _rectInTexture = atlas->Register(*this, _textureSize);
+        // A slot may come from a character that has gone, with its wounds still in it: it is wiped before the
+        // newcomer is drawn, wounded or not.
         _clear = true;
         _hasSlot = true;
+        atlas->isDirty = true;
     }
     if (!_hasSlot || _rectInTexture.width <= 0 || _rectInTexture.height <= 0) return;
     limb.properties.SetVector(DamageAtlasUV(),

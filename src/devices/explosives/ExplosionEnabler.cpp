@@ -7,6 +7,7 @@
 #include "bodies/volumes/Water.h"
 #include "bodies/volumes/WaterEffects.h"
 #include "bodies/wounds/BodyPartVisualBeh.h"
+#include "catalogue/GameContentNames.h"
 #include "devices/explosives/GlobalShrapnelEmitter.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -30,7 +31,6 @@ constexpr std::size_t kHitBufferSize = 64;
 using HitBuffer = std::array<Ref<Collider>, kHitBufferSize>;
 
 /// Unless asked for, rays pass through this layer.
-constexpr int kIgnoreRaycastLayer = 2;
 
 constexpr float kPulseStrength = 3;
 /// A pulse breaks what it meets when a draw of 0..9 is above its force.
@@ -96,7 +96,7 @@ void MarkBlast(const ExplosionEnabler::ExplosionParameters& parameters) {
 
 void ExplosionEnabler::CreatePulseExplosion(Vec3 position, float force, float range, bool soundAndEffects,
                                             bool breakObjects) {
-    if (soundAndEffects) Instantiate(Resources::LoadTemplate("Prefabs/Explosion"), position, 0);
+    if (soundAndEffects) Instantiate(Resources::LoadTemplate(GameTemplates::Explosion), position, 0);
     if (range <= 0) return;
 
     // A buffer for each call: a machine that breaks here starts a pulse of its own.
@@ -137,7 +137,8 @@ void ExplosionEnabler::CreateExplosionWithWater(bool isUnderWater, ExplosionPara
 void ExplosionEnabler::CreateUnderwaterExplosionEffect(const ExplosionParameters& parameters, bool doSplash) {
     const Vec2 center(parameters.position);
     const Water* water = Water::GetWaterAtPoint(center);
-    SceneObject& effect = Instantiate(Resources::LoadTemplate("Prefabs/UnderwaterExplosion"), parameters.position, 0);
+    SceneObject& effect =
+        Instantiate(Resources::LoadTemplate(GameTemplates::UnderwaterExplosion), parameters.position, 0);
     if (auto* behaviour = effect.GetComponent<UnderwaterExplosionBehaviour>()) {
         behaviour->givenTop = water ? water->GetGlobalSurfaceLevel() : center.y;
         behaviour->doSplash = doSplash;
@@ -161,7 +162,7 @@ void ExplosionEnabler::CreateFragmentationExplosion(const ExplosionParameters& p
     const Vec2 center(parameters.position);
     if (CameraShakeController::main) CameraShakeController::main->Shake(parameters.fragmentForce, center, 1);
     if (parameters.createParticlesAndSound) {
-        if (const SceneObject* effect = Resources::FindTemplate("Prefabs/Vfx/Explosion_flamables"))
+        if (const SceneObject* effect = Resources::FindTemplate(GameTemplates::FlammablesExplosion))
             Instantiate(*effect, parameters.position, 0);
     }
     for (unsigned index = 0; index < parameters.fragmentationRayCount; ++index) {
@@ -192,8 +193,8 @@ void ExplosionEnabler::FragmentationRay(unsigned index, unsigned count, Vec2 cen
                                         float dismemberChance) {
     const double radians = static_cast<double>(index) / count * 2 * std::numbers::pi;
     const Vec2 direction(static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians)));
-    const RayHit hit =
-        Physics::CastRay(center, direction, range, {.layers = ~LayerMask::Of(kIgnoreRaycastLayer), .hitAtStart = true});
+    const RayHit hit = Physics::CastRay(center, direction, range,
+                                        {.layers = ~LayerMask::Of(GameLayers::kIgnoreRaycast), .hitAtStart = true});
     SceneObject* object = hit.HitObject();
     if (!object) return;
 
@@ -206,7 +207,7 @@ void ExplosionEnabler::FragmentationRay(unsigned index, unsigned count, Vec2 cen
     }
 
     SceneObject* struck = collider ? &collider->Owner() : object;
-    if (!struck->HasTag("Limb")) return;
+    if (!struck->HasTag(GameTags::kLimb)) return;
     Log::Info("fragmentForce {0}!!!!!", force);
     if (auto* visual = struck->GetComponent<BodyPartVisualBeh>()) {
         visual->AddDamagePoint(DamageType::Explosion, hit.point,

@@ -5,6 +5,7 @@
 #include "bodies/limbs/BodyPartBehaviour.h"
 #include "bodies/liquids/LiquidContainer.h"
 #include "bodies/volumes/Water.h"
+#include "catalogue/GameContentNames.h"
 #include "devices/explosives/ExplosionEnabler.h"
 #include "devices/weapons/Shot.h"
 #include "engine/assets/Resources.h"
@@ -85,7 +86,7 @@ void Explosive::OnCreate() {
 
 void Explosive::OnStart() {
     if (shouldCreateKillzone) {
-        killzone = &Instantiate(Resources::LoadTemplate("Prefabs/Killzone"), Vec2(GetTransform().Position()), 0,
+        killzone = &Instantiate(Resources::LoadTemplate(GameTemplates::Killzone), Vec2(GetTransform().Position()), 0,
                                 &GetTransform());
         SetRange(range);
     }

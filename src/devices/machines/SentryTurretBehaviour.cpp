@@ -2,6 +2,7 @@
 
 #include "bodies/character/LivingBeing.h"
 #include "bodies/limbs/BodyPartBehaviour.h"
+#include "catalogue/GameContentNames.h"
 #include "devices/weapons/Shot.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
@@ -263,8 +264,8 @@ void SentryTurretBehaviour::Explode() {
     const Transform& transform = GetTransform();
     const Vec2 position(transform.Position());
     if (CameraShakeController::main) CameraShakeController::main->Shake(kExplosionShake, position, 1);
-    Instantiate(Resources::LoadTemplate("Prefabs/Explosion"), position, 0);
-    SceneObject& debris = Instantiate(Resources::LoadTemplate("Prefabs/SentryTurretDebris"), position,
+    Instantiate(Resources::LoadTemplate(GameTemplates::Explosion), position, 0);
+    SceneObject& debris = Instantiate(Resources::LoadTemplate(GameTemplates::SentryTurretDebris), position,
                                       transform.Angle(), turret.GetTransform().Parent());
     debris.GetTransform().SetLocalScale(turret.GetTransform().LocalScale());
     Destructible::ApplyAncestorProperties(_body.Get(), _phys.Get(), _body ? _body->Velocity() : Vec2(), debris);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "catalogue/GameContentNames.h"
 #include "devices/explosives/ExplosionEnabler.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -48,7 +49,7 @@ void Mjolnir::OnCollisionEnter(const Collision& collision) {
 bool Mjolnir::IsHardBlow(const Collision& collision) const {
     const auto points = collision.Points();
     float strength = Utils::GetMinImpulse(points.first(std::min(points.size(), kMostContactPoints)));
-    if (collision.OtherObject()->HasTag("Limb")) strength *= kLimbImpulseFactor;
+    if (collision.OtherObject()->HasTag(GameTags::kLimb)) strength *= kLimbImpulseFactor;
     return strength > requiredImpactForce || physicalBeh->beingHeldByGripper;
 }
 

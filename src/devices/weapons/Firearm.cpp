@@ -1,5 +1,6 @@
 #include "devices/weapons/Firearm.h"
 
+#include "catalogue/GameContentNames.h"
 #include "devices/activation/UseSignal.h"
 #include "devices/explosives/ExplosionEnabler.h"
 #include "engine/assets/Resources.h"
@@ -229,7 +230,7 @@ void Firearm::ObjectMirrored() {
 
 void Firearm::OnRicochet(const FiringEmitter::CallbackParams& ricochet) {
     if (!useRicochetEffect) return;
-    Instantiate(Resources::LoadTemplate("Prefabs/Ricochet"), ricochet.position, 0);
+    Instantiate(Resources::LoadTemplate(GameTemplates::Ricochet), ricochet.position, 0);
 }
 
 Vec2 Firearm::BarrelPosition() const {

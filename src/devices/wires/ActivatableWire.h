@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "catalogue/GameContentNames.h"
 #include "devices/activation/UseSignal.h"
 #include "devices/wires/TwoWayWireBase.h"
 #include "engine/async/Routine.h"
@@ -43,7 +44,7 @@ private:
     void Created() override;
     void OnStep() override;
     void OnDestroy() override;
-    void JointBroken() override { PlayBreakSound("Audio/use wire break"); }
+    void JointBroken() override { PlayBreakSound(GameAssets::UseWireBreakClips); }
 
     void BindEmitters();
     /// The signal itself, or a new one in place of one that has been disposed of.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/GameContentNames.h"
 #include "engine/scene/SceneObject.h"
 #include "interaction/touch/TouchableComponentBase.h"
 
@@ -21,7 +22,7 @@ public:
     Ref<PhysicalBeh> other;
     Vec2 localAnchor;
     bool usedToHaveConnectedBody = false;
-    std::string pinSpritePath = "Sprites/Pin";
+    std::string pinSpritePath{GameAssets::PinSprite};
 
     static void Describe(TypeBuilder<NailController>& type);
 

@@ -1,5 +1,6 @@
 #include "devices/wires/WireToolBase.h"
 
+#include "catalogue/GameContentNames.h"
 #include "devices/wires/ObjectsAtPoint.h"
 #include "devices/wires/WireBase.h"
 #include "devices/wires/WireSnapController.h"
@@ -38,7 +39,7 @@ void WireToolBase::OnToolChosen() {
     LineRenderer& preview = Preview();
     preview.SetEnabled(false);
     preview.SetColor(wireColor);
-    preview.sortingLayer = SortingLayer::Named("Top");
+    preview.sortingLayer = SortingLayer::Named(GameSortingLayers::kTop);
     preview.sortingOrder = kPreviewSortingOrder;
     preview.width = wireWidth;
     preview.capVertices = kPreviewCapVertices;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "catalogue/GameContentNames.h"
 #include "devices/wires/WireToolBase.h"
 
 namespace yard {
@@ -24,7 +25,9 @@ private:
 /// Lays an activation wire.
 class ActivatableWireTool : public TwoWayWireToolBase {
 public:
-    ActivatableWireTool() : TwoWayWireToolBase("Materials/Wires/UseWire") { allowNothingConnection = false; }
+    ActivatableWireTool() : TwoWayWireToolBase(std::string(GameAssets::UseWireMaterial)) {
+        allowNothingConnection = false;
+    }
     static void Describe(TypeBuilder<ActivatableWireTool>& type) { type.Base<TwoWayWireToolBase>(); }
 
     ToolType Type() const override { return ToolType::ActivatableWireTool; }
@@ -48,7 +51,7 @@ private:
 /// Lays a rope.
 class ElasticWireTool final : public TwoWayWireToolBase {
 public:
-    ElasticWireTool() : TwoWayWireToolBase("Materials/Wires/SuperWire") {}
+    ElasticWireTool() : TwoWayWireToolBase(std::string(GameAssets::SuperWireMaterial)) {}
     static void Describe(TypeBuilder<ElasticWireTool>& type) { type.Base<TwoWayWireToolBase>(); }
 
     ToolType Type() const override { return ToolType::ElasticWireTool; }
@@ -62,7 +65,7 @@ private:
 /// Lays a rod.
 class ToughWireTool final : public TwoWayWireToolBase {
 public:
-    ToughWireTool() : TwoWayWireToolBase("Materials/Wires/RigidWire") {}
+    ToughWireTool() : TwoWayWireToolBase(std::string(GameAssets::RigidWireMaterial)) {}
     static void Describe(TypeBuilder<ToughWireTool>& type) { type.Base<TwoWayWireToolBase>(); }
 
     ToolType Type() const override { return ToolType::ToughWireTool; }
@@ -75,7 +78,9 @@ private:
 /// Lays a copper wire.
 class PowerElectroWireTool final : public TwoWayWireToolBase {
 public:
-    PowerElectroWireTool() : TwoWayWireToolBase("Materials/Wires/EnergyWire") { allowNothingConnection = false; }
+    PowerElectroWireTool() : TwoWayWireToolBase(std::string(GameAssets::EnergyWireMaterial)) {
+        allowNothingConnection = false;
+    }
     static void Describe(TypeBuilder<PowerElectroWireTool>& type) { type.Base<TwoWayWireToolBase>(); }
 
     ToolType Type() const override { return ToolType::PowerElectroWireTool; }
@@ -100,7 +105,7 @@ private:
 /// Lays a fixed cable.
 class ToughBindingWireTool final : public BindingWireTool {
 public:
-    ToughBindingWireTool() : BindingWireTool("Materials/Wires/FixedCable") {}
+    ToughBindingWireTool() : BindingWireTool(std::string(GameAssets::FixedCableMaterial)) {}
     static void Describe(TypeBuilder<ToughBindingWireTool>& type) { type.Base<BindingWireTool>(); }
 
     ToolType Type() const override { return ToolType::ToughBindingWireTool; }
@@ -112,7 +117,7 @@ private:
 /// Lays a spring. Springs are left out of the undo history, of analytics and of custom objects.
 class SpringJointWireTool : public WireToolBase {
 public:
-    SpringJointWireTool() : WireToolBase("Materials/SpringCable") { wireWidth = 0.2f; }
+    SpringJointWireTool() : WireToolBase(std::string(GameAssets::SpringCableMaterial)) { wireWidth = 0.2f; }
     static void Describe(TypeBuilder<SpringJointWireTool>& type) { type.Base<WireToolBase>(); }
 
     ToolType Type() const override { return ToolType::SpringJointWireTool; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/GameContentNames.h"
 #include "devices/wires/FixedWireBase.h"
 #include "devices/wires/TwoWayWireBase.h"
 
@@ -43,7 +44,7 @@ public:
 private:
     void Created() override { _breakForceBuffer = currentBreakingForce; }
     void OnStep() override;
-    void JointBroken() override { PlayBreakSound("Audio/copper wire break"); }
+    void JointBroken() override { PlayBreakSound(GameAssets::CopperWireBreakClips); }
 
     float _breakForceBuffer = 1;
 };

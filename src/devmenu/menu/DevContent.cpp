@@ -25,7 +25,7 @@ namespace {
 struct MenuState {
     Ref<DevContent> instance;
     bool isSerializationEnabled = false;
-    std::string devMenuTemplatePath = std::string(WidgetsConfigStorage::kFolder) + "DevMenu";
+    std::string devMenuTemplatePath{WidgetsConfigStorage::kMenuTemplate};
     Event<bool> onActiveStateChanged;
     Event<float> onMenuOpacityChanged;
 };

@@ -26,26 +26,26 @@ WidgetsConfigStorage& WidgetsConfigStorage::Instance() {
 }
 
 WidgetsConfigStorage::WidgetsConfigStorage() {
-    RegisterWidget<AbTestModel>(LoadTemplate("AbTestWidget"));
-    RegisterWidget<ButtonModel>(LoadTemplate("ButtonWidget"));
-    RegisterWidget<CameraUtilitiesModel>(LoadTemplate("CameraUtilsWidget"));
-    RegisterWidget<ColorSchemeModel>(LoadTemplate("ColorSchemeWidget"));
-    RegisterWidget<ColorModel>(LoadTemplate("ColorWidget"));
-    RegisterWidget<DropdownModel>(LoadTemplate("DropdownWidget"));
-    RegisterWidget<DoubleButtonModel>(LoadTemplate("DoubleButtonWidget"));
-    RegisterWidget<FloatInputModel>(LoadTemplate("InputWidget"));
-    RegisterWidget<InputModel>(LoadTemplate("InputWidget"));
-    RegisterWidget<IntInputModel>(LoadTemplate("InputWidget"));
-    RegisterWidget<RadioModel>(LoadTemplate("RadioWidget"));
-    RegisterWidget<SeparatorModel>(LoadTemplate("SeparatorWidget"));
-    RegisterWidget<SliderModel>(LoadTemplate("SliderWidget"));
-    RegisterWidget<SwitchModel>(LoadTemplate("SwitchWidget"));
-    RegisterWidget<TransformModel>(LoadTemplate("TransformWidget"));
-    RegisterWidget<TumblerModel>(LoadTemplate("TumblerWidget"));
-    RegisterWidget<Vector2Model>(LoadTemplate("Vector2Widget"));
-    RegisterWidget<Vector3Model>(LoadTemplate("Vector3Widget"));
-    RegisterWidget<WidgetGroupModel>(LoadTemplate("WidgetGroup"));
-    RegisterWidget<BuildInfoModel>(LoadTemplate("BuildInfoWidget"));
+    RegisterWidget<AbTestModel>(LoadTemplate(DevMenuWidgets::kAbTestWidget));
+    RegisterWidget<ButtonModel>(LoadTemplate(DevMenuWidgets::kButtonWidget));
+    RegisterWidget<CameraUtilitiesModel>(LoadTemplate(DevMenuWidgets::kCameraUtilsWidget));
+    RegisterWidget<ColorSchemeModel>(LoadTemplate(DevMenuWidgets::kColorSchemeWidget));
+    RegisterWidget<ColorModel>(LoadTemplate(DevMenuWidgets::kColorWidget));
+    RegisterWidget<DropdownModel>(LoadTemplate(DevMenuWidgets::kDropdownWidget));
+    RegisterWidget<DoubleButtonModel>(LoadTemplate(DevMenuWidgets::kDoubleButtonWidget));
+    RegisterWidget<FloatInputModel>(LoadTemplate(DevMenuWidgets::kInputWidget));
+    RegisterWidget<InputModel>(LoadTemplate(DevMenuWidgets::kInputWidget));
+    RegisterWidget<IntInputModel>(LoadTemplate(DevMenuWidgets::kInputWidget));
+    RegisterWidget<RadioModel>(LoadTemplate(DevMenuWidgets::kRadioWidget));
+    RegisterWidget<SeparatorModel>(LoadTemplate(DevMenuWidgets::kSeparatorWidget));
+    RegisterWidget<SliderModel>(LoadTemplate(DevMenuWidgets::kSliderWidget));
+    RegisterWidget<SwitchModel>(LoadTemplate(DevMenuWidgets::kSwitchWidget));
+    RegisterWidget<TransformModel>(LoadTemplate(DevMenuWidgets::kTransformWidget));
+    RegisterWidget<TumblerModel>(LoadTemplate(DevMenuWidgets::kTumblerWidget));
+    RegisterWidget<Vector2Model>(LoadTemplate(DevMenuWidgets::kVector2Widget));
+    RegisterWidget<Vector3Model>(LoadTemplate(DevMenuWidgets::kVector3Widget));
+    RegisterWidget<WidgetGroupModel>(LoadTemplate(DevMenuWidgets::kWidgetGroup));
+    RegisterWidget<BuildInfoModel>(LoadTemplate(DevMenuWidgets::kBuildInfoWidget));
 }
 
 SceneObject& WidgetsConfigStorage::GetTemplate(std::type_index kind) const {

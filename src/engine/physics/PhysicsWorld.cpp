@@ -4,6 +4,7 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_revolute_joint.h>
 
+#include "engine/assets/ContentNames.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Prefetch.h"
 #include "engine/physics/PhysicsSettings.h"
@@ -14,7 +15,7 @@
 namespace yard {
 namespace {
 
-constexpr std::string_view kSettingsPath = "Settings/Physics";
+constexpr std::string_view kSettingsPath = EngineNames::kPhysicsSettings;
 constexpr float kMinStepSeconds = 1e-5f;
 
 template <class T, class Apply>

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/assets/ContentNames.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderScene.h"
@@ -28,7 +29,7 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
 Camera* Camera::Main() {
     Camera* first = nullptr;
     for (Camera* camera : PerRun<RenderScene>().cameras) {
-        if (camera->Owner().HasTag("MainCamera")) return camera;
+        if (camera->Owner().HasTag(EngineNames::kMainCameraTag)) return camera;
         if (!camera->targetTexture && (!first || camera->depth < first->depth)) first = camera;
     }
     return first;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/ContentNames.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Json.h"
 #include "engine/core/PerRun.h"
@@ -9,8 +10,8 @@
 namespace yard {
 namespace {
 
-constexpr const char* kSettingsPath = "Settings/SortingLayers";
-constexpr std::string_view kDefaultName = "Default";
+constexpr std::string_view kSettingsPath = EngineNames::kSortingLayersSettings;
+constexpr std::string_view kDefaultName = EngineNames::kDefaultSortingLayer;
 
 int IdOf(std::string_view name) {
     if (name == kDefaultName) return 0;
@@ -23,7 +24,7 @@ struct LayerTable {
     LayerTable() {
         Json json;
         Resources::ReadDocument(json, kSettingsPath);
-        ReadJson(json, names, Resources::ContentOptions(kSettingsPath));
+        ReadJson(json, names, Resources::ContentOptions(std::string(kSettingsPath)));
         for (const std::string& name : names) layers.push_back({IdOf(name)});
         defaultIndex = IndexOf({});
         if (defaultIndex == std::ssize(layers))

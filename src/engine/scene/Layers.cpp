@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/assets/ContentNames.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Json.h"
 #include "engine/core/PerRun.h"
@@ -15,7 +16,7 @@ struct LayerNames {
 
     LayerNames() {
         Json json;
-        Resources::ReadDocument(json, "Settings/Layers");
+        Resources::ReadDocument(json, EngineNames::kLayersSettings);
         for (const auto& [name, layer] : json.items()) names.at(layer.get<std::size_t>()) = name;
     }
 };

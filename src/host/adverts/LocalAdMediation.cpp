@@ -18,6 +18,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/RectTransform.h"
+#include "host/HostContentNames.h"
 #include "host/ui/HostDialogs.h"
 
 namespace yard {
@@ -188,7 +189,7 @@ void LocalAdMediation::Show(AdFormat format, const std::string& unitId, const st
 }
 
 void LocalAdMediation::OpenOverlay(AdFormat format) {
-    SceneObject& view = Instantiate(Resources::LoadTemplate("Host/AdvertOverlay"));
+    SceneObject& view = Instantiate(Resources::LoadTemplate(HostNames::kAdvertOverlay));
     view.SetName("AdvertOverlay");
     Scenes::KeepAcrossLoads(view);
     Child(view, "Panel/Title").RequireComponent<Label>().text = FormatTitle(format);
@@ -242,7 +243,7 @@ void LocalAdMediation::CreateBanner(const std::string& unitId, BannerPlace place
 
 void LocalAdMediation::ShowBanner(const std::string& unitId) {
     if (_strip) return;
-    SceneObject& view = Instantiate(Resources::LoadTemplate("Host/BannerStrip"));
+    SceneObject& view = Instantiate(Resources::LoadTemplate(HostNames::kBannerStrip));
     view.SetName("BannerStrip");
     Scenes::KeepAcrossLoads(view);
     SceneObject& strip = Child(view, "Strip");

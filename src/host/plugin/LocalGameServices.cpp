@@ -9,6 +9,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Engine.h"
+#include "host/HostContentNames.h"
 
 namespace yard {
 namespace {
@@ -26,7 +27,7 @@ constexpr const char* kSavedGameKey = "savedGame";
 
 Json Samples() {
     Json samples;
-    Resources::ReadDocument(samples, "Host/GameServices");
+    Resources::ReadDocument(samples, HostNames::kGameServices);
     return samples;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/WidgetTweens.h"
+#include "host/HostContentNames.h"
 #include "host/ui/HostDialogs.h"
 
 namespace yard {
@@ -25,9 +26,9 @@ class CancelOnEscape final : public Component {
     }
 };
 
-SceneObject& CreateView(const std::string& name) {
-    SceneObject& view = Instantiate(Resources::LoadTemplate("Host/" + name));
-    view.SetName(name);
+SceneObject& CreateView(std::string_view path) {
+    SceneObject& view = Instantiate(Resources::LoadTemplate(path));
+    view.SetName(std::string(path.substr(path.rfind('/') + 1)));
     Scenes::KeepAcrossLoads(view);
     return view;
 }
@@ -61,7 +62,7 @@ void SetUpButtons(SceneObject& row, const HostDialog& dialog) {
 } // namespace
 
 SceneObject& CreateDialogView(const HostDialog& dialog) {
-    SceneObject& view = CreateView("HostDialog");
+    SceneObject& view = CreateView(HostNames::kDialogView);
     ShowText(Child(view, "Panel/Title"), dialog.title);
     ShowText(Child(view, "Panel/Message"), dialog.message);
     SetUpButtons(Child(view, "Panel/Buttons"), dialog);
@@ -72,7 +73,7 @@ SceneObject& CreateDialogView(const HostDialog& dialog) {
 }
 
 SceneObject& CreateToastView(const std::string& text) {
-    SceneObject& view = CreateView("HostToast");
+    SceneObject& view = CreateView(HostNames::kToastView);
     ShowText(Child(view, "Panel/Message"), text);
     auto& group = view.RequireComponent<CanvasGroup>();
     tweens::Sequence()

@@ -4,6 +4,7 @@
 
 #include "bodies/character/Character.h"
 #include "catalogue/ContextMenuData.h"
+#include "catalogue/GameContentNames.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
@@ -27,8 +28,8 @@ namespace yard {
 
 namespace {
 
-constexpr std::string_view kPopupTemplate = "Prefabs/Ui/Popups/ContextMenuPopup";
-constexpr std::string_view kButtonTemplate = "Prefabs/Ui/Popups/ActionCommandSlot";
+constexpr std::string_view kPopupTemplate = GameTemplates::ContextMenuPopup;
+constexpr std::string_view kButtonTemplate = GameTemplates::ActionCommandSlot;
 constexpr std::string_view kDeleteCommandName = "Delete";
 constexpr std::string_view kSaveCommandName = "Save";
 constexpr std::string_view kResizeCommandName = "Resize";

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/GameContentNames.h"
 #include "interaction/input/InputAction.h"
 
 namespace yard {
@@ -13,7 +14,7 @@ namespace InputSystem {
 
 using ActionMap = std::map<std::string, InputAction, std::less<>>;
 
-inline constexpr std::string_view kFilePath = "VYR/ControlScheme";
+inline constexpr std::string_view kFilePath = GameAssets::ControlScheme;
 
 ActionMap& Actions();
 /// Merges the control scheme into the actions. A scheme that cannot be read is logged and changes nothing.

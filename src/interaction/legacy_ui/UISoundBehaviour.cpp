@@ -1,5 +1,6 @@
 #include "interaction/legacy_ui/UISoundBehaviour.h"
 
+#include "catalogue/GameContentNames.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
@@ -13,7 +14,7 @@ namespace yard {
 
 namespace {
 
-constexpr std::string_view kSilentButtonTag = "NoSoundButton";
+constexpr std::string_view kSilentButtonTag = GameTags::kSilentButton;
 /// The share of the scroll clip that must pass before a moving slider ticks again.
 constexpr float kScrollRepeatShare = 0.2f;
 

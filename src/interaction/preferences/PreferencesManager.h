@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "catalogue/GameContentNames.h"
 #include "engine/core/PerRun.h"
 #include "engine/inject/ILoopEntry.h"
 #include "interaction/preferences/Preferences.h"
@@ -13,7 +14,7 @@ class KeyValueStore;
 /// Holds the live preferences, and reads them anew whenever the sandbox starts. Nothing writes them back.
 class PreferencesManager final : public ILoopEntry {
 public:
-    static constexpr std::string_view kPath = "VYR/GamePreferences";
+    static constexpr std::string_view kPath = GameAssets::GamePreferences;
 
     /// The defaults until the first sandbox has started. Read it at the moment of use.
     static Preferences& Current() { return PerRun<Preferences>(); }

@@ -230,7 +230,7 @@ void MoveToolBase::MoveToMouse() {
         SelectionTool::main ? SelectionTool::main->SelectedObjects() : std::vector<Ref<PhysicalBeh>>();
     const Rigidbody* first = selected.empty() ? nullptr : selected.front()->rigidbody.Get();
     const float distance = Length(pull);
-    if (first && first->IsTouching(LayerMask::Named({"Bounds"})) && distance > kBorderPullDistance) {
+    if (first && first->IsTouching(LayerMask::Of(GameLayers::kBounds)) && distance > kBorderPullDistance) {
         pull = pull / distance * kBorderPull;
     }
     const float frame = std::min(Time::Delta(), kLongestPullFrame);

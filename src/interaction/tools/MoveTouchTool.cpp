@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "catalogue/GameContentNames.h"
 #include "devices/activation/IPointTargetable.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Joints.h"
@@ -22,10 +23,13 @@ namespace {
 
 /// The motor turns at this many degrees a second for each degree that the object lags behind the fingers.
 constexpr float kMotorSpeedFactor = 25;
-/// One finger holds with a motor that brakes the object's turning against the finger with at most the torque that
-/// its weight has this far from the finger: what is held near its balance point stays as it was, and what hangs from
-/// further out swings down slowly and settles instead of spinning on.
-constexpr float kSteadyingLever = 0.25f;
+/// Slower than this, a motor that the fingers have left holds the object's angle; a faster one turns on until the
+/// object has nearly made the turn that the fingers asked for.
+constexpr float kMotorReleaseSpeed = 10;
+/// Hanging from one finger, the object swings freely under gravity, and the hinge takes away this share of the
+/// swing's speed each second (a damper, not a brake): it settles below the finger after a few swings. The dragger,
+/// ten times as heavy as the object, hardly gives way to the swing, so its own drag would take minutes to stop it.
+constexpr float kSwingDampingPerSecond = 2;
 constexpr float kTinySquaredLength = 1e-10f;
 constexpr float kTinyLengthProduct = 1e-15f;
 /// Spreading the fingers over this share of the smaller screen side gives full power.
@@ -45,7 +49,7 @@ Vec2 FingerSpan() {
 /// Where the object points: up for a "MustRotate" object, else right; backwards when it is mirrored.
 Vec2 PointingDirection(const PhysicalBeh& object) {
     const Transform& transform = object.GetTransform();
-    const Vec2 direction = object.Owner().HasTag("MustRotate") ? transform.Up() : transform.Right();
+    const Vec2 direction = object.Owner().HasTag(GameTags::kMustRotate) ? transform.Up() : transform.Right();
     return object.isMirrored ? -direction : direction;
 }
 
@@ -103,14 +107,38 @@ MoveToolBase::DirectMove MoveTouchTool::ReadDirectMove(bool) {
 void MoveTouchTool::Rotate() {
     HingeJoint* joint = _dragJoint;
     if (joint && Input::TouchCount() == 2) return FollowFingers(FingerSpan());
+    _previousPointerDirection = Vec2(0);
+    if (joint && _controlRotation) return CatchUp();
     ForgetFingers();
     if (!joint) return;
-    // Once turned by two fingers, the object keeps the angle it was given, even if the motor had not caught up.
-    if (_controlRotation) return HoldAngle();
-    const Rigidbody* held = activeSingleSelected ? activeSingleSelected->rigidbody.Get() : nullptr;
-    joint->SetMotorSpeed(0);
-    joint->SetMotorStrength((held ? held->Mass() : 1) * Length(Physics::Gravity()) * kSteadyingLever);
-    joint->SetUseMotor(true);
+    joint->SetUseMotor(false);
+    DampSwing();
+}
+
+void MoveTouchTool::CatchUp() {
+    HingeJoint& joint = *_dragJoint;
+    if (std::abs(joint.MotorSpeed()) < kMotorReleaseSpeed) {
+        ForgetFingers();
+        return HoldAngle();
+    }
+    const Vec2 objectDirection = PointingDirection(*activeSingleSelected);
+    if (LengthSquared(_previousObjectDirection) >= kTinySquaredLength) {
+        _accumulatedAngle -= TurnBetween(_previousObjectDirection, objectDirection);
+    }
+    _previousObjectDirection = objectDirection;
+    TurnAt(_rotationSpeed * kMotorSpeedFactor * _accumulatedAngle);
+}
+
+void MoveTouchTool::DampSwing() {
+    Rigidbody* held = activeSingleSelected->rigidbody;
+    if (!held || !held->IsDynamic()) return;
+    Rigidbody& dragger = GetRigidbody();
+    const float lever = Distance(held->WorldCenterOfMass(), dragger.Position());
+    const float inertiaAboutFinger = held->Inertia() + held->Mass() * lever * lever;
+    const float swing = (held->AngularVelocity() - dragger.AngularVelocity()) * kDegToRad;
+    const float torque = -kSwingDampingPerSecond * inertiaAboutFinger * swing;
+    held->ApplyTorque(torque);
+    dragger.ApplyTorque(-torque);
 }
 
 void MoveTouchTool::FollowFingers(Vec2 pointerDirection) {

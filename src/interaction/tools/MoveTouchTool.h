@@ -28,6 +28,10 @@ private:
     void HandleActivation() override;
 
     void FollowFingers(Vec2 pointerDirection);
+    /// After the second finger has lifted: turns on until the object has nearly caught up, then holds its angle.
+    void CatchUp();
+    /// Takes speed out of the object's swing about the finger.
+    void DampSwing();
     void ForgetFingers();
 
     /// From the first finger to the second; zero while there are not two.

@@ -18,6 +18,7 @@
 #include "interaction/resize/ResizeHandles.h"
 #include "interaction/tools/ToolBase.h"
 #include "sound/SoundManagerWrapper.h"
+#include "world/GameLayers.h"
 #include "world/Messages.h"
 #include "world/World.h"
 #include "world/physical/PhysicalBeh.h"
@@ -34,7 +35,7 @@ constexpr float kMinDepth = -0.9f;
 constexpr float kMaxDepth = 0.9f;
 
 LayerMask SelectionLayer() {
-    return LayerMask::Named({"Objects", "Debris"});
+    return LayerMask::Of(GameLayers::kObjects) | LayerMask::Of(GameLayers::kDebris);
 }
 
 float PointerReach() {
@@ -212,7 +213,7 @@ void ToolManager::OnLongTouchHold(const Touch&) {
 }
 
 void ToolManager::OnTouchUp(const Touch&) {
-    OfferToHandsIfPaused();
+    OfferToHands();
     if (_selectionTool.SelectedTools().empty()) EscapeAndDeselect();
     EndBoxSelection();
 }
@@ -228,15 +229,21 @@ void ToolManager::EscapeAndDeselect() {
     if (!keep) _selectionTool.ClearSelection();
 }
 
-void ToolManager::OfferToHandsIfPaused() const {
+void ToolManager::OfferToHands() const {
     const ToolBase* tool = _currentTool;
-    if (!_playState.IsPaused() || !tool || !tool->activeSingleSelected) return;
+    if (!tool || !tool->activeSingleSelected) return;
 
+    // While paused, an item let go over any limb goes to the buddy's hands. In play only one let go over a hand
+    // does, so that what is swung or thrown at a buddy still hits it.
+    const bool paused = _playState.IsPaused();
     const BodyPartBehaviour* limb = nullptr;
     for (Collider* collider : Physics::FindInCircle(Pointer(), PointerReach())) {
         if (!collider) continue;
-        limb = collider->Owner().GetComponent<BodyPartBehaviour>();
-        if (limb) break;
+        const auto* candidate = collider->Owner().GetComponent<BodyPartBehaviour>();
+        if (candidate && (paused || candidate->GetComponent<GripBehaviour>())) {
+            limb = candidate;
+            break;
+        }
     }
     if (!limb) return;
     const Character* character = limb->GetComponentInParent<Character>();

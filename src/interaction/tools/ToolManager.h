@@ -62,7 +62,6 @@ public:
 private:
     /// A press of the mouse's drag button, for telling a long hold.
     struct MousePress {
-        bool onNothing = false;
         bool isAfterMove = false;
         Vec2 accumulatedDistance;
         float accumulatedTime = 0;
@@ -71,7 +70,8 @@ private:
     void PickHovered();
     void SelectHovered(bool adding);
     void SetToolObject(Ref<PhysicalBeh> object);
-    void OfferToHandsIfPaused() const;
+    /// The grip check: the buddy under the pointer is offered the held item.
+    void OfferToHands() const;
 
     // ToolManagerBox.cpp
     void StartBoxSelection();

@@ -9,6 +9,7 @@
 #include "interaction/resize/ResizeHandles.h"
 #include "interaction/tools/SelectionToolHandler.h"
 #include "interaction/tools/ToolManager.h"
+#include "world/GameLayers.h"
 #include "world/World.h"
 #include "world/physical/PhysicalBeh.h"
 #include "world/utils/UiCanvasManager.h"
@@ -60,7 +61,8 @@ void ToolManager::EndBoxSelection() {
     const Vec2 to = World::main->mousePosition;
     const Box area = Box::FromCenterSize((from + to) / 2.0f, Vec2(std::abs(to.x - from.x), std::abs(to.y - from.y)));
     std::vector<Ref<PhysicalBeh>> covered;
-    for (Collider* collider : Physics::FindInBox(area, 0, {.layers = LayerMask::Named({"Objects", "Debris"})})) {
+    for (Collider* collider : Physics::FindInBox(
+             area, 0, {.layers = LayerMask::Of(GameLayers::kObjects) | LayerMask::Of(GameLayers::kDebris)})) {
         if (!collider) continue;
         PhysicalBeh* physical = World::FindPhysical(&collider->GetTransform());
         if (physical && std::ranges::find(covered, Ref<PhysicalBeh>(physical)) == covered.end())

@@ -31,7 +31,7 @@ void ToolManager::HandleMouse() {
     } else if (InputSystem::Held("drag") && _isCurrentlyHolding) {
         OnMouseHeld();
     } else if (InputSystem::Up("drag")) {
-        OfferToHandsIfPaused();
+        OfferToHands();
         _mousePress = {};
     }
     _oldMousePosition = Input::MousePosition();
@@ -59,8 +59,7 @@ void ToolManager::OnMouseDown() {
         EscapeAndDeselect();
     }
 
-    // Only a press on nothing may become a box selection, and never while a handle is dragged.
-    _mousePress = {.onNothing = !hovered && !(gizmo && gizmo->IsDragging())};
+    _mousePress = {};
     _isCurrentlyHolding = true;
     ToolBase* tool = _currentTool;
     if (!tool) return;
@@ -81,8 +80,9 @@ void ToolManager::OnMouseHeld() {
         _mousePress.isAfterMove = true;
         return;
     }
+    // A handle held still would lose its targets to the box, in the middle of the resize.
     const ResizeHandles* gizmo = Gizmo();
-    if (!tool->UsesEmptyDrag() && _mousePress.onNothing && !(gizmo && gizmo->IsDragging())) StartBoxSelection();
+    if (!tool->UsesEmptyDrag() && !(gizmo && gizmo->IsDragging())) StartBoxSelection();
     tool->OnLongHold();
 }
 

@@ -20,7 +20,8 @@ namespace yard {
 namespace {
 
 LayerMask TouchableLayers() {
-    return LayerMask::Named({"Objects", "Debris", "Resize", "Tools"});
+    return LayerMask::Of(GameLayers::kObjects) | LayerMask::Of(GameLayers::kDebris) |
+           LayerMask::Of(GameLayers::kResize) | LayerMask::Of(GameLayers::kTools);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "shell/configs/ConfigsStorage.h"
 
 #include "catalogue/ContextMenuData.h"
+#include "catalogue/GameContentNames.h"
 #include "catalogue/MenuItemsConfig.h"
 #include "engine/assets/Resources.h"
 #include "shell/configs/DailyConfig.h"
@@ -13,14 +14,14 @@
 namespace yard {
 
 void ConfigsStorage::Initialize() {
-    _menuItemsConfig = Resources::Find<MenuItemsConfig>("Configs/Items/MenuItemsConfig");
-    _contextMenuData = Resources::Find<ContextMenuData>("Configs/UiConfigs/ContextMenuData");
-    _uiElementsConfig = Resources::Find<UiElementsConfig>("Configs/UiConfigs/UiElementsConfig");
-    _mapsConfig = Resources::Find<MapsConfig>("Configs/UiConfigs/MapsConfig");
-    _dailyConfig = Resources::Find<DailyConfig>("Configs/UiConfigs/DailyConfig");
-    _videoTutorialConfig = Resources::Find<VideoTutorialConfig>("Configs/UiConfigs/VideoTutorialConfig");
-    _shootingInputConfig = Resources::Find<ShootingInputConfig>("Configs/Input/ShootingInputConfig");
-    _tutorialConfig = Resources::Find<TutorialConfig>("Configs/Game/TutorialConfig");
+    _menuItemsConfig = Resources::Find<MenuItemsConfig>(GameAssets::MenuItemsConfig);
+    _contextMenuData = Resources::Find<ContextMenuData>(GameAssets::ContextMenuData);
+    _uiElementsConfig = Resources::Find<UiElementsConfig>(GameAssets::UiElementsConfig);
+    _mapsConfig = Resources::Find<MapsConfig>(GameAssets::MapsConfig);
+    _dailyConfig = Resources::Find<DailyConfig>(GameAssets::DailyConfig);
+    _videoTutorialConfig = Resources::Find<VideoTutorialConfig>(GameAssets::VideoTutorialConfig);
+    _shootingInputConfig = Resources::Find<ShootingInputConfig>(GameAssets::ShootingInputConfig);
+    _tutorialConfig = Resources::Find<TutorialConfig>(GameAssets::TutorialConfig);
 }
 
 } // namespace yard

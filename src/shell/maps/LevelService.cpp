@@ -4,6 +4,7 @@
 #include "interaction/tools/SelectionTool.h"
 #include "interaction/undo/UndoControllerBehaviour.h"
 #include "shell/analytics/KelpAnalyticsManager.h"
+#include "world/GameLayers.h"
 #include "world/decals/DecalController.h"
 
 namespace yard {
@@ -13,7 +14,8 @@ void LevelService::Describe(TypeBuilder<LevelService>& type) {
 }
 
 void LevelService::ClearLevel() {
-    const LayerMask spawned = LayerMask::Named({"Objects", "Debris", "CollidingDebris"});
+    const LayerMask spawned = LayerMask::Of(GameLayers::kObjects) | LayerMask::Of(GameLayers::kDebris) |
+                              LayerMask::Of(GameLayers::kCollidingDebris);
     Scenes::Walk(false, [spawned](SceneObject& object) {
         if (spawned.Has(object.Layer())) Destroy(object);
         return true;

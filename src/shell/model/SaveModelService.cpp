@@ -26,6 +26,7 @@ bool SaveModelService::Exists(const TypeInfo& type) const {
 std::future<bool> SaveModelService::Write(const TypeInfo& type, std::string text) {
     if (std::ranges::count(_untouchable, FileOf(type)) > 0)
         return std::async(std::launch::deferred, [] { return false; });
+    _lastWritten[type.name] = text;
     return BackgroundWriter::Main().Write(FileOf(type), std::move(text));
 }
 

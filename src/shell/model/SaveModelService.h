@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <future>
+#include <map>
 
 #include "engine/reflect/Serializer.h"
 #include "shell/model/IDefaultModelCreator.h"
@@ -24,6 +25,16 @@ public:
     template <class Model>
     std::future<bool> SaveModel(const Model& model) {
         return Write(TypeOf<Model>(), ToJsonText(model));
+    }
+
+    /// Like SaveModel, but only when the model's text differs from the one last written; tells whether it saved.
+    template <class Model>
+    bool SaveModelIfChanged(const Model& model) {
+        std::string text = ToJsonText(model);
+        const auto last = _lastWritten.find(TypeOf<Model>().name);
+        if (last != _lastWritten.end() && last->second == text) return false;
+        Write(TypeOf<Model>(), std::move(text));
+        return true;
     }
 
     /// Reads the file, migrating it first if it is old. Gives nothing if it is missing or damaged; a damaged one is
@@ -50,6 +61,8 @@ private:
     MigrationManager& _migrationManager;
     /// Files that could be neither read nor moved out of the way, and so must not be written over.
     std::vector<std::filesystem::path> _untouchable;
+    /// The text of each model's latest write, by class name.
+    std::map<std::string, std::string, std::less<>> _lastWritten;
 };
 
 } // namespace yard

@@ -1,6 +1,6 @@
 #include "shell/services/HoverObjectsManager.h"
 
-#include "catalogue/GameTemplates.h"
+#include "catalogue/GameContentNames.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
 #include "shell/scene/SceneHierarchy.h"

@@ -1,6 +1,6 @@
 #include "shell/services/LockUiElementsService.h"
 
-#include "catalogue/GameTemplates.h"
+#include "catalogue/GameContentNames.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"

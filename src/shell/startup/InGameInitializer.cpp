@@ -1,6 +1,6 @@
 #include "shell/startup/InGameInitializer.h"
 
-#include "catalogue/GameTemplates.h"
+#include "catalogue/GameContentNames.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "interaction/custom_objects/CustomObjectsStorage.h"

@@ -1,5 +1,6 @@
 // The catalogue's tabs and slots, the messages that change them and the tutorial's locks.
 
+#include "catalogue/GameContentNames.h"
 #include "catalogue/MenuItemsConfig.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -23,7 +24,7 @@
 namespace yard {
 
 void InGameLeftPanel::CreateTabs() {
-    const SceneObject& tabTemplate = Resources::LoadTemplate("Prefabs/Ui/Tabs/TabItem");
+    const SceneObject& tabTemplate = Resources::LoadTemplate(GameTemplates::TabItem);
     for (const ItemsGroupData& group : _configs.GetMenuItemsConfig().tabs) {
         if (_tabs.contains(group.itemType)) {
             throw ArgumentError(fmt::format("The catalogue has two groups of {}", EnumName(group.itemType)));
@@ -41,10 +42,10 @@ void InGameLeftPanel::CreateTabs() {
 }
 
 void InGameLeftPanel::CreateItems() {
-    _commonSlot = Resources::LoadTemplate("Prefabs/Ui/Slots/CommonItemSlot");
-    _rareSlot = Resources::LoadTemplate("Prefabs/Ui/Slots/RareItemSlot");
-    _legendarySlot = Resources::LoadTemplate("Prefabs/Ui/Slots/LegendaryItemSlot");
-    _vipSlot = Resources::LoadTemplate("Prefabs/Ui/Slots/VipItemSlot");
+    _commonSlot = Resources::LoadTemplate(GameTemplates::CommonItemSlot);
+    _rareSlot = Resources::LoadTemplate(GameTemplates::RareItemSlot);
+    _legendarySlot = Resources::LoadTemplate(GameTemplates::LegendaryItemSlot);
+    _vipSlot = Resources::LoadTemplate(GameTemplates::VipItemSlot);
     for (const ItemsGroupData& group : _configs.GetMenuItemsConfig().tabs) {
         for (const auto& item : group.items) {
             if (!item || item->developmentState == DevelopmentState::Develop) continue;

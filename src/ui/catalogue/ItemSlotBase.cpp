@@ -257,7 +257,10 @@ void ItemSlotBase::CreateObject() {
         if (!_tutorial->IsTutorialActive() && _isFirstSpawn) ShowFirstSpawnHint();
     }
     SpawnService::Suspend(*object);
-    UndoControllerBehaviour::RegisterAction(std::make_shared<ObjectCreationAction>(*object));
+    // Undo names it as the catalogue does, not by the copy's own name ("Crate(Clone)").
+    UndoControllerBehaviour::RegisterAction(_itemData
+                                                ? std::make_shared<ObjectCreationAction>(*object, _itemData->gameName)
+                                                : std::make_shared<ObjectCreationAction>(*object));
     _objectCreated = true;
 }
 

@@ -15,6 +15,7 @@
 #include "ui/popups/ContextMenuPopup.h"
 #include "ui/windows/MessageWindows.h"
 #include "ui/windows/SaveObjectWindow.h"
+#include "world/GameLayers.h"
 
 namespace yard {
 
@@ -50,7 +51,7 @@ void UiManager::Describe(TypeBuilder<UiManager>& type) {
 
 void UiManager::Init() {
     _uiRootParent = _sceneHierarchy.GetElement("Ui").GetTransform();
-    _uiLayer = Layers::Find("UI");
+    _uiLayer = GameLayers::kUi;
     for (const auto& config : _uiElementsConfig.windowConfigs) _dependentPanels.Add(config.uiType, config.panelTypes);
 }
 

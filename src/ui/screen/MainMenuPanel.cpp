@@ -1,3 +1,4 @@
+#include "catalogue/GameContentNames.h"
 #include "engine/assets/Resources.h"
 #include "engine/inject/MessageBus.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -125,8 +126,8 @@ void ExtraRightPanel::InitializeInternal() {
     ExtraRightPanelView& view = View();
     Listen(*view.dailyButton, {this, &ExtraRightPanel::DailyButton_OnClick});
     Keep(_bus.Subscribe<EmptyData>(EventType::DailyIconShow, {this, &ExtraRightPanel::ShowTooltip}));
-    _tooltip =
-        Ui().CreateUiElement<TooltipElement>(Resources::LoadTemplate("Prefabs/Ui/TooltipElement"), *view.tooltipHolder);
+    _tooltip = Ui().CreateUiElement<TooltipElement>(Resources::LoadTemplate(GameTemplates::TooltipElement),
+                                                    *view.tooltipHolder);
     ScreenPartUiElement::InitializeInternal();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/windows/BuyItemWindow.h"
 
+#include "catalogue/GameContentNames.h"
 #include "catalogue/ItemData.h"
 #include "engine/assets/Resources.h"
 #include "engine/inject/MessageBus.h"
@@ -40,9 +41,9 @@ void BuyItemWindow::InitializeInternal() {
 }
 
 void BuyItemWindow::LoadTemplates() {
-    _commonSlotTemplate = Resources::LoadTemplate("Prefabs/Ui/Slots/BuyItemsSlots/CommonBuyItemSlot");
-    _rareSlotTemplate = Resources::LoadTemplate("Prefabs/Ui/Slots/BuyItemsSlots/RareBuyItemSlot");
-    _legendarySlotTemplate = Resources::LoadTemplate("Prefabs/Ui/Slots/BuyItemsSlots/LegendaryBuyItemSlot");
+    _commonSlotTemplate = Resources::LoadTemplate(GameTemplates::CommonBuyItemSlot);
+    _rareSlotTemplate = Resources::LoadTemplate(GameTemplates::RareBuyItemSlot);
+    _legendarySlotTemplate = Resources::LoadTemplate(GameTemplates::LegendaryBuyItemSlot);
 }
 
 const SceneObject& BuyItemWindow::SlotTemplate() const {

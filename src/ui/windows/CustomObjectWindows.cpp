@@ -16,6 +16,7 @@
 #include "ui/windows/DeleteObjectWindow.h"
 #include "ui/windows/MessageWindows.h"
 #include "ui/windows/SaveObjectWindow.h"
+#include "world/GameLayers.h"
 #include "world/physical/PhysicalBeh.h"
 
 namespace yard {
@@ -24,7 +25,7 @@ namespace {
 
 /// The selected objects, without debris, in the order they were selected.
 std::vector<Ref<SceneObject>> SelectedObjects(const SelectionTool& selection) {
-    const int debris = Layers::Find("Debris");
+    const int debris = GameLayers::kDebris;
     std::vector<Ref<SceneObject>> objects;
     for (const Ref<PhysicalBeh>& selected : selection.SelectedObjects()) {
         if (selected && selected->Owner().Layer() != debris) objects.emplace_back(selected->Owner());

@@ -1,5 +1,6 @@
 #include "ui/windows/DailyWindow.h"
 
+#include "catalogue/GameContentNames.h"
 #include "engine/assets/Resources.h"
 #include "engine/async/Wait.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -66,10 +67,10 @@ void DailyWindow::InitializeInternal() {
 }
 
 void DailyWindow::LoadTemplates() {
-    _simpleSlotTemplate = Resources::LoadTemplate("Prefabs/Ui/Windows/DailyWindow/DaySlotSimple");
-    _complexSlotTemplate = Resources::LoadTemplate("Prefabs/Ui/Windows/DailyWindow/DaySlotComplex");
-    _emptySlotTemplate = Resources::LoadTemplate("Prefabs/Ui/Windows/DailyWindow/DaySlotEmpty");
-    _progressSegmentTemplate = Resources::LoadTemplate("Prefabs/Ui/Windows/DailyWindow/DailyProgressSegment");
+    _simpleSlotTemplate = Resources::LoadTemplate(GameTemplates::DaySlotSimple);
+    _complexSlotTemplate = Resources::LoadTemplate(GameTemplates::DaySlotComplex);
+    _emptySlotTemplate = Resources::LoadTemplate(GameTemplates::DaySlotEmpty);
+    _progressSegmentTemplate = Resources::LoadTemplate(GameTemplates::DailyProgressSegment);
 }
 
 const SceneObject& DailyWindow::SlotTemplateFor(const DailyConfig::DailyData& day) const {

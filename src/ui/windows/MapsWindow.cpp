@@ -1,5 +1,6 @@
 #include "ui/windows/MapsWindow.h"
 
+#include "catalogue/GameContentNames.h"
 #include "engine/assets/Resources.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/widgets/Button.h"
@@ -36,7 +37,7 @@ void MapsWindow::InitializeInternal() {
 }
 
 void MapsWindow::InitializeMapsSlots() {
-    const SceneObject& slotTemplate = Resources::LoadTemplate("Prefabs/Ui/Windows/MapWindow/MapSlot");
+    const SceneObject& slotTemplate = Resources::LoadTemplate(GameTemplates::MapSlot);
     for (const MapsConfig::MapOffer& offer : _configs.GetMapsConfig().mapOffers) {
         SceneObject& object = Instantiate(slotTemplate, &*View().mapsSlotsRoot);
         MapSlotView& view = object.RequireComponent<MapSlotView>();

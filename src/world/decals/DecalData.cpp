@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "catalogue/GameContentNames.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/Sprite.h"
@@ -19,9 +20,9 @@ struct SpriteCache {
 } // namespace
 
 const std::array<DecalDataInfo, 3> DecalDataInfo::kDecals{{
-    {{0.5660378f, 0, 0, 1}, "Sprites/Decals/Blood", 0.1f},
-    {{0, 0.4f, 0.17f, 1}, "Sprites/Decals/Blood", 0.1f},
-    {{1, 1, 1, 1}, "Sprites/Decals/BlastMark", 0.1f},
+    {{0.5660378f, 0, 0, 1}, GameAssets::BloodDecalSprites, 0.1f},
+    {{0, 0.4f, 0.17f, 1}, GameAssets::BloodDecalSprites, 0.1f},
+    {{1, 1, 1, 1}, GameAssets::BlastMarkDecalSprites, 0.1f},
 }};
 
 const std::vector<std::shared_ptr<Sprite>>& DecalDataInfo::GetSprites() const {

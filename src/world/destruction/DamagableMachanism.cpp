@@ -1,5 +1,6 @@
 #include "world/destruction/DamagableMachanism.h"
 
+#include "catalogue/GameContentNames.h"
 #include "devices/explosives/ExplosionEnabler.h"
 #include "devices/weapons/Shot.h"
 #include "engine/assets/Resources.h"
@@ -13,7 +14,7 @@ namespace yard {
 
 namespace {
 
-constexpr std::string_view kDefaultSparkPath = "Prefabs/BrokenElectronicsSpark";
+constexpr std::string_view kDefaultSparkPath = GameTemplates::BrokenElectronicsSpark;
 /// Fragment forces are small numbers; this makes them comparable with health.
 constexpr float kFragmentDamageMultiplier = 250;
 /// Water breaks a machine that is not waterproof only this rarely per step.

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "catalogue/GameContentNames.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,7 +21,7 @@ void FrostedLook::OnCreate() {
             sprites.push_back(renderer);
         }
     }
-    const std::shared_ptr<Material> material = Resources::Load<Material>("Materials/Frost");
+    const std::shared_ptr<Material> material = Resources::Load<Material>(GameAssets::FrostMaterial);
     for (const SpriteRenderer* source : sprites) {
         SceneObject& layer = SceneObject::Create(kLayerName, &source->GetTransform());
         layer.SetLayer(source->Owner().Layer());

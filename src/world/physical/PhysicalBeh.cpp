@@ -6,6 +6,7 @@
 
 #include "bodies/limbs/BodyPartBehaviour.h"
 #include "bodies/liquids/LiquidTankBehaviour.h"
+#include "catalogue/GameContentNames.h"
 #include "devices/activation/IntTransition.h"
 #include "devices/activation/UseSignal.h"
 #include "devices/weapons/Shot.h"
@@ -39,8 +40,8 @@ namespace yard {
 
 namespace {
 
-constexpr std::string_view kDisappearEffectPath = "Prefabs/Vfx/pfVfxDisappearanceObjectsRed";
-constexpr std::string_view kSpawnParticlesPath = "Prefabs/SpawnParticles";
+constexpr std::string_view kDisappearEffectPath = GameTemplates::ObjectDisappearingEffect;
+constexpr std::string_view kSpawnParticlesPath = GameTemplates::SpawnEffect;
 /// Objects farther than this outside the camera's bounds count as lost.
 constexpr float kOutOfBoundsMargin = 50;
 constexpr float kSurroundingsPeriod = 1;
@@ -244,7 +245,7 @@ void PhysicalBeh::CreateOutline() {
         renderer.drawMode = spriteRenderer->drawMode;
         renderer.size = spriteRenderer->size;
     }
-    renderer.sortingLayer = SortingLayer::Named("Top");
+    renderer.sortingLayer = SortingLayer::Named(GameSortingLayers::kTop);
     renderer.sortingOrder = std::numeric_limits<int>::max();
     if (World::main) renderer.material = World::main->selectionOutlineMaterial;
     _selectionOutlineObject = outline;

@@ -1,3 +1,4 @@
+#include "catalogue/GameContentNames.h"
 #include "engine/core/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
@@ -12,7 +13,7 @@ namespace yard {
 
 namespace {
 
-constexpr std::string_view kDischargeEffectPath = "Prefabs/Vfx/Electric-discharge";
+constexpr std::string_view kDischargeEffectPath = GameTemplates::ChargeEffect;
 constexpr float kVisibleCharge = 0.00001f;
 /// The charge at which the hum is at full volume.
 constexpr float kLoudestCharge = 0.0001f;

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "catalogue/GameContentNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Noise.h"
 #include "engine/core/PerRun.h"
@@ -21,9 +22,9 @@ namespace yard {
 
 namespace {
 
-constexpr std::string_view kFireEffectPath = "Prefabs/Vfx/Fire-particle-system_edge";
-constexpr std::string_view kBubbleEffectPath = "Prefabs/SpawnParticles";
-constexpr std::string_view kSmokeEffectPath = "Prefabs/Vfx/Smoke-moderate";
+constexpr std::string_view kFireEffectPath = GameTemplates::FireEffect;
+constexpr std::string_view kBubbleEffectPath = GameTemplates::SpawnEffect;
+constexpr std::string_view kSmokeEffectPath = GameTemplates::SmokeEffect;
 
 constexpr float kAbsoluteZero = -273.15f;
 constexpr float kVisibleFire = 0.00001f;

@@ -4,6 +4,7 @@
 #include <set>
 #include <string_view>
 
+#include "catalogue/GameContentNames.h"
 #include "engine/scene/SceneObject.h"
 
 namespace yard {
@@ -15,7 +16,7 @@ namespace yard {
 class ObjectPoolBehaviour : public Component {
 public:
     /// Marks the templates that should come from a pool.
-    static constexpr std::string_view kPoolableTag = "Poolable";
+    static constexpr std::string_view kPoolableTag = GameTags::kPoolable;
 
     Ref<SceneObject> objectTemplate;
     bool usePoolSizeLimit = false;

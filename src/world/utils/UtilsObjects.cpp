@@ -1,5 +1,6 @@
 #include "world/utils/UtilsObjects.h"
 
+#include "catalogue/GameContentNames.h"
 #include "devices/activation/UseSignal.h"
 #include "engine/async/Wait.h"
 #include "engine/physics/Collider.h"
@@ -19,7 +20,7 @@ namespace Utils {
 
 namespace {
 
-constexpr std::string_view kRecursiveLayerChildTag = "RecursiveLayerChild";
+constexpr std::string_view kRecursiveLayerChildTag = GameTags::kRecursiveLayerChild;
 constexpr std::string_view kOutlineChildName = "Outline";
 constexpr int kTopFallbackOrder = 100;
 constexpr float kDebugLineWidth = 0.02f;
@@ -83,7 +84,7 @@ bool UniverseMatches(GeneralTypes::ActionUniverse universe, GeneralTypes::Action
 }
 
 Sorting GetTopMostLayer(const Renderer* a, const Renderer* b) {
-    if (!a && !b) return {SortingLayer::Named("Top"), kTopFallbackOrder};
+    if (!a && !b) return {SortingLayer::Named(GameSortingLayers::kTop), kTopFallbackOrder};
     constexpr int kMissing = std::numeric_limits<int>::min();
     const int positionA = a ? a->sortingLayer.Position() : kMissing;
     const int positionB = b ? b->sortingLayer.Position() : kMissing;
@@ -135,7 +136,7 @@ void DrawLine(Vec2 from, Vec2 to, Color color, float seconds) {
         renderer.positions = {from, to};
         renderer.width = kDebugLineWidth;
         renderer.gradient = Gradient(color, color);
-        renderer.sortingLayer = SortingLayer::Named("Top");
+        renderer.sortingLayer = SortingLayer::Named(GameSortingLayers::kTop);
     });
     Destroy(line, seconds);
 }
