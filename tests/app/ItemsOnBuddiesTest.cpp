@@ -121,7 +121,8 @@ TEST_F(ItemsOnBuddiesTest, AThrownSyringeSticksInABuddyAndItsSerumActs) {
          }},
         {"Water breathing serum", "Head", LiquidType::WaterBreathingSerum, [](SceneObject&) {},
          [](const SceneObject& buddy, const BodyPartBehaviour&) {
-             // In the head it keeps the lungs full, under water too.
+             // In the head it keeps the lungs full, under water too; the needle's prick there is no fatal stab.
+             EXPECT_TRUE(buddy.GetComponent<Character>()->IsAlive());
              const auto& head = *buddy.GetTransform().Find("Head")->Owner().GetComponent<LiquidFlowBehaviour>();
              EXPECT_GT(head.GetAmount(*Liquid::GetLiquid(LiquidType::WaterBreathingSerum)), 0.1f);
          }},

@@ -18,6 +18,7 @@
 #include "catalogue/MenuItemsConfig.h"
 #include "devices/activation/Flashlight.h"
 #include "devices/weapons/Shot.h"
+#include "devices/wires/WireTools.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
@@ -326,6 +327,32 @@ TEST_F(BuddyTest, AMonitorWiredToACalmBuddyCountsAboutSeventyAndNothingOnceItsCh
     Destroy(&buddy.Owner());
     RunFrames(2);
     EXPECT_EQ(monitor.GetBPM(), 0);
+}
+
+TEST_F(BuddyTest, ARopeFromAMonitorToALimbConnectsItToThatLimbUntilTheRopeGoes) {
+    Character& buddy = SpawnBuddy({1.5f, 0.4f});
+    PhysicalBeh& monitorItem = PlaceItem("HeartMonitor", {0, 0.3f});
+    PlaceItem("Crate", {-1.5f, 0.36f});
+    RunSeconds(3);
+    const auto& monitor = monitorItem.Owner().RequireComponent<HeartMonitorBehaviour>();
+    auto& tool = Spawn(R"({"components": {"ElasticWireTool": {}}})").RequireComponent<ElasticWireTool>();
+    RunFrames();
+
+    tool.OnToolLoadFromSave({{0, 0.3f}, {-1.5f, 0.36f}});
+    RunFrames();
+    EXPECT_FALSE(monitor.isConnected) << "a crate has no pulse";
+
+    const Transform& chest = Required(buddy.GetTransform().Find("Chest"));
+    tool.OnToolLoadFromSave({{0, 0.3f}, Vec2(chest.Position())});
+    RunFrames();
+    ASSERT_TRUE(monitor.isConnected);
+    EXPECT_EQ(monitor.connectedBodyPart.Get(), chest.Owner().GetComponent<BodyPartBehaviour>());
+
+    // The first end carries each wire's joint; without its joint a wire goes.
+    for (Joint* joint : monitorItem.Owner().GetComponents<Joint>()) Destroy(joint);
+    RunFrames(3);
+    EXPECT_FALSE(monitor.isConnected);
+    EXPECT_FALSE(monitor.connectedBodyPart);
 }
 
 TEST_F(BuddyTest, UnderWaterItsHeadRunsOutOfAirAndHurtsWhileACrateFloats) {

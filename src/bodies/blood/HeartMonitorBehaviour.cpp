@@ -9,6 +9,7 @@
 #include "bodies/limbs/BodyPartBehaviour.h"
 #include "bodies/limbs/ConnectedNode.h"
 #include "devices/activation/UseSignal.h"
+#include "devices/wires/WireBase.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -16,6 +17,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/SceneObject.h"
+#include "world/physical/PhysicalBeh.h"
 
 namespace yard {
 
@@ -40,12 +42,33 @@ void HeartMonitorBehaviour::Describe(TypeBuilder<HeartMonitorBehaviour>& type) {
     type.Field("lineBounds", &HeartMonitorBehaviour::lineBounds);
     type.Property("BPM", &HeartMonitorBehaviour::GetBPM);
     type.Method(Messages::kUse, &HeartMonitorBehaviour::Use);
+    type.Method(Messages::kOnCableConnect, &HeartMonitorBehaviour::OnCableConnect);
+    type.Method(Messages::kOnCableDisconnect, &HeartMonitorBehaviour::OnCableDisconnect);
 }
 
 void HeartMonitorBehaviour::Use(const UseSignal&) {
     if (!Enabled()) return;
     activated = !activated;
     UpdateDisplay();
+}
+
+void HeartMonitorBehaviour::OnCableConnect(Ref<WireBase> wire) {
+    if (!wire) return;
+    // The wire tells both of its ends, and the limb may be either.
+    const PhysicalBeh* own = Owner().GetComponent<PhysicalBeh>();
+    const PhysicalBeh* other = wire->physicalBeh.Get() == own ? wire->otherPhysicalBeh.Get() : wire->physicalBeh.Get();
+    BodyPartBehaviour* limb = other ? other->Owner().GetComponent<BodyPartBehaviour>() : nullptr;
+    if (!limb) return;
+    connectedBodyPart = limb;
+    isConnected = true;
+    _wire = wire;
+}
+
+void HeartMonitorBehaviour::OnCableDisconnect(Ref<WireBase> wire) {
+    if (!_wire || wire != _wire) return;
+    connectedBodyPart = {};
+    isConnected = false;
+    _wire = {};
 }
 
 float HeartMonitorBehaviour::GetBPM() const {

@@ -12,10 +12,15 @@ namespace yard {
 class AudioSource;
 class BodyPartBehaviour;
 class LineRenderer;
+class WireBase;
 class WorldText;
 
-/// Shows the pulse of a limb as a number and a trace, and beeps with each beat.
-class HeartMonitorBehaviour final : public Component, public Messages::IUse {
+/// Shows the pulse of a limb as a number and a trace, and beeps with each beat. Any wire that joins it to a limb
+/// connects it to that limb, until that wire goes.
+class HeartMonitorBehaviour final : public Component,
+                                    public Messages::IUse,
+                                    public Messages::IOnCableConnect,
+                                    public Messages::IOnCableDisconnect {
 public:
     static constexpr int kHistoryResolution = 20;
     static constexpr float kHistoryInterval = 1.0f / 24;
@@ -35,6 +40,8 @@ public:
     static void Describe(TypeBuilder<HeartMonitorBehaviour>& type);
 
     void Use(const UseSignal& signal) override;
+    void OnCableConnect(Ref<WireBase> wire) override;
+    void OnCableDisconnect(Ref<WireBase> wire) override;
     /// 70 for a calm and healthy body.
     float GetBPM() const;
 
@@ -51,6 +58,8 @@ private:
 
     /// Oldest first.
     std::array<float, kHistoryResolution> _history{};
+    /// The wire to the measured limb, if a wire connected it.
+    Ref<WireBase> _wire;
     float _sinceSample = 0;
     float _sinceBeat = 0;
 };

@@ -6,6 +6,7 @@
 #include "engine/physics/Joints.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
+#include "world/ItemRoot.h"
 
 namespace yard {
 
@@ -90,7 +91,7 @@ void SentryTurretGunBehaviour::Aim() {
     const Transform* parent = GetTransform().Parent();
     const float parentAngle = mount ? mount->GetTransform().Angle() : parent ? parent->Angle() : 0;
     const float error = Wrapped(-(AngleOf(towards) - parentAngle) - turretJoint->JointAngle());
-    const float speed = GetTransform().Root().LocalScale().x * error * kTurnGain;
+    const float speed = ItemRoot(GetTransform()).LocalScale().x * error * kTurnGain;
     turretJoint->SetMotorSpeed(std::clamp(speed, -kAimingSpeed, kAimingSpeed));
     if (sightLine) sightLine->SetEnabled(true);
 }

@@ -21,8 +21,12 @@ SceneObject& SpawnService::Create(const SceneObject& original, Transform& parent
         physical->isMirrored = _isMirrored;
     } else if (auto* character = object.GetComponent<Character>()) {
         character->isMirrored = _isMirrored;
+    } else {
+        // An item of several parts, such as a turret on its base: each part is mirrored with it.
+        for (PhysicalBeh* part : object.GetComponentsInChildren<PhysicalBeh>()) part->isMirrored = _isMirrored;
     }
-    if (auto* weapon = object.GetComponent<Shootingcontroller>()) weapon->ObjectMirrored();
+    // A turret's gun is a part of it, not the item itself.
+    for (Shootingcontroller* weapon : object.GetComponentsInChildren<Shootingcontroller>()) weapon->ObjectMirrored();
     return object;
 }
 
