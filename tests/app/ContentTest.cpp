@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "bodies/liquids/SyringeBehaviour.h"
 #include "catalogue/MenuItemsConfig.h"
+#include "devices/activation/ActivationEmmiter.h"
+#include "devices/weapons/Firearm.h"
+#include "devices/weapons/Flamethrower.h"
+#include "devices/weapons/ProjectileEmmiter.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -65,6 +70,35 @@ TEST_F(ContentTest, TheCatalogueIsConsistent) {
             const bool isGiven =
                 item->itemRarity == ItemRarityType::Free || item->itemRarity == ItemRarityType::Premium;
             EXPECT_EQ(item->prices.empty(), isGiven);
+        }
+    }
+}
+
+template <class... Components>
+bool HasAny(const SceneObject& item) {
+    return ((item.GetComponentInChildren<Components>(true) != nullptr) || ...);
+}
+
+// A hint names a gesture that the item answers: a double tap reaches only an item that activates, a spread of the
+// fingers fires only a gun, and a single tap only picks an item, so it switches nothing on.
+TEST_F(ContentTest, EveryHintNamesAGestureThatWorks) {
+    Play("boot veteran");
+    for (const ItemsGroupData& tab : Get<ConfigsStorage>().GetMenuItemsConfig().tabs) {
+        for (const auto& item : tab.items) {
+            SCOPED_TRACE(item->id);
+            const std::string& hint = item->hint;
+            const SceneObject& made = *item->objectTemplate;
+            if (hint.find("Double-tap") != std::string::npos) {
+                EXPECT_TRUE(HasAny<ActivationEmmiter>(made)) << hint;
+                EXPECT_NE(hint.find("double-click"), std::string::npos) << "and says what a mouse does: " << hint;
+            }
+            if (hint.find("second finger</b> away") != std::string::npos) {
+                EXPECT_TRUE((HasAny<Firearm, Flamethrower, ProjectileEmmiter>(made))) << hint;
+            }
+            if (hint.find("needle") != std::string::npos) {
+                EXPECT_TRUE(HasAny<SyringeBehaviour>(made)) << hint;
+            }
+            EXPECT_EQ(hint.find("Tap it to"), std::string::npos) << hint;
         }
     }
 }
