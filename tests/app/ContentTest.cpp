@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "bodies/liquids/Liquid.h"
 #include "bodies/liquids/SyringeBehaviour.h"
 #include "catalogue/MenuItemsConfig.h"
 #include "devices/activation/ActivationEmmiter.h"
@@ -7,10 +8,12 @@
 #include "devices/weapons/Flamethrower.h"
 #include "devices/weapons/ProjectileEmmiter.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/io/Files.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "playtest/GameCommands.h"
 #include "shell/configs/ConfigsStorage.h"
 #include "shell/configs/MapsConfig.h"
@@ -101,6 +104,29 @@ TEST_F(ContentTest, EveryHintNamesAGestureThatWorks) {
             EXPECT_EQ(hint.find("Tap it to"), std::string::npos) << hint;
         }
     }
+}
+
+// Each syringe is drawn in its own liquid's colour, so that the four lying in the yard tell apart.
+TEST_F(ContentTest, EachSyringeShowsItsLiquid) {
+    Play("boot veteran");
+    std::set<std::string> colours;
+    for (const ItemsGroupData& tab : Get<ConfigsStorage>().GetMenuItemsConfig().tabs) {
+        if (tab.itemType != ItemType::Vaccine) continue;
+        for (const auto& item : tab.items) {
+            SCOPED_TRACE(item->id);
+            const SceneObject& made = *item->objectTemplate;
+            const auto* syringe = made.GetComponent<SyringeBehaviour>();
+            const auto* sprite = made.GetComponent<SpriteRenderer>();
+            ASSERT_TRUE(syringe && sprite && sprite->sprite);
+            std::string colour = "#" + Required(Liquid::GetLiquid(syringe->liquid)).color.ToHex();
+            std::ranges::transform(colour, colour.begin(), [](unsigned char c) { return std::tolower(c); });
+            const auto file = Resources::Locate(sprite->sprite->ResourcePath() + ".svg");
+            ASSERT_TRUE(file);
+            EXPECT_THAT(files::Read(*file), testing::HasSubstr(colour));
+            colours.insert(colour);
+        }
+    }
+    EXPECT_EQ(colours.size(), 4u) << "four syringes, four liquids";
 }
 
 TEST_F(ContentTest, ABuddyCanBeDroppedOnEveryMap) {
