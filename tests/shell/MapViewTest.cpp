@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "interaction/camera/CameraController.h"
@@ -58,16 +59,22 @@ TEST_F(MapViewTest, EachMapStartsWithABuddyAThirdOfTheScreenHigh) {
     }
 }
 
-// However far a finger drags the yard upwards, or zooms out, the view reaches only a little below the ground.
-TEST_F(MapViewTest, TheViewStaysNearTheGround) {
+// However far a finger drags the yard upwards, or zooms out, the view reaches only a little below the ground, and the
+// ground stays above the advert strip at the bottom of the screen.
+TEST_F(MapViewTest, TheGroundStaysAboveTheAdvertStrip) {
+    constexpr float kStripShare = 150.0f / 1080;
+    const auto lowestSeen = [] { return View().ScreenToWorldPoint(Vec2(0, Screen::Height() * kStripShare)).y; };
     for (std::string_view screen : kScreens) {
         SCOPED_TRACE(screen);
         Play(fmt::format("resize {}\n camera 0 1.6 2.8", screen));
-        for (int drag = 0; drag < 4; ++drag) Play("drag 900 700 900 80 0.2\n frames 2");
-        EXPECT_GT(LowestVisibleY(), -1.5f);
-        Play("camera 0 1.6 8\n frames 2");
-        EXPECT_GT(LowestVisibleY(), -1.5f);
-        EXPECT_NEAR(View().orthographicSize, 8, 0.01f);
+        for (const float size : {2.8f, 8.0f}) {
+            SCOPED_TRACE(size);
+            Play(fmt::format("camera 0 1.6 {}\n frames 2", size));
+            for (int drag = 0; drag < 4; ++drag) Play("drag 900 700 900 80 0.2\n frames 2");
+            EXPECT_NEAR(View().orthographicSize, size, 0.01f);
+            EXPECT_LT(lowestSeen(), 0) << "the ground shows";
+            EXPECT_GT(lowestSeen(), -1) << "and a little earth under it";
+        }
     }
 }
 

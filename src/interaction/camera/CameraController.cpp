@@ -44,6 +44,7 @@ void CameraController::Describe(TypeBuilder<CameraController>& type) {
     type.Field("boundingBox", &CameraController::boundingBox);
     type.Field("extend", &CameraController::extend);
     type.Field("viewportPadding", &CameraController::viewportPadding);
+    type.Field("hiddenBottomShare", &CameraController::hiddenBottomShare);
     type.Field("keyboardPanSpeedMultiplier", &CameraController::keyboardPanSpeedMultiplier);
     type.Field("keyboardZoomSpeedMultiplier", &CameraController::keyboardZoomSpeedMultiplier);
     type.Field("cameraSpeed", &CameraController::cameraSpeed);
@@ -226,8 +227,10 @@ Vec2 CameraController::ClampCameraPosition(Vec2 target) const {
     if (view.extents.x * 2 >= map.Size().x || view.extents.y * 2 >= map.Size().y) return map.center;
 
     Vec2 clamped = target;
+    // What lies behind the strip at the bottom is not seen, so the view may reach that much below the map.
+    const Vec2 hidden(0, view.extents.y * 2 * hiddenBottomShare);
     for (int axis = 0; axis < 2; ++axis) {
-        const float lower = map.Min()[axis] + view.extents[axis];
+        const float lower = map.Min()[axis] + view.extents[axis] - hidden[axis];
         const float upper = map.Max()[axis] - view.extents[axis];
         if (clamped[axis] < lower)
             clamped[axis] = lower;
