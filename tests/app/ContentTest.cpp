@@ -1,11 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "bodies/liquids/Liquid.h"
+#include "bodies/liquids/SyringeBehaviour.h"
 #include "catalogue/MenuItemsConfig.h"
+#include "devices/activation/ActivationEmmiter.h"
+#include "devices/weapons/Firearm.h"
+#include "devices/weapons/Flamethrower.h"
+#include "devices/weapons/ProjectileEmmiter.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/io/Files.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "playtest/GameCommands.h"
 #include "shell/configs/ConfigsStorage.h"
 #include "shell/configs/MapsConfig.h"
@@ -67,6 +75,58 @@ TEST_F(ContentTest, TheCatalogueIsConsistent) {
             EXPECT_EQ(item->prices.empty(), isGiven);
         }
     }
+}
+
+template <class... Components>
+bool HasAny(const SceneObject& item) {
+    return ((item.GetComponentInChildren<Components>(true) != nullptr) || ...);
+}
+
+// A hint names a gesture that the item answers: a double tap reaches only an item that activates, a spread of the
+// fingers fires only a gun, and a single tap only picks an item, so it switches nothing on.
+TEST_F(ContentTest, EveryHintNamesAGestureThatWorks) {
+    Play("boot veteran");
+    for (const ItemsGroupData& tab : Get<ConfigsStorage>().GetMenuItemsConfig().tabs) {
+        for (const auto& item : tab.items) {
+            SCOPED_TRACE(item->id);
+            const std::string& hint = item->hint;
+            const SceneObject& made = *item->objectTemplate;
+            if (hint.find("Double-tap") != std::string::npos) {
+                EXPECT_TRUE(HasAny<ActivationEmmiter>(made)) << hint;
+                EXPECT_NE(hint.find("double-click"), std::string::npos) << "and says what a mouse does: " << hint;
+            }
+            if (hint.find("second finger</b> away") != std::string::npos) {
+                EXPECT_TRUE((HasAny<Firearm, Flamethrower, ProjectileEmmiter>(made))) << hint;
+            }
+            if (hint.find("needle") != std::string::npos) {
+                EXPECT_TRUE(HasAny<SyringeBehaviour>(made)) << hint;
+            }
+            EXPECT_EQ(hint.find("Tap it to"), std::string::npos) << hint;
+        }
+    }
+}
+
+// Each syringe is drawn in its own liquid's colour, so that the four lying in the yard tell apart.
+TEST_F(ContentTest, EachSyringeShowsItsLiquid) {
+    Play("boot veteran");
+    std::set<std::string> colours;
+    for (const ItemsGroupData& tab : Get<ConfigsStorage>().GetMenuItemsConfig().tabs) {
+        if (tab.itemType != ItemType::Vaccine) continue;
+        for (const auto& item : tab.items) {
+            SCOPED_TRACE(item->id);
+            const SceneObject& made = *item->objectTemplate;
+            const auto* syringe = made.GetComponent<SyringeBehaviour>();
+            const auto* sprite = made.GetComponent<SpriteRenderer>();
+            ASSERT_TRUE(syringe && sprite && sprite->sprite);
+            std::string colour = "#" + Required(Liquid::GetLiquid(syringe->liquid)).color.ToHex();
+            std::ranges::transform(colour, colour.begin(), [](unsigned char c) { return std::tolower(c); });
+            const auto file = Resources::Locate(sprite->sprite->ResourcePath() + ".svg");
+            ASSERT_TRUE(file);
+            EXPECT_THAT(files::Read(*file), testing::HasSubstr(colour));
+            colours.insert(colour);
+        }
+    }
+    EXPECT_EQ(colours.size(), 4u) << "four syringes, four liquids";
 }
 
 TEST_F(ContentTest, ABuddyCanBeDroppedOnEveryMap) {

@@ -1,5 +1,6 @@
 #include "engine/physics/Joints.h"
 #include "support/game/GameTest.h"
+#include "world/physical/PhysicalBeh.h"
 
 namespace yard {
 
@@ -40,6 +41,36 @@ TEST(DeterminismInOneProcessTest, TheMonkeyPlaysTheSameTwice) {
     const std::string first = PlayAfresh(script);
     EXPECT_THAT(first, testing::HasSubstr("state_hash"));
     EXPECT_EQ(PlayAfresh(script), first);
+}
+
+struct SeededRun {
+    std::string output;
+    float lateSeed = 0;
+};
+
+/// Drawn on demand, as the game's own tests draw.
+SeededRun PlayDrawnAfresh(std::string_view script) {
+    std::ostringstream output;
+    Playtest playtest({.seed = 5}, output);
+    playtest.Run(script);
+    SeededRun run{.lateSeed = playtest.GetObject("Late").GetComponent<PhysicalBeh>()->seed};
+    playtest.Quit();
+    run.output = output.str();
+    return run;
+}
+
+// An item's seed comes from the count of objects that the run made before it. The first frame drawn and the first
+// text laid out make the default font, shader and texture; a run must make its own, or the next run in the process
+// skips them and every item made after that point draws other numbers.
+TEST(DeterminismInOneProcessTest, AnItemMadeAfterTheFirstDrawnFrameDrawsTheSameSeedInTheNextRun) {
+    const char* script =
+        "boot veteran\n spawn Character/Buddy 0 2\n wait 0.5\n stats\n"
+        " spawn \"SimpleObject/Concrete Block\" 1 4 as Late\n wait 1\n stats";
+    const SeededRun first = PlayDrawnAfresh(script);
+    EXPECT_THAT(first.output, testing::HasSubstr("state_hash"));
+    const SeededRun second = PlayDrawnAfresh(script);
+    EXPECT_EQ(second.lateSeed, first.lateSeed);
+    EXPECT_EQ(second.output, first.output);
 }
 
 } // namespace

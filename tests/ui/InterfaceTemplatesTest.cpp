@@ -8,6 +8,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/RectTransform.h"
 #include "support/EngineTest.h"
@@ -106,6 +107,37 @@ TEST_F(InterfaceTemplatesTest, ControlsFitTheScreenAndAFinger) {
             for (Button* button : root->GetComponentsInChildren<Button>()) {
                 placed.emplace_back(panel, button->GetRect().ScreenRect());
             }
+        }
+        Destroy(&screen.GetTransform().Parent()->Owner());
+        RunFrames();
+    }
+}
+
+// A balance of six figures, and the five spaces before it that leave room for the icon, reads right of its icon
+// and inside its pill, on every shape.
+TEST_F(InterfaceTemplatesTest, BalancesReadBesideTheirIcons) {
+    for (const auto& [width, height] : kScreens) {
+        Display::Resize(width, height);
+        SceneObject& screen = ShowMainScreen();
+        for (const std::string balance : {"Gems", "Coins", "Tickets"}) {
+            SCOPED_TRACE(testing::Message() << width << "x" << height << " " << balance);
+            Transform& pill = Required(screen.GetTransform().Find("CurrencyPanel/HorizontalGroup/" + balance));
+            pill.Owner().SetActive(true);
+            Label& label = Required(Required(pill.Find(balance + "Count")).Owner().GetComponent<Label>());
+            label.text = "     999 999";
+            RunFrames();
+            RebuildLayout(Required(screen.GetTransform().Parent()).Owner());
+            const auto& glyphs = label.Layout().Glyphs();
+            const auto figure =
+                std::ranges::find_if(glyphs, [](const PlacedGlyph& glyph) { return glyph.character != ' '; });
+            ASSERT_NE(figure, glyphs.end());
+            const float textLeft = label.GetTransform().TransformPoint(figure->position).x;
+            const float textRight =
+                label.GetTransform().TransformPoint(glyphs.back().position + Vec2(glyphs.back().advance, 0)).x;
+            const Rect icon = Required(Required(pill.Find("Icon")).Owner().GetComponent<RectTransform>()).ScreenRect();
+            const Rect room = Required(pill.Owner().GetComponent<RectTransform>()).ScreenRect();
+            EXPECT_GE(textLeft, icon.Max().x - 0.5f);
+            EXPECT_LE(textRight, room.Max().x + 0.5f);
         }
         Destroy(&screen.GetTransform().Parent()->Owner());
         RunFrames();

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "catalogue/MenuItemsConfig.h"
+#include "engine/render/Texture.h"
+#include "engine/video/VideoClip.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RectTransform.h"
 #include "shell/configs/ConfigsStorage.h"
+#include "shell/configs/VideoTutorialConfig.h"
 #include "shell/economy/DailyProgressController.h"
 #include "shell/economy/ResourcesController.h"
 #include "shell/economy/UnlockItemsController.h"
@@ -33,6 +36,21 @@ protected:
 };
 
 // A second tap during the closing fade must not pay again.
+// The tutorial windows show a clip about 1100 units wide; each clip is drawn through the shared picture at its own
+// size, so that its hints stay sharp rather than stretched from a smaller recording.
+TEST_F(WindowsTest, VideoTutorialsPlayAtTheSizeTheyAreShown) {
+    const VideoTutorialConfig& videos = Get<ConfigsStorage>().GetVideoTutorialConfig();
+    const RenderTexture& picture = Required(videos.videoRt.get());
+    EXPECT_GE(picture.Width(), 1000);
+    EXPECT_EQ(videos.videoTutorials.size(), 9u);
+    for (const VideoTutorialConfig::VideoTutorialData& video : videos.videoTutorials) {
+        SCOPED_TRACE(video.name);
+        const VideoClip& clip = Required(video.videoClip.get());
+        EXPECT_EQ(clip.Width(), picture.Width());
+        EXPECT_EQ(clip.Height(), picture.Height());
+    }
+}
+
 TEST_F(WindowsTest, BuyingWithCoinsPaysOnceAndUnlocks) {
     std::erase(Get<ModelStorage>().GetPlayer().unlockedItems.items, std::string(kBarrel));
     ResourcesController& wallet = Get<ResourcesController>();

@@ -266,11 +266,12 @@ def siren():
     return Item("Siren", body("#cf4247", "#96303d"), lamp=(0, -3)).variant("On", body("#ff6a55", LAMP_ON))
 
 
-def syringe(name, colour, emblem):
+def syringe(name, colour, liquid, emblem):
+    """Its caps in the palette colour nearest to its liquid, and the barrel filled with the liquid itself, so that
+    four syringes lying in the yard tell apart."""
     window = (-10, -3.2, 11, 3.2)
-    art = (
-        Art().part(poly("14,-0.45 29,-0.45 26.6,0.45 14,0.45"), CHROME, relief=0).part(box(-19, -1.2, -10, 1.2), WHITE)
-    )
+    art = Art().paint(box(*window), liquid)
+    art.part(poly("14,-0.45 29,-0.45 26.6,0.45 14,0.45"), CHROME, relief=0).part(box(-19, -1.2, -10, 1.2), WHITE)
     art.part(box(-21.4, -4.2, -18.6, 4.2, 1.2), colour).part(poly("11,-3 15.6,-1.4 15.6,1.4 11,3", 0.4), colour)
     art.inset(box(*window, 0.6), GLASS, 0.2).mark(repeat(box(2, 0.6, 2.5, 4), 4, 2.2), INK, 0.8).mark(
         line("-8,-1.8 9,-1.8", 0.7), PURE, 0.7
@@ -287,15 +288,21 @@ def syringe(name, colour, emblem):
         collider=box(-21.4, -3.6, 14, 3.6) | poly("14,-1.2 29,-0.6 29,0.6 14,1.2"),
     )
     badge = Art().part(disc(0, 0, 6.4), colour).mark(scale(emblem, 4), PURE)
-    item.assembled = Art().paint(box(*window), colour).add(art).add(badge, 3, -15.6, degrees=-DIAGONAL_DOWN)
+    item.assembled = Art().add(art).add(badge, 3, -15.6, degrees=-DIAGONAL_DOWN)
     return item
 
 
+# The liquids' own colours, as the game mixes and splashes them.
+LIFE_SERUM = "#acffc8"
+ACID = "#7d7085"
+ULTRA_STRENGTH_SERUM = "#c2b6ff"
+WATER_BREATHING_SERUM = "#3691f5"
+
 SYRINGES = (
-    ("LifeSyringe", PINK, HEART),
-    ("AcidSyringe", GREEN, SKULL),
-    ("StrengthSyringe", ORANGE, BOLT),
-    ("WaterBreathingSyringe", BLUE, DROP),
+    ("LifeSyringe", TEAL, LIFE_SERUM, HEART),
+    ("AcidSyringe", GREEN, ACID, SKULL),
+    ("StrengthSyringe", PURPLE, ULTRA_STRENGTH_SERUM, BOLT),
+    ("WaterBreathingSyringe", BLUE, WATER_BREATHING_SERUM, DROP),
 )
 
 

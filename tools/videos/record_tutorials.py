@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Records the nine video tutorials from the game itself, with a marker where a finger touches.
 
-Each take drives `playtest` at 1280x720, saves a frame every eighth of a second, draws the fingers on the frames and
-packs them into a small looping animated WebP under assets/Videos/Tutorials. Needs ImageMagick with WebP.
+Each take drives `playtest` at the size the tutorial windows show it, saves a frame every eighth of a second, draws
+the fingers on the frames and packs them into a looping animated WebP under assets/Videos/Tutorials. Needs
+ImageMagick with WebP.
 
     tools/videos/record_tutorials.py [build/release/bin/playtest] [Type ...]
 """
@@ -14,14 +15,28 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 OUT = ROOT / "assets" / "Videos" / "Tutorials"
-WIDTH, HEIGHT = 1280, 720
-CLIP_WIDTH, CLIP_HEIGHT = 480, 270
+# The tutorial windows show a clip about 1100 units wide, so the game is filmed at that size and the frames are
+# kept as they are: the hints and the buttons' marks stay sharp.
+WIDTH, HEIGHT = 1088, 612
+CLIP_WIDTH, CLIP_HEIGHT = WIDTH, HEIGHT
 FPS = 8
-# The veteran's view: centred on (0, 2.5), four units above and below.
-CAMERA = (0.0, 2.5, 4.0)
+# The view a new map starts with: centred on (0, 1.6), 2.8 units above and below.
+CAMERA = (0.0, 1.6, 2.8)
+# A finger's marker, in pixels.
+FINGER_RADIUS = 29
 
 SLOT = "Ui/MainScreen/LeftPanel/HorizontalGroup/List/Scroll/Viewport/Content"
 TABS = "Ui/MainScreen/LeftPanel/HorizontalGroup/TabsBlock/TabsRoot"
+
+# Where the controls are at that size.
+FIRST_SLOT = ("p", 152, 68)
+OUT_OF_THE_LIST = ("p", 300, 80)
+CONTEXT_BUTTON = ("p", 271, 238)
+COMMANDS = {"first": ("p", 315, 134), "second": ("p", 315, 202), "third": ("p", 315, 270), "fourth": ("p", 315, 342)}
+TOOLS_BUTTON = ("p", 1044, 334)
+TOOLS = {"Move": ("p", 475, 337), "RigidWire": ("p", 600, 337)}
+CLEAR, CLEAR_ALL = ("p", 271, 481), ("p", 340, 481)
+SAVE_NAME, SAVE_DONE = ("p", 544, 289), ("p", 544, 415)
 
 # A take is a list of steps. Points are world units ("w", x, y) or screen pixels ("p", x, y).
 #   ("run", command)          a playtest command, filmed as nothing
@@ -31,9 +46,9 @@ TABS = "Ui/MainScreen/LeftPanel/HorizontalGroup/TabsBlock/TabsRoot"
 TAKES = {
     "MovingObjects": [
         ("run", f"press {TABS}/CharacterTab"), ("film", 0.5),
-        ("down", 0, ("p", 179, 80)), ("move", 0, ("p", 330, 90), 0.3), ("move", 0, ("w", 1, 3), 0.7), ("up", 0),
+        ("down", 0, FIRST_SLOT), ("move", 0, OUT_OF_THE_LIST, 0.3), ("move", 0, ("w", 1, 2.5), 0.7), ("up", 0),
         ("film", 1.5),
-        ("down", 0, ("w", 1, 1.2)), ("move", 0, ("w", 3, 3), 1.0), ("move", 0, ("w", -1, 2.5), 1.0), ("up", 0),
+        ("down", 0, ("w", 1, 1.0)), ("move", 0, ("w", 2.6, 2.6), 1.0), ("move", 0, ("w", -0.8, 2.2), 1.0), ("up", 0),
         ("film", 1.5),
     ],
     "Shooting": [
@@ -44,7 +59,7 @@ TAKES = {
     ],
     "EquipWeapon": [
         ("run", "spawn Character/Buddy 1 1"), ("run", f"press {TABS}/LightWeaponTab"), ("film", 1.5),
-        ("down", 0, ("p", 179, 80)), ("move", 0, ("p", 330, 90), 0.3), ("move", 0, ("w", 1.06, 0.87), 1.0),
+        ("down", 0, FIRST_SLOT), ("move", 0, OUT_OF_THE_LIST, 0.3), ("move", 0, ("w", 1.06, 0.87), 1.0),
         ("film", 0.4), ("up", 0), ("film", 2.5),
     ],
     "GrenadeActivating": [
@@ -53,32 +68,37 @@ TAKES = {
         ("tap", ("w", 0, 0.25)), ("tap", ("w", 0, 0.25)), ("film", 3.0),
     ],
     "ContextMenu": [
-        ("run", "spawn SimpleObject/Crate 1 0.6"), ("film", 1.0),
-        ("tap", ("w", 1, 0.5)), ("film", 0.8), ("tap", ("p", 319, 280)), ("film", 2.5),
+        # The machines' tab offers this one: a machine's menu has the command that switches it on.
+        ("run", "spawn Mechanism/Fan 1 0.8"), ("film", 1.0),
+        ("tap", ("w", 1, 0.5)), ("film", 0.6), ("tap", CONTEXT_BUTTON), ("film", 0.8),
+        ("down", 0, COMMANDS["fourth"]), ("move", 0, ("p", 315, 120), 0.6), ("up", 0), ("film", 0.8),
+        ("tap", COMMANDS["fourth"]), ("film", 3.0),
     ],
     "ConnectingObjects": [
         ("run", "spawn SimpleObject/Crate -1 0.6"), ("run", "spawn SimpleObject/Crate 2 0.6"), ("film", 1.0),
-        ("tap", ("p", 1228, 393)), ("film", 0.6), ("tap", ("p", 779, 396)), ("film", 0.6),
+        ("tap", TOOLS_BUTTON), ("film", 0.6), ("tap", TOOLS["RigidWire"]), ("film", 0.6),
         ("down", 0, ("w", -1, 0.5)), ("move", 0, ("w", 2, 0.5), 1.0), ("up", 0), ("film", 1.0),
-        ("tap", ("p", 1228, 393)), ("film", 0.6), ("tap", ("p", 559, 396)), ("film", 0.6),
-        ("down", 0, ("w", 2, 0.5)), ("move", 0, ("w", 3, 3), 1.0), ("up", 0), ("film", 2.0),
+        ("tap", TOOLS_BUTTON), ("film", 0.6), ("tap", TOOLS["Move"]), ("film", 0.6),
+        ("down", 0, ("w", 2, 0.5)), ("move", 0, ("w", 1.2, 2.6), 1.2), ("film", 1.0), ("up", 0), ("film", 1.5),
     ],
     "SceneCleaning": [
         ("run", "spawn Character/Buddy 1 1"), ("run", "spawn SimpleObject/Crate -1 0.6"),
         ("run", "spawn SimpleObject/Ball 3 1"), ("film", 1.5),
-        ("tap", ("p", 319, 565)), ("film", 0.8), ("tap", ("p", 400, 565)), ("film", 2.0),
+        ("tap", CLEAR), ("film", 0.8), ("tap", CLEAR_ALL), ("film", 2.0),
     ],
     "SavingObjects": [
-        ("run", "spawn SimpleObject/Crate 1 0.6"), ("film", 1.0),
-        ("tap", ("w", 1, 0.5)), ("film", 0.8), ("tap", ("p", 319, 280)), ("film", 0.8),
-        ("tap", ("p", 373, 128)), ("film", 2.5),
+        ("run", "spawn SimpleObject/Crate 1 0.6"), ("run", "spawn SimpleObject/Plank 1 1.4"), ("film", 1.0),
+        ("tap", ("w", 1, 0.5)), ("film", 0.8), ("tap", CONTEXT_BUTTON), ("film", 0.8),
+        ("tap", COMMANDS["second"]), ("film", 1.0),
+        ("tap", SAVE_NAME), ("run", 'type "My crate"'), ("film", 1.0), ("tap", SAVE_DONE), ("film", 1.0),
+        ("run", f"press {TABS}/FavoriteTab"), ("film", 2.0),
     ],
     "Scaling": [
         ("run", "spawn SimpleObject/Crate 1 0.6"), ("film", 1.0),
-        ("tap", ("w", 1, 0.5)), ("film", 0.8), ("tap", ("p", 319, 280)), ("film", 0.8),
-        ("tap", ("p", 373, 208)), ("film", 0.8),
-        ("down", 0, ("w", 2.2, 0.37)), ("move", 0, ("w", 3.2, 0.37), 1.0), ("up", 0), ("film", 0.5),
-        ("down", 0, ("w", 1, 1.57)), ("move", 0, ("w", 1, 2.6), 1.0), ("up", 0), ("film", 2.0),
+        ("tap", ("w", 1, 0.5)), ("film", 0.8), ("tap", CONTEXT_BUTTON), ("film", 0.8),
+        ("tap", COMMANDS["third"]), ("film", 0.8),
+        ("down", 0, ("w", 1.84, 0.37)), ("move", 0, ("w", 2.8, 0.37), 1.0), ("up", 0), ("film", 0.5),
+        ("down", 0, ("w", 1, 1.22)), ("move", 0, ("w", 1, 2.2), 1.0), ("up", 0), ("film", 2.0),
     ],
 }
 
@@ -150,7 +170,7 @@ def record(playtest, name, take, out=OUT, clip_size=(CLIP_WIDTH, CLIP_HEIGHT), f
             draw = []
             for x, y in points:
                 draw += ["-fill", "#ffffff90", "-stroke", "#1b1f2e", "-strokewidth", "5",
-                         "-draw", f"circle {x},{y} {x + 34},{y}"]
+                         "-draw", f"circle {x},{y} {x + FINGER_RADIUS},{y}"]
             subprocess.run(["convert", source, *draw, "-resize", "{}x{}".format(*clip_size), target], check=True)
             marked.append(target)
         out.mkdir(parents=True, exist_ok=True)

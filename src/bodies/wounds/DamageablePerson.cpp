@@ -4,6 +4,7 @@
 
 #include "bodies/character/FaceController.h"
 #include "bodies/wounds/DamageTexture.h"
+#include "engine/core/PerRun.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -19,15 +20,17 @@ namespace yard {
 namespace {
 
 /// Spans -1..1 both ways, the span of the painter's viewport.
+/// Made by each run: a mesh is an object, and one kept from an earlier run would shift the run's count of objects.
 const Mesh& Quad() {
-    static const std::shared_ptr<Mesh> quad = [] {
-        auto mesh = std::make_shared<Mesh>();
-        mesh->positions = {{-1, -1, 0}, {-1, 1, 0}, {1, -1, 0}, {1, 1, 0}};
-        mesh->uvs = {{0, 1}, {0, 0}, {1, 1}, {1, 0}};
-        mesh->parts = {{0, 1, 2, 1, 3, 2}};
-        return mesh;
-    }();
-    return *quad;
+    struct QuadMesh {
+        Mesh mesh;
+        QuadMesh() {
+            mesh.positions = {{-1, -1, 0}, {-1, 1, 0}, {1, -1, 0}, {1, 1, 0}};
+            mesh.uvs = {{0, 1}, {0, 0}, {1, 1}, {1, 0}};
+            mesh.parts = {{0, 1, 2, 1, 3, 2}};
+        }
+    };
+    return PerRun<QuadMesh>().mesh;
 }
 
 const PropertyId& DamageAtlasUV() {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/PerRun.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/ShaderSource.h"
@@ -161,9 +162,12 @@ void Batcher::CollectUniforms(const Paint& paint) {
     for (const ShaderProperty& uniform : _next.shader->Uniforms()) {
         const PropertyValue* value = FindValue(paint, uniform.id);
         if (uniform.type == Type::Texture) {
-            // A texture that nobody set holds nothing, so that a layer read from it adds nothing.
-            static const Texture kBlank(Bitmap(1, 1));
-            const Texture& texture = value && value->texture ? *value->texture : kBlank;
+            // A texture that nobody set holds nothing, so that a layer read from it adds nothing. Each run makes its
+            // own, as it does the default font.
+            struct BlankTexture {
+                Texture texture{Bitmap(1, 1)};
+            };
+            const Texture& texture = value && value->texture ? *value->texture : PerRun<BlankTexture>().texture;
             const bool repeat = texture.wrap == TextureWrap::Repeat;
             _next.textures.push_back(
                 {&texture.Uploaded(), {texture.filter == TextureFilter::Bilinear, repeat, repeat}});

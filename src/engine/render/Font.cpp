@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "engine/core/PerRun.h"
+
 namespace yard {
 namespace {
 
@@ -107,9 +109,13 @@ Font::Font(Files files) : _faces(std::make_unique<Faces>()), _serial(++fontsOpen
 Font::~Font() = default;
 
 const std::shared_ptr<Font>& Font::Default() {
-    static const auto font =
-        std::make_shared<Font>(Files{"Inter-Medium", "Inter-Bold", "Inter-MediumItalic", "Inter-BoldItalic"});
-    return font;
+    // Made anew by each run: a font is an object, and one kept from an earlier run would leave a gap in the run's
+    // count of objects, which seeds what physical objects draw.
+    struct DefaultFont {
+        std::shared_ptr<Font> font =
+            std::make_shared<Font>(Files{"Inter-Medium", "Inter-Bold", "Inter-MediumItalic", "Inter-BoldItalic"});
+    };
+    return PerRun<DefaultFont>().font;
 }
 
 float Font::Ascent() const {

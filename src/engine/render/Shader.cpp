@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/ShaderSource.h"
 #include "engine/render/gl/Objects.h"
@@ -109,10 +110,13 @@ Shader::Shader(const std::string& source) {
 Shader::~Shader() = default;
 
 const std::shared_ptr<Shader>& Shader::Default() {
-    static const auto shader = std::make_shared<Shader>(
-        "#pragma premultiplied\n"
-        "vec4 Shade() { return texture(_MainTex, vUv) * vec4(vColor.rgb, 1.0) * vColor.a; }");
-    return shader;
+    // Each run makes its own, as it does the default font.
+    struct DefaultShader {
+        std::shared_ptr<Shader> shader = std::make_shared<Shader>(
+            "#pragma premultiplied\n"
+            "vec4 Shade() { return texture(_MainTex, vUv) * vec4(vColor.rgb, 1.0) * vColor.a; }");
+    };
+    return PerRun<DefaultShader>().shader;
 }
 
 std::string Shader::ReadLine(const std::string& line) {

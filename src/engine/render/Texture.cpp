@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/PerRun.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/BitmapFilters.h"
 #include "engine/render/SvgDocument.h"
@@ -49,8 +50,11 @@ Texture::~Texture() {
 }
 
 const std::shared_ptr<Texture>& Texture::White() {
-    static const auto white = std::make_shared<Texture>(4, 4);
-    return white;
+    // Each run makes its own, as it does the default font.
+    struct WhiteTexture {
+        std::shared_ptr<Texture> texture = std::make_shared<Texture>(4, 4);
+    };
+    return PerRun<WhiteTexture>().texture;
 }
 
 int Texture::Width() const {

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "interaction/tools/ToolManager.h"
 #include "interaction/touch/TouchInputManager.h"
 #include "world/World.h"
@@ -25,6 +26,14 @@ namespace {
 constexpr float kFollowDepth = 10;
 /// The share of the camera's size by which a notch of the wheel zooms.
 constexpr float kWheelNotchZoom = 0.1f;
+/// The scene's size is for a landscape screen. A screen taller than it is wide starts with a view as wide as that
+/// size would make a square one, so that its narrow width still shows a buddy and the room around him.
+float StartSizeForScreen(float sceneSize) {
+    const Vec2 screen = Screen::Size();
+    if (screen.x <= 0 || screen.y <= 0) return sceneSize;
+    const float aspect = screen.x / screen.y;
+    return aspect < 1 ? sceneSize / aspect : sceneSize;
+}
 
 } // namespace
 
@@ -35,6 +44,7 @@ void CameraController::Describe(TypeBuilder<CameraController>& type) {
     type.Field("boundingBox", &CameraController::boundingBox);
     type.Field("extend", &CameraController::extend);
     type.Field("viewportPadding", &CameraController::viewportPadding);
+    type.Field("hiddenBottomShare", &CameraController::hiddenBottomShare);
     type.Field("keyboardPanSpeedMultiplier", &CameraController::keyboardPanSpeedMultiplier);
     type.Field("keyboardZoomSpeedMultiplier", &CameraController::keyboardZoomSpeedMultiplier);
     type.Field("cameraSpeed", &CameraController::cameraSpeed);
@@ -57,7 +67,8 @@ void CameraController::OnCreate() {
     _startLookPosition = GetTransform().LocalPosition();
     Camera* camera = _camera;
     if (!camera) return;
-    _startZoom = camera->orthographicSize;
+    _startZoom = StartSizeForScreen(camera->orthographicSize);
+    camera->orthographicSize = _startZoom;
     camera->rendered += {this, [this] { postRender(); }};
     // A notch of the mouse's wheel, which reaches the camera as a short pinch, zooms by a tenth.
     Input::Hooks().wheelNotchPixels = [camera = _camera] {
@@ -216,8 +227,10 @@ Vec2 CameraController::ClampCameraPosition(Vec2 target) const {
     if (view.extents.x * 2 >= map.Size().x || view.extents.y * 2 >= map.Size().y) return map.center;
 
     Vec2 clamped = target;
+    // What lies behind the strip at the bottom is not seen, so the view may reach that much below the map.
+    const Vec2 hidden(0, view.extents.y * 2 * hiddenBottomShare);
     for (int axis = 0; axis < 2; ++axis) {
-        const float lower = map.Min()[axis] + view.extents[axis];
+        const float lower = map.Min()[axis] + view.extents[axis] - hidden[axis];
         const float upper = map.Max()[axis] - view.extents[axis];
         if (clamped[axis] < lower)
             clamped[axis] = lower;

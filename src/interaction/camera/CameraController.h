@@ -34,6 +34,9 @@ public:
     float extend = 50;
     /// Pixels of the safe area (left, bottom, right, top) that do not count as view when the keyboard pans.
     Vec4 viewportPadding{0};
+    /// The share of the screen's height that the interface covers at the bottom (the advert strip). The map's
+    /// bottom edge may sink behind it but no further, so that at any zoom the ground stays above the strip.
+    float hiddenBottomShare = 0;
     float keyboardPanSpeedMultiplier = 4;
     float keyboardZoomSpeedMultiplier = 10;
     /// The share of the way to a followed object that it covers in a second.
