@@ -186,7 +186,8 @@ void Character::OnFrame() {
     const float seconds = Time::Delta();
     SurveyAllLimbs();
     SurveyAttachedLimbs();
-    if (head && (head->health < 0.01f || !head->node->IsConnectedToRoot())) {
+    if (head && !head->node) Log::WarningOnce(_toldNoHeadNode, "{} has a head without a node", Owner().Path());
+    if (head && (head->health < 0.01f || (head->node && !head->node->IsConnectedToRoot()))) {
         for (const Ref<BodyPartBehaviour>& limb : bodyParts) {
             if (limb && limb->liquidFlowBehaviour) limb->liquidFlowBehaviour->isPump = false;
         }
