@@ -224,7 +224,8 @@ void Character::SurveyAttachedLimbs() {
     float wetness = 0;
     for (const Ref<BodyPartBehaviour>& ref : bodyParts) {
         BodyPartBehaviour* limb = ref.Get();
-        if (!limb || !limb->node->IsConnectedToRoot()) continue;
+        // A limb without a node counts as torn off.
+        if (!limb || !limb->node || !limb->node->IsConnectedToRoot()) continue;
         ++count;
         touching = touching || limb->IsOnFloor();
         if (PhysicalBeh* physical = limb->physicalBeh.Get()) {
