@@ -7,6 +7,7 @@
 #include "devices/activation/UseSignal.h"
 #include "devices/machines/EnergyGenerator.h"
 #include "devices/wires/SpringCableBehaviour.h"
+#include "devices/wires/WireBase.h"
 #include "devices/wires/WireTools.h"
 #include "devices/wires/Wires.h"
 #include "engine/physics/Joint.h"
@@ -18,6 +19,7 @@
 #include "interaction/tools/SelectionTool.h"
 #include "interaction/undo/UndoControllerBehaviour.h"
 #include "support/sandbox/SandboxTest.h"
+#include "world/World.h"
 #include "world/physical/PhysicalBeh.h"
 
 namespace yard {
@@ -94,6 +96,49 @@ TEST_F(WiresTest, AFloodOfLiveSignalsStopsTheRelaysWithOneWarningASecond) {
     first.Use(UseSignal::FromPlayer());
     RunSeconds(0.3f);
     EXPECT_TRUE(lights[1]->Activated());
+}
+
+// Each failed look-up is told once, and the wire and the lights work without what they lack.
+TEST_F(WiresTest, AWireWithoutWorldOrMaterialAndALightWithoutItsObjectStillWork) {
+    std::vector<Flashlight*> lights;
+    for (const float x : {0.0f, 1.0f}) {
+        PhysicalBeh& light = PlaceItem("Flashlight", {x, 0.07f});
+        light.rigidbody->SetGravityScale(0);
+        lights.push_back(&light.Owner().RequireComponent<Flashlight>());
+    }
+    lights[1]->physicalBeh = nullptr;
+    RunFrames();
+    auto& tool = Spawn(R"({"components": {"ActivatableWireTool": {}}})").RequireComponent<ActivatableWireTool>();
+    RunFrames();
+    tool.wireMaterial = nullptr;
+    const Ref<World> world = World::main;
+    World::main = nullptr;
+    tool.OnToolLoadFromSave({{0.1f, 0.07f}, {0.9f, 0.07f}});
+    WireBase* wire = Scenes::FindComponent<WireBase>();
+    ASSERT_NE(wire, nullptr);
+    wire->wireMaterialName = "NoSuchWire";
+    RunFrames(3);
+    World::main = world;
+
+    lights[0]->RequireComponent<ActivationEmmiter>().Use(UseSignal::FromPlayer());
+    RunSeconds(0.3f);
+    EXPECT_TRUE(lights[1]->Activated()) << "the wire carried the use";
+    EXPECT_EQ(TimesLogged("is in no world"), 1u);
+    EXPECT_EQ(TimesLogged(R"(There is no wire material "NoSuchWire")"), 1u);
+    EXPECT_EQ(TimesLogged("has no physical object to read the charge of"), 1u);
+}
+
+// Outside any scope nothing hands it the sounds.
+using FlashlightAloneTest = EngineTest;
+
+TEST_F(FlashlightAloneTest, SwitchesSilentlyWithoutItsSounds) {
+    auto& light = SceneObject::Create("Lamp").AddComponent<Flashlight>();
+    light.onSound = light.offSound = SoundName::GrenadeClick;
+    light.UpdateActivated(true);
+    light.UpdateActivated(false);
+    RunFrames();
+    EXPECT_FALSE(light.Activated());
+    EXPECT_EQ(TimesLogged("was given no sounds to play"), 1u);
 }
 
 TEST_F(WiresTest, ACopperWireCarriesAGeneratorsChargeAndWeakensAsItsEndsBurn) {

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <thread>
 
 #include "engine/core/Version.h"
@@ -107,6 +108,28 @@ TEST_F(NativeTest, EveryLiveReachabilitySourceHearsEachChangeOnce) {
     EXPECT_THAT(handler, ElementsAre(NotReachable, ReachableViaWwan));
     EXPECT_THAT(second, ElementsAre(NotReachable));
     EXPECT_THAT(polling, ElementsAre(ReachableViaWwan));
+}
+
+// The plug-in tells of changes on a thread of its own while the game reads the status on the main one.
+TEST_F(NativeTest, TheStatusMayChangeOnThePluginsThreadWhileTheGameReadsIt) {
+    using enum NetworkStatus;
+    constexpr int kChanges = 2000;
+    ReachabilityHandler& handler = ReachabilityHandler::Instance();
+    handler.SetNetworkStatus(NotReachable);
+    std::atomic<int> heard = 0;
+    handler.NetworkReachabilityStatusChanged += [&](NetworkStatus) { ++heard; };
+    std::atomic<bool> done = false;
+    std::thread plugin([&] {
+        for (int i = 0; i < kChanges; ++i) {
+            ReachabilityAndroid::NetworkReachabilityChanged(static_cast<int>(i % 2 ? NotReachable : ReachableViaWiFi));
+        }
+        done = true;
+    });
+    int readings = 0;
+    while (!done) readings += handler.NetworkStatus() == ReachableViaWiFi ? 1 : 0;
+    plugin.join();
+    EXPECT_EQ(handler.NetworkStatus(), NotReachable);
+    EXPECT_EQ(heard, kChanges) << readings;
 }
 
 TEST_F(NativeTest, PopupButtonsGoToTheirSlots) {
