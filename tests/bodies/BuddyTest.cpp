@@ -188,6 +188,15 @@ TEST_F(BuddyTest, CollapsesWhenShotInTheHeadAndPaysOnlyForItsFirstDeath) {
     EXPECT_EQ(Count("values:buddy_destroyed"), 1);
 }
 
+TEST_F(BuddyTest, AHeadWithoutANodeIsToldOnceAndTheBuddyLivesOn) {
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    RunFrames();
+    buddy.head->node = nullptr;
+    RunSeconds(1);
+    EXPECT_TRUE(buddy.IsAlive());
+    EXPECT_EQ(TimesLogged("has a head without a node"), 1u);
+}
+
 TEST_F(BuddyTest, ATornOffLimbAndItsStumpBleedWhileTheBodyLives) {
     Character& buddy = SpawnBuddy({0, 0.4f});
     RunSeconds(2);

@@ -53,5 +53,19 @@ TEST_F(GripTest, ABuddyHoldsAPistolLightlyAndGivesItsWeightBackOnDropping) {
     EXPECT_FLOAT_EQ(pistol.rigidbody->Mass(), mass);
 }
 
+TEST_F(GripTest, AHandOutsideACharacterHoldsNothingAndSaysSoOnce) {
+    const std::vector<GripBehaviour*> hands = BuddyWithHands();
+    PhysicalBeh& pistol = PlaceItem("Pistol", Vec2(hands[0]->GetTransform().Position()));
+    RunFrames();
+    for (GripBehaviour* hand : hands) {
+        hand->character = nullptr;
+        hand->Owner().Send(Messages::kUse, UseSignal(pistol.Owner(), UseSignal::kGreen));
+    }
+    RunFrames(5);
+    EXPECT_FALSE(hands[0]->IsHolding() || hands[1]->IsHolding());
+    EXPECT_FALSE(pistol.beingHeldByGripper);
+    EXPECT_EQ(TimesLogged("grips for no character"), 2u) << "once for each hand";
+}
+
 } // namespace
 } // namespace yard

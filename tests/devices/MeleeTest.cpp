@@ -5,6 +5,7 @@
 #include "devices/melee/Chainsaw.h"
 #include "engine/physics/Joints.h"
 #include "engine/physics/Rigidbody.h"
+#include "interaction/camera/CameraShakeController.h"
 #include "support/sandbox/SandboxTest.h"
 #include "world/physical/PhysicalBeh.h"
 
@@ -91,6 +92,22 @@ TEST_F(MeleeTest, AHardBlowOfTheHammersHeadBreaksWhatItStrikesAtMostOnceASecond)
     hammer.rigidbody->SetVelocity({0, -14});
     RunSeconds(0.3f);
     EXPECT_THAT(block.breaks, SizeIs(blows));
+}
+
+TEST_F(MeleeTest, AHammerBlowWhereNothingShakesTheCameraStillBreaksWhatItStrikes) {
+    CameraShakeController::main = nullptr;
+    HitRecorder& block = HitRecorder::On(PlaceItem("Block", {0, 0.36f}).Owner());
+    RunFrames();
+    PhysicalBeh& hammer = PlaceItem("PowerHammer", {0, 1.4f}, -90);
+    RunFrames();
+    for (int blow = 0; blow < 2; ++blow) {
+        hammer.rigidbody->SetPosition({0, 1.4f});
+        hammer.rigidbody->SetAngle(-90);
+        hammer.rigidbody->SetVelocity({0, -14});
+        RunSeconds(1.2f);
+    }
+    EXPECT_THAT(block.breaks, SizeIs(::testing::Ge(2u)));
+    EXPECT_EQ(TimesLogged("finds no camera shake to shake"), 1u);
 }
 
 } // namespace

@@ -4,10 +4,12 @@
 #include "devices/activation/Flashlight.h"
 #include "devices/activation/UseSignal.h"
 #include "devices/machines/EnergyGenerator.h"
+#include "devices/wires/WireBase.h"
 #include "devices/wires/WireTools.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
 #include "support/sandbox/SandboxTest.h"
+#include "world/World.h"
 #include "world/physical/PhysicalBeh.h"
 
 namespace yard {
@@ -40,6 +42,36 @@ TEST_F(WiresTest, AUseRunsDownAChainOfLightsOneHopEveryTenthOfASecond) {
     // Nothing comes back along the wires.
     RunSeconds(1);
     for (const Flashlight* light : lights) EXPECT_TRUE(light->Activated());
+}
+
+// Each failed look-up is told once, and the wire and the lights work without what they lack.
+TEST_F(WiresTest, AWireWithoutWorldOrMaterialAndALightWithoutItsObjectStillWork) {
+    std::vector<Flashlight*> lights;
+    for (const float x : {0.0f, 1.0f}) {
+        PhysicalBeh& light = PlaceItem("Flashlight", {x, 0.07f});
+        light.rigidbody->SetGravityScale(0);
+        lights.push_back(&light.Owner().RequireComponent<Flashlight>());
+    }
+    lights[1]->physicalBeh = nullptr;
+    RunFrames();
+    auto& tool = Spawn(R"({"components": {"ActivatableWireTool": {}}})").RequireComponent<ActivatableWireTool>();
+    RunFrames();
+    tool.wireMaterial = nullptr;
+    const Ref<World> world = World::main;
+    World::main = nullptr;
+    tool.OnToolLoadFromSave({{0.1f, 0.07f}, {0.9f, 0.07f}});
+    WireBase* wire = Scenes::FindComponent<WireBase>();
+    ASSERT_NE(wire, nullptr);
+    wire->wireMaterialName = "NoSuchWire";
+    RunFrames(3);
+    World::main = world;
+
+    lights[0]->RequireComponent<ActivationEmmiter>().Use(UseSignal::FromPlayer());
+    RunSeconds(0.3f);
+    EXPECT_TRUE(lights[1]->Activated()) << "the wire carried the use";
+    EXPECT_EQ(TimesLogged("is in no world"), 1u);
+    EXPECT_EQ(TimesLogged(R"(There is no wire material "NoSuchWire")"), 1u);
+    EXPECT_EQ(TimesLogged("has no physical object to read the charge of"), 1u);
 }
 
 TEST_F(WiresTest, ACopperWireCarriesAGeneratorsChargeAndWeakensAsItsEndsBurn) {

@@ -69,6 +69,16 @@ TEST_F(EventsTest, AScopeEndsOnlyItsOwnSubscriptions) {
     EXPECT_EQ(scope->SubscribersCount(), 1);
     scope->Dispose();
     EXPECT_EQ(events.SubscribersCount(), 1);
+
+    // One that outlives its aggregator can still be used and disposed.
+    auto shortLived = std::make_unique<EventAggregator>();
+    const auto leftOver = shortLived->CreateScope();
+    leftOver->AddSubscriber<Knock>(porter);
+    shortLived.reset();
+    leftOver->AddSubscriber<Ring>(porter);
+    EXPECT_EQ(leftOver->SubscribersCount(), 2);
+    leftOver->Dispose();
+    EXPECT_EQ(leftOver->SubscribersCount(), 0);
 }
 
 TEST_F(EventsTest, ChangesMadeByAHandlerWaitForTheNextDispatch) {

@@ -129,6 +129,21 @@ TEST_F(InitializationQueueTest, OnlyAWarningLetsItGoOn) {
     }
 }
 
+TEST_F(InitializationQueueTest, AnErrorHandlerMayStartTheQueueAgain) {
+    First::throws = true;
+    auto& queue = Queue();
+    std::string failed;
+    queue.SetOnError([&](const ServiceObject& service, Status) {
+        First::throws = false;
+        // Starting again lists more started services, which moves those listed before.
+        queue.AddService<Late>().AddService<LateToo>().Apply();
+        failed = service.Type()->name;
+    });
+    queue.AddService<First>().Apply();
+    EXPECT_EQ(failed, "First");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no fuel")));
+}
+
 TEST_F(InitializationQueueTest, AServiceThatThrowsHasFailed) {
     First::throws = true;
     Queue().AddService<First>().AddService<Late>().Apply();

@@ -60,6 +60,12 @@ struct Rack {
     explicit Rack(std::vector<std::shared_ptr<ITool>> all) : tools(std::move(all)) {}
     static void Describe(TypeBuilder<Rack>& type) { type.Constructor<std::vector<std::shared_ptr<ITool>>>(); }
 };
+/// Keeps a reference to what it is given.
+struct Vice {
+    ITool& tool;
+    explicit Vice(ITool& held) : tool(held) {}
+    static void Describe(TypeBuilder<Vice>& type) { type.Constructor<ITool&>(); }
+};
 struct Egg;
 struct Hen {
     explicit Hen(Egg&) {}
@@ -87,6 +93,26 @@ protected:
     ServiceContainerTest() { disposals.clear(); }
     ServiceContainer container;
 };
+
+// A scope's cache lets go of a scoped service when the scope is disposed, and the root's when the container is.
+TEST_F(ServiceContainerTest, WhatAServiceWasHandedLivesAsLongAsIt) {
+    AddScopedService<Saw, ITool>(container);
+    AddTransientService<Vice, Vice>(container);
+    std::shared_ptr<Vice> transient;
+    if (const auto scope = container.CreateScope()) {
+        transient = GetService<Vice>(*scope);
+        scope->Dispose();
+    }
+    EXPECT_EQ(transient->tool.Name(), "saw");
+
+    ServiceContainer other;
+    AddScopedService<Saw, ITool>(other);
+    AddSingletonService<Vice, Vice>(other);
+    const std::shared_ptr<Vice> singleton = GetService<Vice>(other);
+    other.Dispose();
+    EXPECT_EQ(singleton->tool.Name(), "saw");
+    EXPECT_THAT(disposals, ElementsAre("saw", "saw"));
+}
 
 TEST_F(ServiceContainerTest, AnswersItsOwnInterfacesUntilItIsDisposed) {
     const auto scope = container.CreateScope();

@@ -252,6 +252,13 @@ TEST(InteropCallbacks, BothFamiliesParseJsonArguments) {
     proxy.Invoke("onComplete", {"[3]"});
 
     EXPECT_THAT(heard, ElementsAre(ElementsAre(1, 2), ElementsAre(3)));
+    // Native code cannot take an exception: text that is no list is logged and dropped.
+    std::vector<std::string> logged;
+    const Subscription listening = Log::Listen([&](const LogEntry& entry) { logged.push_back(entry.context); });
+    const auto malformed = std::make_shared<native_interop::JsonCallbackWrapper<std::vector<int>>>(note)->GetCallback();
+    EXPECT_NO_THROW(malformed.function(malformed.context, "[1,"));
+    EXPECT_THAT(logged, ElementsAre("a native callback"));
+    EXPECT_EQ(heard.size(), 2u);
     EXPECT_THROW(proxy.Invoke("onComplete", {true}), HostCallError);
     proxy_interop::VoidCallbackWrapper silent(nullptr);
     silent.Invoke("onComplete", {});

@@ -48,6 +48,17 @@ protected:
     std::vector<bool> results;
 };
 
+// The profile is read in the sign-in callback, which the plug-in calls.
+TEST_F(GameServicesTest, AProfileThatCannotBeReadIsLoggedAndThePlayerIsSignedInAllTheSame) {
+    HostRuntime::OpenClass("com.quorkit.WuxSocialGPGS.WuxLocalUserGPGS")
+        ->Define("WuxLocalUserGPGSGetCurrentPlayerJSON", [] { return std::string(R"({"displayName": )"); });
+    GpgsManager::LocalUserGpgs().Authenticate(Note());
+    RunFrames();
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(GpgsManager::LocalUserGpgs().UserName(), "");
+}
+
 TEST_F(GameServicesTest, TheStoreChoosesBetweenServicesAndDummies) {
     EXPECT_FALSE(GpgsManager::IsGpgsAvailable());
     EXPECT_FALSE(GpgsManager::LocalUserGpgs().Authenticated());

@@ -80,8 +80,13 @@ std::vector<std::string> EngineTest::TakeErrors() {
 }
 
 bool EngineTest::Logged(std::string_view text) {
+    return TimesLogged(text) > 0;
+}
+
+std::size_t EngineTest::TimesLogged(std::string_view text) {
     const std::lock_guard lock(_logMutex);
-    return std::ranges::any_of(_messages, [&](const std::string& line) { return line.find(text) != line.npos; });
+    return static_cast<std::size_t>(
+        std::ranges::count_if(_messages, [&](const std::string& line) { return line.find(text) != line.npos; }));
 }
 
 } // namespace yard

@@ -66,6 +66,8 @@ protected:
     std::vector<std::string> TakeErrors();
     /// Whether an entry of any level contained the text.
     bool Logged(std::string_view text);
+    /// How many entries of any level contained the text.
+    std::size_t TimesLogged(std::string_view text);
 
 private:
     TemporaryFolder _folder;

@@ -230,6 +230,30 @@ TEST_F(StabTest, ASharpPointSticksInSoftMaterialOnly) {
     EXPECT_TRUE(wall.knife->penetrations.empty());
 }
 
+// Its contact hooks and its stab handler would read the missing material.
+TEST_F(StabTest, AnItemWithoutAMaterialIsSetAsideAndTheGameGoesOn) {
+    WriteAsset("Prefabs/Items/Bare.json", R"({"extends": "Prefabs/Items/Crate",
+        "components": {"PhysicalBeh": {"properties": null}}})");
+    SceneObject& bare = Place("Prefabs/Items/Bare", {0, 0.6f});
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), ::testing::ElementsAre("Bare(Clone) does not have PhysicalProperties assigned"));
+    PhysicalBeh& physical = bare.RequireComponent<PhysicalBeh>();
+    EXPECT_TRUE(physical.IsSetAside());
+    EXPECT_THAT(World::main->PhysicalObjectsInWorld(), ::testing::Not(::testing::Contains(Ref<PhysicalBeh>(physical))));
+
+    const Ref<SceneObject> crate = Place("Prefabs/Items/Crate", {0, 2.5f});
+    PhysicalBeh& knife = SpawnShape({0.2f, 3}, R"("BoxCollider": {"size": [0.08, 1]})", R"("Rigidbody": {"mass": 0.3})",
+                                    R"("PhysicalBeh": {"properties": "PhysicalProperties/TestBlade",
+                                            "sharpAxes": [{"axis": [0, 1], "lowerLimit": -0.2, "upperLimit": 0.5,
+                                                           "looseUpperLimit": true}]})");
+    knife.GetTransform().SetAngle(180);
+    knife.rigidbody->SetVelocity({0, -8});
+    RunSeconds(3);
+    ASSERT_TRUE(crate);
+    EXPECT_GT(crate->GetTransform().Position().y, 0.9f) << "the crate lies on the bare one";
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(StabTest, TheVictimForgetsAStabOnceTheBladeIsPulledOutOrGone) {
     const Stab pulled = DropKnife(-4, "TestFlesh");
     ASSERT_EQ(pulled.knife->penetrations.size(), 1u);

@@ -1,11 +1,14 @@
 #include "playtest/GameCommands.h"
 
+#include <fmt/core.h>
+
 #include "catalogue/MenuItemsConfig.h"
 #include "devices/activation/UseSignal.h"
 #include "engine/inject/Container.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Serializer.h"
 #include "engine/render/Camera.h"
+#include "interaction/preferences/PreferencesManager.h"
 #include "interaction/undo/UndoActions.h"
 #include "interaction/undo/UndoControllerBehaviour.h"
 #include "shell/configs/ConfigsStorage.h"
@@ -102,6 +105,16 @@ void ChangeMap(Playtest&, Arguments& arguments) {
     Get<MapManager>().ChangeMap(name);
 }
 
+/// Sets one of the live preferences, as the settings would: "AmbientTemperatureTransfer true".
+void SetPreference(Playtest&, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const MemberInfo* member = TypeOf<Preferences>().FindMember(name);
+    if (!member) throw std::invalid_argument(fmt::format("there is no preference {}", name));
+    const Json value = Json::parse(arguments.Rest());
+    member->Edit(&PreferencesManager::Current(),
+                 [&](void* field) { ReadValue(value, member->valueType(), field, {.source = "preference"}); });
+}
+
 void ListItems(Playtest& playtest, Arguments&) {
     for (const ItemData* item : CatalogueItems()) playtest.Print(item->id);
 }
@@ -156,6 +169,10 @@ void AddGameCommands(PlaytestCommands& commands) {
         {"map", "NAME", "Changes the map.", ChangeMap},
         {"clear", "", "Empties the sandbox.", [](Playtest&, Arguments&) { Get<LevelService>().ClearLevel(); }},
         {"give", "Coins|Gems|Tickets AMOUNT", "Changes a balance.", Give},
+        {"preference", "NAME VALUE",
+         "Sets a live preference until the next sandbox starts, such as "
+         "`preference AmbientTemperatureTransfer true`.",
+         SetPreference},
         {"player", "", "Prints the player model.",
          [](Playtest& p, Arguments&) { p.Print(ToJsonText(Get<ModelStorage>().GetPlayer())); }},
     };

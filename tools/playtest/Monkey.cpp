@@ -1,7 +1,10 @@
 #include <fmt/core.h>
 #include <set>
 
+#include "app/DeveloperBuild.h"
+#include "app/Game.h"
 #include "catalogue/ItemData.h"
+#include "devmenu/menu/DevContent.h"
 #include "engine/core/Random.h"
 #include "engine/inject/Container.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -11,6 +14,7 @@
 #include "engine/widgets/CanvasStack.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/RectTransform.h"
+#include "interaction/preferences/PreferencesManager.h"
 #include "playtest/GameCommands.h"
 #include "shell/maps/MapManager.h"
 #include "ui/screen/MainScreenPanels.h"
@@ -58,8 +62,8 @@ public:
             const char* name;
             Action action;
         } kActions[] = {
-            {18, "spawn", &Monkey::Spawn},
-            {14, "press", &Monkey::PressControl},
+            {16, "spawn", &Monkey::Spawn},
+            {13, "press", &Monkey::PressControl},
             {4, "wander", &Monkey::Wander},
             {6, "pull", &Monkey::PullControl},
             {12, "drag", &Monkey::DragObject},
@@ -75,6 +79,8 @@ public:
             {1, "map", &Monkey::ChangeMap},
             {2, "keys", &Monkey::Keys},
             {1, "system", &Monkey::ChangeSystem},
+            {1, "air grid", &Monkey::ToggleAirGrid},
+            {2, "cheats", &Monkey::PlayCheats},
             {1, "idle", &Monkey::Idle},
         };
         if (Objects().size() > kMostObjects) return Do("clear\nframes 1");
@@ -137,12 +143,13 @@ private:
         return shown.empty() ? AnyPoint() : Spelled(Pick(shown));
     }
 
-    /// The controls that nothing covers, whose name is `name` if one is given.
-    static std::vector<Reachable> ReachableControls(std::string_view name = {}) {
+    /// The controls that nothing covers, whose name is `name` if one is given, and that lie in `within` if it is.
+    static std::vector<Reachable> ReachableControls(std::string_view name = {}, const Transform* within = nullptr) {
         const std::vector<CanvasItem> items = CanvasStack::Get().Items();
         std::vector<Reachable> found;
         for (const Control* control : Scenes::FindComponents<Control>()) {
             if (!name.empty() && control->Owner().Name() != name) continue;
+            if (within && !control->GetTransform().IsChildOf(*within)) continue;
             const Vec2 middle = control->GetRect().ScreenRect().Center();
             const SceneObject* hit =
                 Rect::FromMinMax({}, Screen::Size()).Contains(middle) ? CanvasStack::HitTest(items, middle) : nullptr;
@@ -291,6 +298,33 @@ private:
         Do("frames 1");
     }
     void Idle() { Do("wait 1"); }
+    /// The air-temperature grid, on or off, as the settings would turn it.
+    void ToggleAirGrid() {
+        const bool on = !PreferencesManager::Current().ambientTemperatureTransfer;
+        Do(fmt::format("preference AmbientTemperatureTransfer {}\nframes 5", on));
+        if (on) ++_reached.actions["air grid on"];
+    }
+    /// In a developer's build: opens the cheat panel, works its tabs, buttons and sliders, and most often closes it.
+    void PlayCheats() {
+        if (!_playtest.GetGame().GetDeveloperBuild().GetCheatPanel()) return Do("frames 1");
+        const DevContent* menu = Scenes::FindComponent<DevContent>(true);
+        if (!menu || !menu->IsShown()) Do("key F4\nframes 10");
+        menu = Scenes::FindComponent<DevContent>(true);
+        if (!menu || !menu->IsShown()) return;
+        for (int presses = _random.RangeInt(1, 5); presses > 0; --presses) {
+            const std::vector<Reachable> controls = ReachableControls({}, &menu->GetTransform());
+            if (controls.empty()) break;
+            const Reachable control = Pick(controls);
+            if (_random.Value() < 0.3f) {
+                Drag(Spelled(control.point), Spelled(control.point + Vec2(_random.Range(-300.0f, 300.0f), 0)));
+            } else {
+                Do("tap " + Spelled(control.point) + "\nwait 0.2");
+            }
+            menu = Scenes::FindComponent<DevContent>(true);
+            if (!menu || !menu->IsShown()) return;
+        }
+        if (_random.Value() < 0.8f) Do("key F4\nframes 10");
+    }
 
     void NoteWindows() {
         const SceneObject* ui = _playtest.FindObject("Ui");

@@ -186,7 +186,8 @@ void Character::OnFrame() {
     const float seconds = Time::Delta();
     SurveyAllLimbs();
     SurveyAttachedLimbs();
-    if (head && (head->health < 0.01f || !head->node->IsConnectedToRoot())) {
+    if (head && !head->node) Log::WarningOnce(_toldNoHeadNode, "{} has a head without a node", Owner().Path());
+    if (head && (head->health < 0.01f || (head->node && !head->node->IsConnectedToRoot()))) {
         for (const Ref<BodyPartBehaviour>& limb : bodyParts) {
             if (limb && limb->liquidFlowBehaviour) limb->liquidFlowBehaviour->isPump = false;
         }
@@ -223,7 +224,8 @@ void Character::SurveyAttachedLimbs() {
     float wetness = 0;
     for (const Ref<BodyPartBehaviour>& ref : bodyParts) {
         BodyPartBehaviour* limb = ref.Get();
-        if (!limb || !limb->node->IsConnectedToRoot()) continue;
+        // A limb without a node counts as torn off.
+        if (!limb || !limb->node || !limb->node->IsConnectedToRoot()) continue;
         ++count;
         touching = touching || limb->IsOnFloor();
         if (PhysicalBeh* physical = limb->physicalBeh.Get()) {

@@ -179,6 +179,7 @@ private:
     bool _dead = false;
     bool _isRewardReceived = false;
     float _seed = 0;
+    bool _toldNoHeadNode = false;
     float _totalAirtime = 0;
     float _balanceOffset = 0;
     float _averageHealth = 1;

@@ -28,11 +28,20 @@ void Flashlight::Describe(TypeBuilder<Flashlight>& type) {
 void Flashlight::UpdateActivated(bool isActivated, bool playSound) {
     _activated = isActivated;
     if (toToggle) toToggle->SetActive(isActivated);
-    if (playSound) _sounds->Play(isActivated ? onSound : offSound);
+    if (!playSound) return;
+    if (_sounds) {
+        _sounds->Play(isActivated ? onSound : offSound);
+    } else {
+        Log::WarningOnce(_toldNoSounds, "{} was given no sounds to play", Owner().Path());
+    }
 }
 
 void Flashlight::OnFrame() {
-    ShowGlow(physicalBeh->Charge() * chargeMultiplier);
+    // Without its physical object it glows as if uncharged.
+    const PhysicalBeh* charged = physicalBeh.Get();
+    if (!charged)
+        Log::WarningOnce(_toldNoPhysicalBeh, "{} has no physical object to read the charge of", Owner().Path());
+    ShowGlow(charged ? charged->Charge() * chargeMultiplier : 0);
 }
 
 void Flashlight::OnDestroy() {

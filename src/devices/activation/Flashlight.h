@@ -52,6 +52,8 @@ private:
     void ShowGlow(float charge);
 
     SoundManagerWrapper* _sounds = nullptr;
+    bool _toldNoSounds = false;
+    bool _toldNoPhysicalBeh = false;
     bool _activated = false;
 };
 

@@ -65,8 +65,13 @@ void GripBehaviour::OnStart() {
     if (!_arm->connectedParts.empty()) _forearm = _arm->connectedParts.front();
 }
 
+bool GripBehaviour::HasCharacter() {
+    if (!character) Log::WarningOnce(_toldNoCharacter, "{} grips for no character", Owner().Path());
+    return character;
+}
+
 void GripBehaviour::Use(const UseSignal& signal) {
-    if (_isHolding || signal.Path().size() != 1) return;
+    if (_isHolding || signal.Path().size() != 1 || !HasCharacter()) return;
     if (auto* object = dynamic_cast<SceneObject*>(signal.Path().begin()->Get())) PickUpNearestObject(*object);
 }
 
@@ -154,6 +159,8 @@ Vec2 GripBehaviour::WorldGripPoint() const {
 }
 
 void GripBehaviour::OnFrame() {
+    // A hand holds only for a character, whose pose it bends.
+    if (!HasCharacter()) return DropObject();
     const bool isHingeHand = gripJointType == JointType::Hinge;
     if (isHingeHand && !_isHolding) TryAttachHingeGrip();
 

@@ -49,6 +49,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    /// Logs once when it has none.
+    bool HasCharacter();
     void OnStep() override;
     void OnDisable() override { DropObject(); }
 
@@ -70,6 +72,7 @@ private:
     bool _isHolding = false;
     /// The item has put the character into its pose.
     bool _overridesPose = false;
+    bool _toldNoCharacter = false;
     Ref<Joint> _joint;
     /// All the colliders of the character.
     std::vector<Ref<Collider>> _noCollide;

@@ -56,7 +56,11 @@ void Mjolnir::PowerImpact(Collider& struck, Vec2 point, Vec2 normal) {
     const Vec3 scale = GetTransform().LocalScale();
     const float size = std::max(scale.x, scale.y);
     const Vec2 direction = ShowEffect(point, normal, size);
-    CameraShakeController::main->Shake(size * cameraShakeIntensity, GetTransform().Position());
+    if (CameraShakeController* shaker = CameraShakeController::main.Get()) {
+        shaker->Shake(size * cameraShakeIntensity, GetTransform().Position());
+    } else {
+        Log::WarningOnce(_toldNoShaker, "{} finds no camera shake to shake", Owner().Path());
+    }
 
     const float charge = physicalBeh->Charge();
     const Vec2 push = direction * (size * forceMultiplier * std::max(charge, 1.0f));

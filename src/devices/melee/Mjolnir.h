@@ -36,6 +36,7 @@ private:
     void Hit(Collider& collider, Vec2 direction, Vec2 push) const;
 
     float _lastImpactTime = -kInfinity;
+    bool _toldNoShaker = false;
 };
 
 } // namespace yard

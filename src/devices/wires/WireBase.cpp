@@ -49,7 +49,13 @@ SceneObject& WireBase::CreateWireObject() {
 }
 
 void WireBase::OnCreate() {
-    World::main->limbStatusToggled += {this, &WireBase::OnLimbStatusToggled};
+    if (World* world = FindWorld()) world->limbStatusToggled += {this, &WireBase::OnLimbStatusToggled};
+}
+
+World* WireBase::FindWorld() {
+    World* world = World::main.Get();
+    if (!world) Log::WarningOnce(_toldNoWorld, "{} is in no world", Owner().Path());
+    return world;
 }
 
 void WireBase::Initialise() {
@@ -92,7 +98,9 @@ void WireBase::RestoreJoint() {
 
 void WireBase::LoadMaterial() {
     if (!wireMaterial) wireMaterial = Resources::Find<Material>("Materials/" + wireMaterialName);
-    if (!wireMaterial) wireMaterial = Resources::Load<Material>("Materials/Wires/" + wireMaterialName);
+    if (!wireMaterial) wireMaterial = Resources::Find<Material>("Materials/Wires/" + wireMaterialName);
+    // Without one it is drawn plain, and keeps the name it asked for.
+    if (!wireMaterial) return Log::WarningOnce(_toldNoMaterial, "There is no wire material \"{}\"", wireMaterialName);
     wireMaterialName = wireMaterial->AssetName();
 }
 
@@ -138,7 +146,8 @@ void WireBase::OnFrame() {
         return Destroy(this);
     }
     CheckMouseInput();
-    if (!isMouseInsideBounds && World::main->showLimbStatus) ShowStress();
+    const World* world = FindWorld();
+    if (!isMouseInsideBounds && world && world->showLimbStatus) ShowStress();
     Redraw();
 }
 
@@ -230,9 +239,10 @@ Box WireBase::GetVisualBounds() const {
 }
 
 bool WireBase::IsMouseInsideCollider() const {
-    if (!_lineRenderer) return false;
-    const auto passesUnderPointer = [this](Vec2 from, Vec2 to) {
-        return Utils::SqrdDistanceFromPointToLineSegment(World::main->mousePosition, from, to) <= wireWidth * wireWidth;
+    const World* world = World::main.Get();
+    if (!_lineRenderer || !world) return false;
+    const auto passesUnderPointer = [this, world](Vec2 from, Vec2 to) {
+        return Utils::SqrdDistanceFromPointToLineSegment(world->mousePosition, from, to) <= wireWidth * wireWidth;
     };
     return std::ranges::adjacent_find(_lineRenderer->positions, passesUnderPointer) != _lineRenderer->positions.end();
 }

@@ -16,6 +16,7 @@ class LineRenderer;
 class Material;
 class PhysicalBeh;
 class PolygonCollider;
+class World;
 
 /// A joint between two objects, or between one and a point of the world, that is drawn as a line and can be tapped,
 /// stressed, cut and undone.
@@ -107,6 +108,8 @@ protected:
 private:
     void RestoreJoint();
     void LoadMaterial();
+    /// Logs once when there is none.
+    World* FindWorld();
     void CreateLine();
     void AddColliders();
     void UpdateCollidersBounds();
@@ -122,6 +125,8 @@ private:
     /// The line's points when the outline was last fitted to them.
     std::vector<Vec2> _outlinedPoints;
     bool _usedToHaveConnectedBody = false;
+    bool _toldNoWorld = false;
+    bool _toldNoMaterial = false;
 };
 
 } // namespace yard

@@ -224,6 +224,7 @@ SceneObject* Resources::FindTemplate(std::string_view path) {
     const auto entry = templates.emplace(path, Cache::Template()).first;
     try {
         entry->second.object = reader.Build(LastPiece(path));
+        entry->second.object->SetSource(std::string(path));
         reader.Fill();
     } catch (...) {
         templates.erase(entry);

@@ -34,6 +34,11 @@ public:
     static void Error(fmt::format_string<Args...> format, Args&&... args) {
         Format(LogLevel::Error, format, fmt::make_format_args(args...));
     }
+    /// Warns only while `logged` is false, and sets it: a look-up that fails on every frame is told once.
+    template <class... Args>
+    static void WarningOnce(bool& logged, fmt::format_string<Args...> format, Args&&... args) {
+        if (!std::exchange(logged, true)) Warning(format, std::forward<Args>(args)...);
+    }
     static void Exception(const std::exception& error, std::string_view context = {});
     static void Exception(const std::exception_ptr& error, std::string_view context = {});
     static void Write(LogLevel level, std::string_view message, std::string_view context = {});

@@ -144,9 +144,15 @@ std::shared_ptr<void> Container::Create(const TypeInfo& type) {
     _underConstruction.push_back(&type);
     const Subscription leave([this] { _underConstruction.pop_back(); });
     const ConstructorInfo& constructor = type.constructors.front();
-    std::shared_ptr<void> object = constructor.invoke(ResolveAll(constructor.parameters));
-    Inject(type, object.get());
-    return object;
+    std::vector<Argument> arguments = ResolveAll(constructor.parameters);
+    std::shared_ptr<void> object = constructor.invoke(arguments);
+    for (const InjectorInfo& injector : type.injectors) {
+        std::vector<Argument> injected = ResolveAll(injector.parameters);
+        injector.Invoke(object.get(), injected);
+        std::ranges::move(injected, std::back_inserter(arguments));
+    }
+    // What it was handed lives as long as it does, whichever container made that.
+    return KeepingArguments(std::move(object), arguments);
 }
 
 void Container::Inject(const TypeInfo& type, void* object) {

@@ -5,6 +5,17 @@
 
 namespace yard {
 
+std::shared_ptr<void> KeepingArguments(std::shared_ptr<void> object, std::span<const Argument> arguments) {
+    if (!object || arguments.empty()) return object;
+    struct Keeper {
+        std::shared_ptr<void> object;
+        std::vector<Argument> arguments;
+    };
+    void* const address = object.get();
+    auto keeper = std::make_shared<Keeper>(Keeper{std::move(object), {arguments.begin(), arguments.end()}});
+    return {std::move(keeper), address};
+}
+
 namespace {
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {

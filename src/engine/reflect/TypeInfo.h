@@ -90,6 +90,10 @@ struct Argument {
     std::vector<std::shared_ptr<void>> many;
 };
 
+/// The object, sharing ownership of what it was made or injected with: a service that keeps a reference to another
+/// thus lives no longer than that one, whichever scope's cache lets go of it first.
+std::shared_ptr<void> KeepingArguments(std::shared_ptr<void> object, std::span<const Argument> arguments);
+
 struct ConstructorInfo {
     std::vector<Parameter> parameters;
     std::shared_ptr<void> (*invoke)(std::span<const Argument>) = nullptr;

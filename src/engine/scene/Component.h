@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/async/RoutineHandle.h"
@@ -38,10 +39,20 @@ enum class Hook : std::uint8_t {
     LayerChanged,
 };
 
+/// What a component throws when a field that it needs was left empty, so that the log names the field.
+class FieldError : public std::runtime_error {
+public:
+    FieldError(std::string fieldName, const std::string& message)
+        : std::runtime_error(message), field(std::move(fieldName)) {}
+    std::string field;
+};
+
 /// One behaviour or property of a scene object. Include SceneObject.h to use the templates declared here.
 ///
 /// Life: fields are filled, dependencies injected, then OnCreate and OnEnable run as soon as the object is active.
 /// OnStart comes later, before the first step or frame. OnDisable precedes OnDestroy, which runs only if OnCreate did.
+/// A component whose OnStart throws is set aside: the error is logged with its template, and from then on it gets no
+/// step, frame, contact, notification or message, only OnDisable and OnDestroy.
 class Component : public Object {
 public:
     Component() = default;
@@ -60,6 +71,8 @@ public:
     /// Between OnEnable and OnDisable.
     bool IsActiveAndEnabled() const { return _live; }
     bool IsCreated() const { return _created; }
+    /// Its start failed, and it takes no further part.
+    bool IsSetAside() const { return _setAside; }
     /// Destroy has been called on it, or on its object or an ancestor.
     bool IsPendingDestroy() const;
 
@@ -134,6 +147,7 @@ private:
     bool _started = false;
     bool _doomed = false;
     bool _ended = false;
+    bool _setAside = false;
     SceneObject* _owner = nullptr;
     Transform* _transform = nullptr;
     const TypeInfo* _type = nullptr;

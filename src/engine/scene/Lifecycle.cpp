@@ -63,6 +63,37 @@ void Lifecycle::LogFailure(const Component& component) {
                    fmt::format("{} of {}", component.GetType().name, component.Owner().Path()));
 }
 
+void Lifecycle::Start(Component& component) {
+    try {
+        component.OnStart();
+    } catch (...) {
+        LogFailedStart(component);
+        SetAside(component);
+    }
+}
+
+void Lifecycle::LogFailedStart(const Component& component) {
+    std::string field;
+    try {
+        throw;
+    } catch (const FieldError& error) {
+        field = fmt::format(", field \"{}\"", error.field);
+    } catch (...) {
+    }
+    const std::string source = component.Owner().TemplateSource();
+    Log::Exception(std::current_exception(),
+                   fmt::format("{} of {}{}{}; it is set aside", component.GetType().name, component.Owner().Path(),
+                               field, source.empty() ? "" : fmt::format(", template \"{}\"", source)));
+}
+
+void Lifecycle::SetAside(Component& component) {
+    // Every hook reads as unhandled, so the walks that skip such components skip it at no extra cost.
+    component._setAside = true;
+    component._unhandled = ~std::uint32_t{0};
+    component._owner->_handledHooksKnown = false;
+    component.StopAllRoutines();
+}
+
 SceneObject& Lifecycle::NewObject(std::string name, Transform* parent, Scene* scene) {
     auto& object = *new SceneObject();
     object._name = std::move(name);
@@ -109,6 +140,7 @@ void Lifecycle::CloneStructure(const SceneObject& original, SceneObject& copy,
 
 SceneObject& Lifecycle::Clone(const SceneObject& original, Transform* parent, Scene* scene) {
     SceneObject& copy = NewObject(original._name, parent, scene);
+    copy._original = const_cast<SceneObject&>(original);
     std::vector<std::pair<Object*, Object*>> pairs;
     CloneStructure(original, copy, pairs);
 
@@ -210,7 +242,7 @@ void Lifecycle::Create(Component& component) {
 
 void Lifecycle::Enable(Component& component) {
     component._live = true;
-    if (&component == component._transform) return;
+    if (&component == component._transform || component._setAside) return;
     if (!component._started) _pendingStart.emplace_back(component);
     for (std::size_t i = 0; i < kListedHooks; ++i) {
         const std::uint32_t bit = Component::Bit(static_cast<Hook>(i));
@@ -238,7 +270,7 @@ void Lifecycle::StartPending() {
         std::ranges::stable_sort(starting, {}, OrderOf);
         for (Component* component : starting) {
             if (!component->_live || std::exchange(component->_started, true)) continue;
-            Guard(*component, [&] { component->OnStart(); });
+            Start(*component);
         }
     }
 }

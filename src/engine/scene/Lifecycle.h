@@ -86,6 +86,11 @@ private:
     };
 
     static void LogFailure(const Component& component);
+    /// A component whose start fails is set aside: it gets no hook or message again but its OnDisable and
+    /// OnDestroy, which release what it took as it was created and enabled.
+    static void Start(Component& component);
+    static void LogFailedStart(const Component& component);
+    static void SetAside(Component& component);
     void CloneStructure(const SceneObject& original, SceneObject& copy,
                         std::vector<std::pair<Object*, Object*>>& pairs);
     void InjectTree(SceneObject& root);

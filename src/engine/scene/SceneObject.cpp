@@ -29,6 +29,17 @@ void SceneObject::SetActive(bool active) {
     if (std::exchange(_activeSelf, active) != active && !_ended) Lifecycle::Get().RefreshActivation(*this);
 }
 
+std::string SceneObject::TemplateSource() const {
+    for (const SceneObject* at = this; at;
+         at = at->_transform->Parent() ? &at->_transform->Parent()->Owner() : nullptr) {
+        // A copy of a copy names the template at the start of the chain.
+        for (const SceneObject* source = at; source; source = source->_original.Get()) {
+            if (!source->_source.empty()) return source->_source;
+        }
+    }
+    return {};
+}
+
 bool SceneObject::IsPendingDestroy() const {
     return _doomed || (_transform->Parent() && _transform->Parent()->Owner().IsPendingDestroy());
 }
@@ -72,6 +83,7 @@ bool SceneObject::Deliver(std::string_view message, const std::type_info* payloa
     // What a handler adds is not part of this delivery.
     for (std::size_t i = 1, count = _components.size(); i < count && _activeInHierarchy; ++i) {
         Component& component = *_components[i];
+        if (component._setAside) continue;
         const MethodInfo* method = component.GetType().FindMethod(message);
         if (!method) continue;
         received = true;

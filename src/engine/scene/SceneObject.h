@@ -61,6 +61,11 @@ public:
     /// Null for a template.
     Scene* GetScene() const { return _scene; }
     bool IsTemplate() const { return !_scene; }
+    /// The file a template was read from, "Prefabs/Items/Crate"; empty for one made in code.
+    const std::string& Source() const { return _source; }
+    void SetSource(std::string source) { _source = std::move(source); }
+    /// The template that this object, or the item it lies in, was copied from: "Prefabs/Items/Crate", or empty.
+    std::string TemplateSource() const;
 
     /// The component is injected and, on an active object, created and enabled before this returns.
     template <class T>
@@ -180,6 +185,9 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     std::string _name;
     std::string _tag;
+    std::string _source;
+    /// What the root of a copy was copied from, so that an error in the copy can name its template.
+    Ref<SceneObject> _original;
 };
 
 /// Where a copy goes. Without a position or an angle it keeps the original's local one.

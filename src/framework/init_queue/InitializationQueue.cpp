@@ -112,7 +112,9 @@ void InitializationQueue::Complete(std::size_t started) {
 
 void InitializationQueue::ReportError(std::size_t started, InitializationStatus status) {
     if (std::exchange(_started[started].hasAnswered, true)) return;
-    _onError(_started[started].registerable, status);
+    // A copy: the handler may start the queue again, and the list of started services may move as it grows.
+    const ServiceObject service = _started[started].registerable;
+    _onError(service, status);
     if (status == InitializationStatus::Warning) Finish(_started[started]);
 }
 

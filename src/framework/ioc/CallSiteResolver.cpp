@@ -15,7 +15,7 @@ namespace {
 /// An error that wraps another one comes out as the inner one.
 ServiceObject Construct(TypeId type, const ConstructorInfo& constructor, std::span<const Argument> arguments) {
     try {
-        return {constructor.invoke(arguments), type};
+        return {KeepingArguments(constructor.invoke(arguments), arguments), type};
     } catch (const std::nested_exception& outer) {
         if (outer.nested_ptr()) outer.rethrow_nested();
         throw;

@@ -21,58 +21,58 @@ bool Erase(std::vector<Descriptor>& set, const Descriptor& descriptor) {
 
 class EventAggregator::Scope final : public IEventAggregatorScope {
 public:
-    explicit Scope(EventAggregator& aggregator) : _eventAggregator(aggregator) {}
+    explicit Scope(std::shared_ptr<Subscribers> subscribers) : _subscribers(std::move(subscribers)) {}
 
     int SubscribersCount() const override {
-        const std::lock_guard lock(_eventAggregator._mutex);
+        const std::lock_guard lock(_subscribers->mutex);
         return static_cast<int>(_tokens.size());
     }
 
     void Dispose() override {
-        const std::lock_guard lock(_eventAggregator._mutex);
-        for (const Descriptor& token : std::exchange(_tokens, {})) _eventAggregator.Remove(token);
+        const std::lock_guard lock(_subscribers->mutex);
+        for (const Descriptor& token : std::exchange(_tokens, {})) _subscribers->Remove(token);
     }
 
 private:
     Descriptor Add(const Descriptor& descriptor) override {
-        const std::lock_guard lock(_eventAggregator._mutex);
-        return descriptor ? Insert(_tokens, _eventAggregator.Add(descriptor)) : nullptr;
+        const std::lock_guard lock(_subscribers->mutex);
+        return descriptor ? Insert(_tokens, _subscribers->Add(descriptor)) : nullptr;
     }
 
     bool Remove(const Descriptor& descriptor) override {
-        const std::lock_guard lock(_eventAggregator._mutex);
+        const std::lock_guard lock(_subscribers->mutex);
         if (descriptor) Erase(_tokens, descriptor);
-        return _eventAggregator.Remove(descriptor);
+        return _subscribers->Remove(descriptor);
     }
 
-    EventAggregator& _eventAggregator;
+    const std::shared_ptr<Subscribers> _subscribers;
     std::vector<Descriptor> _tokens;
 };
 
 int EventAggregator::SubscribersCount() const {
-    const std::lock_guard lock(_mutex);
-    return static_cast<int>(_subscribers.size());
+    const std::lock_guard lock(_subscribers->mutex);
+    return static_cast<int>(_subscribers->all.size());
 }
 
 std::shared_ptr<IEventAggregatorScope> EventAggregator::CreateScope() {
-    return std::make_shared<Scope>(*this);
+    return std::make_shared<Scope>(_subscribers);
 }
 
-Descriptor EventAggregator::Add(const Descriptor& descriptor) {
-    const std::lock_guard lock(_mutex);
-    return descriptor ? Insert(_subscribers, descriptor) : nullptr;
+Descriptor EventAggregator::Subscribers::Add(const Descriptor& descriptor) {
+    const std::lock_guard lock(mutex);
+    return descriptor ? Insert(all, descriptor) : nullptr;
 }
 
-bool EventAggregator::Remove(const Descriptor& descriptor) {
-    const std::lock_guard lock(_mutex);
-    return descriptor && Erase(_subscribers, descriptor);
+bool EventAggregator::Subscribers::Remove(const Descriptor& descriptor) {
+    const std::lock_guard lock(mutex);
+    return descriptor && Erase(all, descriptor);
 }
 
 Task<> EventAggregator::Publish(const PublishedEvent& event) {
     std::vector<Task<>> unsettled;
     {
-        const std::lock_guard lock(_mutex);
-        for (const Descriptor& subscriber : std::vector(_subscribers)) {
+        const std::lock_guard lock(_subscribers->mutex);
+        for (const Descriptor& subscriber : std::vector(_subscribers->all)) {
             if (!subscriber->HandlesEvent(event)) continue;
             Task<> task = subscriber->PublishEventAsync(event);
             if (task.Status() != TaskStatus::Succeeded) unsettled.push_back(std::move(task));

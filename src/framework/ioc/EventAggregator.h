@@ -72,7 +72,7 @@ public:
         return event ? PublishEventAsync(*event) : Task<>();
     }
 
-    /// The scope must not outlive the aggregator.
+    /// The scope may outlive the aggregator; its subscriptions then end with the aggregator.
     virtual std::shared_ptr<IEventAggregatorScope> CreateScope() = 0;
 
 private:
@@ -87,14 +87,21 @@ public:
 
 private:
     class Scope;
+    /// What the aggregator's scopes share with it, so that a scope left over after the aggregator is still sound.
+    struct Subscribers {
+        /// Guards the tokens of the scopes too, so there is no order of locks to get wrong.
+        std::recursive_mutex mutex;
+        std::vector<Descriptor> all;
 
-    Descriptor Add(const Descriptor& descriptor) override;
-    bool Remove(const Descriptor& descriptor) override;
+        Descriptor Add(const Descriptor& descriptor);
+        bool Remove(const Descriptor& descriptor);
+    };
+
+    Descriptor Add(const Descriptor& descriptor) override { return _subscribers->Add(descriptor); }
+    bool Remove(const Descriptor& descriptor) override { return _subscribers->Remove(descriptor); }
     Task<> Publish(const PublishedEvent& event) override;
 
-    /// Guards the tokens of the scopes too, so there is no order of locks to get wrong.
-    mutable std::recursive_mutex _mutex;
-    std::vector<Descriptor> _subscribers;
+    std::shared_ptr<Subscribers> _subscribers = std::make_shared<Subscribers>();
 };
 
 } // namespace yard

@@ -29,7 +29,8 @@ bool LocalUserGpgs::Underage() const {
 
 void LocalUserGpgs::Authenticate(social::ResultCallback callback) {
     const auto onAnswer = [self = shared_from_this(), callback](bool success) {
-        if (success) self->ReadProfile();
+        // A profile that cannot be read leaves the name and id as they were; the player is signed in all the same.
+        if (success) Guarded([&] { self->ReadProfile(); }, "the signed-in player's profile");
         social::Answer(callback, success);
     };
     LocalUserClass()->Call(AuthenticateMethodName, {WuxAndroidJavaCallback::ProxyCallback<bool>(onAnswer)});

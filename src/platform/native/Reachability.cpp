@@ -11,7 +11,8 @@ using Plugin = WuxAndroidJavaSingletone<ReachabilityAndroid>;
 
 /// The plug-in keeps only its latest callback, so that one serves all sources.
 struct DeviceSources {
-    Event<NetworkStatus> statusChanged;
+    /// Raised on the plug-in's thread.
+    LockedEvent<NetworkStatus> statusChanged;
 };
 
 } // namespace
@@ -38,7 +39,7 @@ ReachabilityHandler& ReachabilityHandler::Instance() {
 }
 
 void ReachabilityHandler::SetNetworkStatus(yard::NetworkStatus status) {
-    if (std::exchange(_networkStatus, status) != status) NetworkReachabilityStatusChanged(status);
+    if (_networkStatus.exchange(status) != status) NetworkReachabilityStatusChanged(status);
 }
 
 } // namespace yard

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "platform/LockedEvent.h"
 
 namespace yard {
@@ -45,14 +47,16 @@ public:
     ReachabilityHandler();
     static ReachabilityHandler& Instance();
 
-    yard::NetworkStatus NetworkStatus() const { return _networkStatus; }
+    /// Readable on any thread.
+    yard::NetworkStatus NetworkStatus() const { return _networkStatus.load(); }
+    /// Called on the thread that delivers the change.
     void SetNetworkStatus(yard::NetworkStatus status);
 
     LockedEvent<yard::NetworkStatus> NetworkReachabilityStatusChanged;
 
 private:
     ReachabilityAndroid _source;
-    yard::NetworkStatus _networkStatus;
+    std::atomic<yard::NetworkStatus> _networkStatus;
 };
 
 } // namespace yard

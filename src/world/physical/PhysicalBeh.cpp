@@ -163,7 +163,7 @@ void PhysicalBeh::OnStart() {
     // On the item, not on the container of the scene that holds it.
     if (!hasSlowdownMarker) ItemRoot(Owner()).AddComponent<AudioSourceSlowdownBeh>();
 
-    if (!properties) throw std::runtime_error(ObjectName() + " does not have PhysicalProperties assigned");
+    if (!properties) throw FieldError("properties", ObjectName() + " does not have PhysicalProperties assigned");
 
     if (rigidbody && rigidbody->IsDynamic() && !HasBakedGrid()) BakeColliderGridPoints();
     for (DecalController* controller : GetComponents<DecalController>()) _decalControllers.emplace_back(controller);

@@ -29,6 +29,18 @@ struct Ticker : ILoopEntry {
     static void Describe(TypeBuilder<Ticker>& type) { type.Constructor<B&, A&>(); }
 };
 
+/// Keeps references to what it is given.
+struct Workbench {
+    B& built;
+    A* injected = nullptr;
+    explicit Workbench(B& b) : built(b) {}
+    void Construct(A& a) { injected = &a; }
+    static void Describe(TypeBuilder<Workbench>& type) {
+        type.Constructor<B&>();
+        type.Inject(&Workbench::Construct);
+    }
+};
+
 struct Selfish {
     explicit Selfish(std::shared_ptr<Selfish>) {}
     static void Describe(TypeBuilder<Selfish>& type) { type.Constructor<std::shared_ptr<Selfish>>(); }
@@ -74,6 +86,23 @@ TEST_F(ContainerTest, ChildrenShareSingletonsButNotScopedServices) {
     EXPECT_NE(&child.Resolve<B>(), &parent.Resolve<B>());
     EXPECT_THAT([&] { child.Resolve<Selfish>(); }, ThrowsMessage<std::logic_error>(HasSubstr("Selfish -> Selfish")));
     EXPECT_THROW(child.Resolve<Ticker>(), std::logic_error);
+}
+
+TEST_F(ContainerTest, WhatAServiceWasHandedLivesAsLongAsIt) {
+    std::shared_ptr<Workbench> held;
+    {
+        ContainerBuilder builder;
+        builder.Register<A>(Lifetime::Scoped);
+        builder.Register<B>(Lifetime::Scoped);
+        builder.Register<Workbench>();
+        Container parent(std::move(builder));
+        Container child({}, &parent);
+        held = child.ResolveShared<Workbench>();
+    }
+    calls.clear();
+    held->built.Dispose();
+    held->injected->Dispose();
+    EXPECT_THAT(calls, ElementsAre("-b", "-a"));
 }
 
 TEST_F(ContainerTest, SubscriptionsMayChangeDuringADelivery) {

@@ -18,7 +18,7 @@ struct IPinged {
 
 class Probe final : public Component, public IPinged {
 public:
-    std::function<void()> onFrame, onDestroy;
+    std::function<void()> onStart, onFrame, onDestroy;
 
     static void Describe(TypeBuilder<Probe>& type) { type.Base<IPinged>(); }
     void Ping(const int& value) override { Note("ping" + std::to_string(value)); }
@@ -27,7 +27,10 @@ private:
     void Note(const std::string& what) const { calls.push_back(ObjectName() + "." + what); }
     void OnCreate() override { Note("create"); }
     void OnEnable() override { Note("enable"); }
-    void OnStart() override { Note("start"); }
+    void OnStart() override {
+        Note("start");
+        if (onStart) onStart();
+    }
     void OnDisable() override { Note("disable"); }
     void OnFrame() override {
         if (onFrame) onFrame();
@@ -99,6 +102,37 @@ TEST_F(LifecycleTest, AThrowingHookIsLoggedAndTheOthersStillRun) {
     RunFrames();
     EXPECT_EQ(frames, 1);
     EXPECT_THAT(TakeErrors(), ElementsAre("boom"));
+}
+
+TEST_F(LifecycleTest, AComponentWhoseStartFailsIsSetAsideAndTheErrorNamesItsTemplateAndField) {
+    SceneObject& original = Resources::ParseTemplate("{}");
+    original.SetName("Lamp");
+    original.SetSource("Prefabs/Items/Lamp");
+    SceneObject& copy = Instantiate(original);
+    Probe& broken = SceneObject::Create("Bulb", &copy.GetTransform()).AddComponent<Probe>();
+    std::vector<std::string> places;
+    const Subscription listening = Log::Listen([&](const LogEntry& entry) { places.push_back(entry.context); });
+    int frames = 0;
+    broken.onStart = [] { throw FieldError("bulb", "Lamp(Clone) has no bulb"); };
+    broken.onFrame = [&] { ++frames; };
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), ElementsAre("Lamp(Clone) has no bulb"));
+    EXPECT_THAT(
+        places,
+        ElementsAre(R"(Probe of Lamp(Clone)/Bulb, field "bulb", template "Prefabs/Items/Lamp"; it is set aside)"));
+    EXPECT_TRUE(broken.IsSetAside());
+
+    EXPECT_THAT(TakeCalls(), ElementsAre("Bulb.create", "Bulb.enable", "Bulb.start"));
+
+    // Nothing reaches it again but the end of its life.
+    RunFrames(3);
+    broken.SetEnabled(false);
+    broken.SetEnabled(true);
+    EXPECT_FALSE(broken.Owner().Send("Ping", 1));
+    Destroy(broken.Owner());
+    RunFrames();
+    EXPECT_EQ(frames, 0);
+    EXPECT_THAT(TakeCalls(), ElementsAre("Bulb.disable", "Bulb.disable", "Bulb.destroy"));
 }
 
 TEST_F(LifecycleTest, MessagesReachActiveObjectsThroughInterfaces) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/Log.h"
 #include "framework/helpers/Errors.h"
 #include "platform/foundation/interop/CallbackWrapper.h"
 #include "platform/foundation/interop/JsonArgument.h"
@@ -32,9 +33,13 @@ public:
         return wrapper->GetCallback();
     }
 
-    /// The entry that native code calls.
-    static void Invoke(CallbackToken context, Arguments... arguments) {
-        if (const auto wrapper = FromIntPtr<TypedCallbackWrapperBase>(context)) wrapper->OnInvoke(arguments...);
+    /// The entry that native code calls. Nothing may be thrown back into it: what the callback throws is logged.
+    static void Invoke(CallbackToken context, Arguments... arguments) noexcept {
+        Guarded(
+            [&] {
+                if (const auto wrapper = FromIntPtr<TypedCallbackWrapperBase>(context)) wrapper->OnInvoke(arguments...);
+            },
+            "a native callback");
     }
 
 protected:
