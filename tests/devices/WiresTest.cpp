@@ -74,6 +74,19 @@ TEST_F(WiresTest, AWireWithoutWorldOrMaterialAndALightWithoutItsObjectStillWork)
     EXPECT_EQ(TimesLogged("has no physical object to read the charge of"), 1u);
 }
 
+// Outside any scope nothing hands it the sounds.
+using FlashlightAloneTest = EngineTest;
+
+TEST_F(FlashlightAloneTest, SwitchesSilentlyWithoutItsSounds) {
+    auto& light = SceneObject::Create("Lamp").AddComponent<Flashlight>();
+    light.onSound = light.offSound = SoundName::GrenadeClick;
+    light.UpdateActivated(true);
+    light.UpdateActivated(false);
+    RunFrames();
+    EXPECT_FALSE(light.Activated());
+    EXPECT_EQ(TimesLogged("was given no sounds to play"), 1u);
+}
+
 TEST_F(WiresTest, ACopperWireCarriesAGeneratorsChargeAndWeakensAsItsEndsBurn) {
     PhysicalBeh& generator = PlaceItem("Generator", {0, 0.33f});
     PhysicalBeh& crate = PlaceItem("Crate", {1.5f, 0.36f});

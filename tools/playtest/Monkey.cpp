@@ -304,26 +304,31 @@ private:
         Do(fmt::format("preference AmbientTemperatureTransfer {}\nframes 5", on));
         if (on) ++_reached.actions["air grid on"];
     }
+    static const DevContent* ShownCheatPanel() {
+        const DevContent* menu = Scenes::FindComponent<DevContent>(true);
+        return menu && menu->IsShown() ? menu : nullptr;
+    }
     /// In a developer's build: opens the cheat panel, works its tabs, buttons and sliders, and most often closes it.
     void PlayCheats() {
         if (!_playtest.GetGame().GetDeveloperBuild().GetCheatPanel()) return Do("frames 1");
-        const DevContent* menu = Scenes::FindComponent<DevContent>(true);
-        if (!menu || !menu->IsShown()) Do("key F4\nframes 10");
-        menu = Scenes::FindComponent<DevContent>(true);
-        if (!menu || !menu->IsShown()) return;
+        if (!ShownCheatPanel()) Do("key F4\nframes 10");
         for (int presses = _random.RangeInt(1, 5); presses > 0; --presses) {
-            const std::vector<Reachable> controls = ReachableControls({}, &menu->GetTransform());
-            if (controls.empty()) break;
+            const DevContent* menu = ShownCheatPanel();
+            const std::vector<Reachable> controls =
+                menu ? ReachableControls({}, &menu->GetTransform()) : std::vector<Reachable>();
+            if (controls.empty()) return;
+            ++_reached.actions["cheat controls"];
             const Reachable control = Pick(controls);
             if (_random.Value() < 0.3f) {
                 Drag(Spelled(control.point), Spelled(control.point + Vec2(_random.Range(-300.0f, 300.0f), 0)));
             } else {
                 Do("tap " + Spelled(control.point) + "\nwait 0.2");
             }
-            menu = Scenes::FindComponent<DevContent>(true);
-            if (!menu || !menu->IsShown()) return;
         }
-        if (_random.Value() < 0.8f) Do("key F4\nframes 10");
+        if (const DevContent* menu = ShownCheatPanel(); menu && _random.Value() < 0.8f) {
+            const std::vector<Reachable> close = ReachableControls("Close", &menu->GetTransform());
+            if (!close.empty()) Do("tap " + Spelled(close.front().point) + "\nwait 0.2");
+        }
     }
 
     void NoteWindows() {
