@@ -7,6 +7,8 @@
 //
 //   GameBench [start|physics|standing|standing400|heap|frames|air|drawn|draw|memory|memory200]...   (all but air,
 //   drawn and draw when none is named)
+//   GAMEBENCH_SECONDS sets how many simulated seconds each physics scene is timed over (3); GAMEBENCH_SHOT names a
+//   screenshot of the drawn scene.
 
 #include <box2d/box2d.h>
 #include <fmt/core.h>
@@ -524,6 +526,12 @@ void Print(std::string_view name, const SecondCost& cost) {
 
 enum class Layout { Row, Heap };
 
+/// Three unless GAMEBENCH_SECONDS says otherwise: one is enough under an instruction profiler.
+int MeasuredSeconds() {
+    const char* seconds = std::getenv("GAMEBENCH_SECONDS");
+    return seconds ? std::max(1, std::atoi(seconds)) : 3;
+}
+
 SecondCost BuddyScene(std::string_view name, int count, Layout layout) {
     Run run;
     // The wound atlas has room for fewer characters than the largest scene holds, and says so once it is full.
@@ -537,7 +545,7 @@ SecondCost BuddyScene(std::string_view name, int count, Layout layout) {
         throw std::runtime_error(fmt::format("{}: {} pairs of bodies start inside each other", name, overlaps));
     }
     run.Frames(layout == Layout::Heap ? 4 * kFramesPerSecond : kFramesPerSecond);
-    const SecondCost cost = MeasureSeconds(run, 3, count);
+    const SecondCost cost = MeasureSeconds(run, MeasuredSeconds(), count);
     Print(name, cost);
     return cost;
 }

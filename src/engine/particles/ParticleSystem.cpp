@@ -5,6 +5,7 @@
 #include "engine/render/Batch.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneObject.h"
 
 namespace yard {
@@ -31,6 +32,7 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
 void ParticleSystem::Play(bool withChildren) {
     ForEachSystem(withChildren, [](ParticleSystem& system) {
         if (system._playing && system.looping) return;
+        system.Wake();
         system._playing = true;
         system._endPending = true;
         system._prewarmPending = system.prewarm;
@@ -48,6 +50,7 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::Emit(int count) {
+    Wake();
     _endPending = true;
     Spawn(count, 0, Vec2(0));
 }
@@ -98,6 +101,23 @@ void ParticleSystem::OnLateFrame() {
     }
     Advance(unscaledTime ? Time::UnscaledDelta() : Time::Delta());
     if (_endPending && endAction != ParticleEndAction::None && !IsAlive()) RunEndAction();
+    if (IsIdle()) Sleep();
+}
+
+bool ParticleSystem::IsIdle() const {
+    // A system that follows its own travel keeps track of it even while it shows nothing.
+    return !_playing && ParticleCount() == 0 && !(_endPending && endAction != ParticleEndAction::None) &&
+           inheritVelocity == 0 && rateOverDistance == 0;
+}
+
+void ParticleSystem::Sleep() {
+    Lifecycle::Rest(*this, Hook::LateFrame);
+    SetDormant(true);
+}
+
+void ParticleSystem::Wake() {
+    Lifecycle::Get().Resume(*this, Hook::LateFrame);
+    if (IsDormant()) SetDormant(false);
 }
 
 void ParticleSystem::Advance(float seconds) {

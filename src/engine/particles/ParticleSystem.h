@@ -16,6 +16,11 @@ class SpriteRenderer;
 ///
 /// It emits late in the frame, so whoever instantiates or plays it can still set it up afterwards. Deactivation stops
 /// and clears it. Its random numbers are its own: effects never change the course of the simulation.
+///
+/// A system that is neither playing nor showing particles sleeps: it leaves the late-frame walk and the cameras' list
+/// (reading as not visible, and no longer making its object hear OnWillDraw) until Play or Emit wakes it, so that the
+/// many idle effects on a crowd cost nothing. A sleeping system that follows its travel (by distance or inherited
+/// velocity) would lose track of it, so such a system stays awake.
 class ParticleSystem final : public Renderer, public ParticleSettings {
 public:
     /// For ParticleShape::Sprite. While there is none, the system emits from a point.
@@ -56,6 +61,9 @@ private:
 
     void ForEachSystem(bool withChildren, FunctionRef<void(ParticleSystem&)> visit);
     bool PlaysOnEnable() const;
+    bool IsIdle() const;
+    void Sleep();
+    void Wake();
     void Advance(float seconds);
     void RunCycle(float seconds, Vec2 travel);
     int BurstsBetween(float from, float to);

@@ -29,12 +29,26 @@ Material& Renderer::OwnMaterial() {
 }
 
 void Renderer::OnEnable() {
-    PerRun<RenderScene>().Add(*this);
+    _dormant = false;
+    if (!std::exchange(_inList, true)) PerRun<RenderScene>().Add(*this);
 }
 
 void Renderer::OnDisable() {
-    PerRun<RenderScene>().Remove(*this);
+    if (std::exchange(_inList, false)) PerRun<RenderScene>().Remove(*this);
     SetVisible(false);
+}
+
+void Renderer::SetDormant(bool dormant) {
+    _dormant = dormant;
+    if (!IsActiveAndEnabled() || _inList == !dormant) return;
+    _inList = !dormant;
+    if (dormant) {
+        PerRun<RenderScene>().Remove(*this);
+        _seen = false;
+        SetVisible(false);
+    } else {
+        PerRun<RenderScene>().Add(*this);
+    }
 }
 
 Paint Renderer::BasePaint() const {

@@ -50,6 +50,10 @@ protected:
 
     /// With the material and the properties, and no picture.
     Paint BasePaint() const;
+    /// Takes it out of the cameras' list while it has nothing to show, so that culling need not look at it; it then
+    /// reads as not visible. Enabling it again, or waking it, puts it back.
+    void SetDormant(bool dormant);
+    bool IsDormant() const { return _dormant; }
 
 private:
     friend class RenderScene;
@@ -60,6 +64,8 @@ private:
     std::size_t _listIndex = 0;
     bool _seen = false;
     bool _visible = false;
+    bool _inList = false;
+    bool _dormant = false;
 };
 
 } // namespace yard

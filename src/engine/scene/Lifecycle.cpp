@@ -244,16 +244,31 @@ void Lifecycle::Enable(Component& component) {
     component._live = true;
     if (&component == component._transform || component._setAside) return;
     if (!component._started) _pendingStart.emplace_back(component);
-    for (std::size_t i = 0; i < kListedHooks; ++i) {
-        const std::uint32_t bit = Component::Bit(static_cast<Hook>(i));
-        if ((component._unhandled | component._listed) & bit) continue;
-        component._listed |= bit;
-        auto& list = _hookLists[i][OrderOf(&component)];
-        // Leavers are dropped as a hook is run; the lists of hooks that seldom run are also pruned as they fill.
-        if (list.size() == list.capacity() && _hookDepths[i] == 0) DropLeavers(list, static_cast<Hook>(i));
-        list.emplace_back(component);
-    }
+    for (std::size_t i = 0; i < kListedHooks; ++i) List(component, i);
     Guard(component, [&] { component.OnEnable(); });
+}
+
+void Lifecycle::List(Component& component, std::size_t hook) {
+    const std::uint32_t bit = Component::Bit(static_cast<Hook>(hook));
+    if ((component._unhandled | component._listed) & bit) return;
+    component._listed |= bit;
+    auto& list = _hookLists[hook][OrderOf(&component)];
+    // Leavers are dropped as a hook is run; the lists of hooks that seldom run are also pruned as they fill.
+    if (list.size() == list.capacity() && _hookDepths[hook] == 0) DropLeavers(list, static_cast<Hook>(hook));
+    list.emplace_back(component);
+}
+
+void Lifecycle::Rest(Component& component, Hook hook) {
+    // As a hook that the class turned out not to handle: the walks drop it, and enabling does not list it again.
+    component._unhandled |= Component::Bit(hook);
+}
+
+void Lifecycle::Resume(Component& component, Hook hook) {
+    const auto index = static_cast<std::size_t>(hook);
+    if (index >= kListedHooks || component._setAside) return;
+    // The class's own findings about other hooks may have cleared the mark already; listing checks for a second entry.
+    component._unhandled &= ~Component::Bit(hook);
+    if (component._live && &component != component._transform) List(component, index);
 }
 
 void Lifecycle::Disable(Component& component) {

@@ -37,6 +37,11 @@ public:
     void MoveToScene(SceneObject& root, Scene& scene);
     static std::vector<Transform*>* SiblingsOf(const Transform& transform);
 
+    /// Takes a component out of the walk of a step, frame or late-frame hook until Resume, for one that has nothing to
+    /// do for a while: the walk then passes it by at no cost. It reads as not handling the hook meanwhile, and stays
+    /// out through disabling and enabling. For engine parts that know when they are idle.
+    static void Rest(Component& component, Hook hook);
+    void Resume(Component& component, Hook hook);
     void StartPending();
     void RunHook(Hook hook, bool argument = false);
     static void RecordUnhandled(Component& component, Hook hook);
@@ -101,6 +106,7 @@ private:
     void Create(Component& component);
     void Enable(Component& component);
     void Disable(Component& component);
+    void List(Component& component, std::size_t hook);
     void End(std::span<Component* const> components);
     void EndTrees(std::vector<SceneObject*> roots, Remains& remains);
     void Free(Remains& remains);

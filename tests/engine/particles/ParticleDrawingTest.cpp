@@ -1,4 +1,5 @@
 #include "engine/particles/CanvasParticles.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneObject.h"
@@ -26,6 +27,30 @@ TEST_F(ParticleDrawingTest, AParticleThatFlewInFromOffScreenShowsWithItsTrail) {
     EXPECT_EQ(screen.Pixel(62, 50), kRed);
     EXPECT_NEAR(screen.Pixel(40, 50).r, 0.55f, 0.2f);
     EXPECT_EQ(screen.Pixel(70, 50), Color::Black());
+}
+
+TEST_F(ParticleDrawingTest, AnIdleSystemSleepsOutOfSightUntilEmittedOrPlayed) {
+    ParticleSystem& system = Spawn(R"({"position": [50, 50], "components": {"ParticleSystem": {"playOnEnable": false,
+        "startSize": 10, "startSpeed": 0, "lifetime": 0.5, "bursts": [1], "startColor": "#ff0000"}}})")
+                                 .RequireComponent<ParticleSystem>();
+    RunFrames(3);
+    EXPECT_FALSE(system.IsVisible());
+
+    // Emitted while asleep, a particle is drawn, lives out its life and goes; the system sleeps again.
+    system.Emit(1);
+    RunFrames();
+    EXPECT_TRUE(system.IsVisible());
+    EXPECT_EQ(Graphics::Screenshot().Pixel(50, 50), kRed);
+    RunSeconds(0.6f);
+    EXPECT_EQ(system.ParticleCount(), 0);
+    RunFrames();
+    EXPECT_FALSE(system.IsVisible());
+    EXPECT_EQ(Graphics::Screenshot().Pixel(50, 50), Color::Black());
+
+    system.Play();
+    RunFrames();
+    EXPECT_EQ(system.ParticleCount(), 1);
+    EXPECT_EQ(Graphics::Screenshot().Pixel(50, 50), kRed);
 }
 
 TEST_F(ParticleDrawingTest, InACanvasItRunsWhilePausedIsStretchedAndIsDrawnOnlyThere) {

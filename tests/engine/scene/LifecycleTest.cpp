@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Lifecycle.h"
 #include "support/EngineTest.h"
 
 namespace yard {
@@ -229,6 +230,46 @@ TEST_F(LifecycleTest, AnObjectThatLearntNoneHandlesAHookHearsItOnceAHandlerComes
     RunFrames();
     object.SetLayer(3);
     EXPECT_EQ(heard, 1);
+}
+
+/// Counts its frames, and rests or resumes when told.
+class Napper final : public Component {
+public:
+    int frames = 0;
+    void Nap() { Lifecycle::Rest(*this, Hook::Frame); }
+    void WakeUp() { Lifecycle::Get().Resume(*this, Hook::Frame); }
+
+private:
+    void OnFrame() override { ++frames; }
+};
+
+TEST_F(LifecycleTest, AResterMissesItsHookUntilResumedAndIsNeverListedTwice) {
+    Napper& napper = SceneObject::Create("Napper").AddComponent<Napper>();
+    RunFrames(2);
+    ASSERT_EQ(napper.frames, 2);
+    // Waking before the walk has dropped it, and again while awake, leaves it in the list once.
+    napper.Nap();
+    napper.WakeUp();
+    napper.WakeUp();
+    RunFrames();
+    EXPECT_EQ(napper.frames, 3);
+
+    napper.Nap();
+    RunFrames(3);
+    EXPECT_EQ(napper.frames, 3);
+    // Enabling does not wake it, and waking a disabled one waits for it to be enabled.
+    napper.SetEnabled(false);
+    napper.SetEnabled(true);
+    RunFrames();
+    EXPECT_EQ(napper.frames, 3);
+    napper.SetEnabled(false);
+    napper.WakeUp();
+    RunFrames();
+    EXPECT_EQ(napper.frames, 3);
+    napper.SetEnabled(true);
+    napper.WakeUp();
+    RunFrames(2);
+    EXPECT_EQ(napper.frames, 5);
 }
 
 TEST_F(LifecycleTest, ASingleLoadReplacesEverythingButKeptObjects) {
