@@ -25,15 +25,22 @@
 namespace yard {
 namespace {
 
-class WiresTest : public SandboxTest {};
+class WiresTest : public SandboxTest {
+protected:
+    /// Flashlights a unit apart from x = 0, floating at the height where the wires below are laid.
+    std::vector<Flashlight*> FloatingLights(int count) {
+        std::vector<Flashlight*> lights;
+        for (int i = 0; i < count; ++i) {
+            PhysicalBeh& light = PlaceItem("Flashlight", {static_cast<float>(i), 0.07f});
+            light.rigidbody->SetGravityScale(0);
+            lights.push_back(&light.Owner().RequireComponent<Flashlight>());
+        }
+        return lights;
+    }
+};
 
 TEST_F(WiresTest, AUseRunsDownAChainOfLightsOneHopEveryTenthOfASecond) {
-    std::vector<Flashlight*> lights;
-    for (const float x : {0.0f, 1.0f, 2.0f}) {
-        PhysicalBeh& light = PlaceItem("Flashlight", {x, 0.07f});
-        light.rigidbody->SetGravityScale(0);
-        lights.push_back(&light.Owner().RequireComponent<Flashlight>());
-    }
+    const std::vector<Flashlight*> lights = FloatingLights(3);
     RunFrames();
     auto& tool = Spawn(R"({"components": {"ActivatableWireTool": {}}})").RequireComponent<ActivatableWireTool>();
     RunFrames();
@@ -55,12 +62,7 @@ TEST_F(WiresTest, AUseRunsDownAChainOfLightsOneHopEveryTenthOfASecond) {
 }
 
 TEST_F(WiresTest, AFloodOfLiveSignalsStopsTheRelaysWithOneWarningASecond) {
-    std::vector<Flashlight*> lights;
-    for (const float x : {0.0f, 1.0f}) {
-        PhysicalBeh& light = PlaceItem("Flashlight", {x, 0.07f});
-        light.rigidbody->SetGravityScale(0);
-        lights.push_back(&light.Owner().RequireComponent<Flashlight>());
-    }
+    const std::vector<Flashlight*> lights = FloatingLights(2);
     RunFrames();
     auto& tool = Spawn(R"({"components": {"ActivatableWireTool": {}}})").RequireComponent<ActivatableWireTool>();
     RunFrames();
@@ -100,12 +102,7 @@ TEST_F(WiresTest, AFloodOfLiveSignalsStopsTheRelaysWithOneWarningASecond) {
 
 // Each failed look-up is told once, and the wire and the lights work without what they lack.
 TEST_F(WiresTest, AWireWithoutWorldOrMaterialAndALightWithoutItsObjectStillWork) {
-    std::vector<Flashlight*> lights;
-    for (const float x : {0.0f, 1.0f}) {
-        PhysicalBeh& light = PlaceItem("Flashlight", {x, 0.07f});
-        light.rigidbody->SetGravityScale(0);
-        lights.push_back(&light.Owner().RequireComponent<Flashlight>());
-    }
+    const std::vector<Flashlight*> lights = FloatingLights(2);
     lights[1]->physicalBeh = nullptr;
     RunFrames();
     auto& tool = Spawn(R"({"components": {"ActivatableWireTool": {}}})").RequireComponent<ActivatableWireTool>();
