@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/particles/ParticleSystem.h"
 #include "world/PhysicalTestFixture.h"
+#include "world/effects/VfxWrappers.h"
 #include "world/physical/PhysicalBeh.h"
 
 namespace yard {
@@ -114,6 +116,50 @@ TEST_F(HeatAndChargeTest, ConductorsThatHaveSeparatedShareNothingMore) {
     lower.ManagedFixedUpdate();
 
     EXPECT_FLOAT_EQ(upper.Charge(), 0);
+}
+
+TEST_F(HeatAndChargeTest, AnObjectLongAtRestShowsFireWaterAndChargeAtOnceAndPutsThemOutAgain) {
+    struct Case {
+        const char* what;
+        void (*start)(PhysicalBeh&);
+        void (*stop)(PhysicalBeh&);
+        /// Whether its effect shows.
+        bool (*shows)(PhysicalBeh&);
+    };
+    const Case cases[] = {
+        {"fire", [](PhysicalBeh& o) { o.onFire = true; },
+         [](PhysicalBeh& o) {
+             o.onFire = false;
+             o.burnIntensity = 0;
+         },
+         [](PhysicalBeh& o) {
+             const FireVfxWrapper* fire = o.Owner().GetComponentInChildren<FireVfxWrapper>(true);
+             return fire && fire->Enabled();
+         }},
+        {"water", [](PhysicalBeh& o) { o.wetness = 1; }, [](PhysicalBeh& o) { o.wetness = 0; },
+         [](PhysicalBeh& o) {
+             const ParticleSystem* bubbles = o.Owner().GetComponentInChildren<ParticleSystem>(true);
+             return bubbles && bubbles->IsPlaying();
+         }},
+        {"charge", [](PhysicalBeh& o) { o.SetCharge(1); }, [](PhysicalBeh& o) { o.SetCharge(0); },
+         [](PhysicalBeh& o) {
+             const ChargedVfxWrapper* charge = o.Owner().GetComponentInChildren<ChargedVfxWrapper>(true);
+             return charge && charge->Enabled();
+         }},
+    };
+    for (const Case& c : cases) {
+        PhysicalBeh& fuel = Fuel();
+        RunSeconds(0.5f);
+        EXPECT_FALSE(c.shows(fuel)) << c.what;
+        c.start(fuel);
+        fuel.ManagedUpdate();
+        EXPECT_TRUE(c.shows(fuel)) << c.what;
+        c.stop(fuel);
+        fuel.ManagedUpdate();
+        EXPECT_FALSE(c.shows(fuel)) << c.what << " is still shown once it has gone";
+        Destroy(fuel.Owner());
+        RunFrames();
+    }
 }
 
 } // namespace

@@ -288,12 +288,14 @@ void PhysicalBeh::ManagedUpdate() {
     if (_sizzleAudioHeat > 0) _sizzleAudioHeat -= seconds;
     if (IsMarkedStatic()) return;
 
-    BurnByCharge(seconds);
-    UpdateWetnessAndFlames(seconds);
-    UpdateFireEffect();
-    UpdateChargeEffect();
-    UpdateBubbles();
-    UpdateSmoke();
+    if (!IsQuiet()) {
+        BurnByCharge(seconds);
+        UpdateWetnessAndFlames(seconds);
+        UpdateFireEffect();
+        UpdateChargeEffect();
+        UpdateBubbles();
+        UpdateSmoke();
+    }
 
     _affectSurroundingTimer += seconds;
     if (_affectSurroundingTimer > kSurroundingsPeriod) {
@@ -304,6 +306,12 @@ void PhysicalBeh::ManagedUpdate() {
 
     AgePenetrations(seconds);
     UpdateSlidingSound();
+}
+
+bool PhysicalBeh::IsQuiet() const {
+    // With no charge, no wetness and no flame, burning by charge adds nothing, wetness and flames stay at zero, and
+    // an object that has never shown an effect has none to switch off.
+    return _charge == 0 && wetness == 0 && burnIntensity == 0 && !onFire && !_madeEffects;
 }
 
 void PhysicalBeh::ManagedFixedUpdate() {

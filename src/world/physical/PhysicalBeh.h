@@ -161,6 +161,8 @@ private:
     /// One bit for each slot of `_onCollisionStayBuffer` in use. Most objects touch nothing most of the time, and the
     /// step then looks no further than this.
     std::uint8_t _activeContacts = 0;
+    /// Set once it has made a fire, charge, bubble or smoke effect, which the frame then keeps switched.
+    bool _madeEffects = false;
 
 public:
     /// Indexed by channel.
@@ -322,6 +324,9 @@ private:
     bool HasBakedGrid() const;
     bool TestUse(std::optional<Channel> channel, bool (*test)(const IntTransition&)) const;
 
+    /// Nothing burns, drips or carries charge, and no effect shows: the frame's fire, wetness, charge and smoke
+    /// updates would change nothing.
+    bool IsQuiet() const;
     void UpdateWetnessAndFlames(float seconds);
     void UpdateFireEffect();
     void UpdateBubbles();

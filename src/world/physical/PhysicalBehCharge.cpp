@@ -43,6 +43,7 @@ void PhysicalBeh::UpdateChargeEffect() {
             SceneObject& effect = Instantiate(Resources::LoadTemplate(kDischargeEffectPath), &GetTransform());
             EngineClassesExtension::LocalReset(effect.GetTransform());
             _chargeEffect = effect;
+            _madeEffects = true;
         }
         _chargedVfxWrapper = _chargeEffect->GetComponentInChildren<ChargedVfxWrapper>(true);
         wrapper = _chargedVfxWrapper.Get();

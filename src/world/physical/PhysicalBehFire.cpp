@@ -125,6 +125,7 @@ void PhysicalBeh::UpdateFireEffect() {
     SceneObject& fire = Instantiate(Resources::LoadTemplate(kFireEffectPath), &GetTransform());
     EngineClassesExtension::LocalReset(fire.GetTransform());
     _fireEffect = fire;
+    _madeEffects = true;
     _fireVfxWrapper = fire.GetComponentInChildren<FireVfxWrapper>(true);
     if (FireVfxWrapper* wrapper = _fireVfxWrapper.Get(); wrapper && spriteRenderer) {
         wrapper->SetSpriteRendererShape(*spriteRenderer);
@@ -136,6 +137,7 @@ void PhysicalBeh::UpdateBubbles() {
     if (!_bubbleEffect && wetness > 0.01f) {
         SceneObject& bubbles = AttachEffect(kBubbleEffectPath);
         _bubbleEffect = bubbles;
+        _madeEffects = true;
         _bubbleParticleSystem = bubbles.GetComponent<ParticleSystem>();
     }
     ParticleSystem* particles = _bubbleParticleSystem.Get();
@@ -151,6 +153,7 @@ void PhysicalBeh::UpdateBubbles() {
 void PhysicalBeh::CreateSmoke() {
     SceneObject& smoke = AttachEffect(kSmokeEffectPath);
     _smokeEffect = smoke;
+    _madeEffects = true;
     _smokeParticleSystem = smoke.GetComponent<ParticleSystem>();
 }
 
