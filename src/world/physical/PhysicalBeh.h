@@ -163,6 +163,9 @@ private:
     std::uint8_t _activeContacts = 0;
     /// Set once it has made a fire, charge, bubble or smoke effect, which the frame then keeps switched.
     bool _madeEffects = false;
+    // The frame counts these down for every object, so they sit with the state that it reads.
+    float _sizzleAudioHeat = 0;
+    float _affectSurroundingTimer = 0;
 
 public:
     /// Indexed by channel.
@@ -379,9 +382,7 @@ private:
     bool _showOutline = false;
     Vec2 _previousVelocity;
     float _outOfBoundsDuration = 0;
-    float _affectSurroundingTimer = 0;
 
-    float _sizzleAudioHeat = 0;
     // Each effect is made when it is first needed, and from then on only switched.
     Ref<SceneObject> _fireEffect, _smokeEffect, _bubbleEffect, _chargeEffect;
     Ref<FireVfxWrapper> _fireVfxWrapper;
