@@ -52,7 +52,10 @@ void BodyPartBehaviour::ExchangeHeatAndCharge() {
     for (const Ref<BodyPartBehaviour>& adjacent : connectedParts) {
         if (!adjacent || !adjacent->physicalBeh || adjacent->physicalBeh->isDisintegrated) continue;
         if (!node || !node->IsConnectedTo(adjacent->node.Get())) continue;
-        Utils::TransferEnergyFixedRate(*adjacent->physicalBeh, *physicalBeh, kChargeShareRate);
+        // Two limbs without charge have none to share: the exchange would leave both at zero.
+        if (adjacent->physicalBeh->Charge() != 0 || physicalBeh->Charge() != 0) {
+            Utils::TransferEnergyFixedRate(*adjacent->physicalBeh, *physicalBeh, kChargeShareRate);
+        }
         Utils::AverageTemperature(adjacent->physicalBeh.Get(), physicalBeh.Get(), kHeatShareFactor);
     }
     const float rate = Clamp01(internalExternalTemperatureTransferRate);
