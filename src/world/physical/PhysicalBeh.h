@@ -71,66 +71,15 @@ public:
     static constexpr float kHitImpactThreshold = 1.5f;
     static constexpr float kMaxTimeOutOfBounds = 5;
 
-    // Set by templates: what it is
+    // What the walks over all objects read at each step and frame, kept together so that they touch few cache lines
+    // of each object.
     std::shared_ptr<PhysicalProperties> properties;
-    bool resizable = true;
-    bool selectable = true;
-    bool deletable = true;
-    bool disintegratable = true;
-    bool spawnSpawnParticles = true;
-    bool forceContinuous = false;
-    bool absorbsLasers = true;
-    bool reflectsLasers = false;
-    float buoyancyModifier = 1;
-    bool sendUserPropagation = true;
-    float useSignalDelay = 0.1f;
-    std::vector<GripData> gripDatas;
-    PoseState poseForGrip{};
-    int gridRes = 4;
-    /// Points spread over its area and outline. Baked at the start for a dynamic body, unless given.
-    std::vector<Vec2> localColliderGridPoints;
-    /// Negative until it has been computed.
-    float circumference = -1;
-
-    // Set by templates: stabs
-    std::vector<SharpAxis> sharpAxes;
-    float looseEndSize = 0.49f;
-    float stabReleaseSpeedModifier = 1;
-    bool stabCausesWound = true;
-
-    // Set by templates: contacts
-    std::shared_ptr<ObjectImpactProperties> objectImpactProperties;
-    std::vector<SoundName> overrideImpactSounds;
-    std::vector<SoundName> overrideShotSounds;
-    float uniqueShakeModifier = 1;
-    bool playSliderSound = true;
-    Ref<AudioSource> slidingAudioSource;
-    bool displayBloodDecals = true;
-    bool createDecalMask = true;
-
-    // Its companions, taken when it is created; the audio source at the start
+    /// Its body, taken when it is created.
     Ref<Rigidbody> rigidbody;
-    Ref<SpriteRenderer> spriteRenderer;
-    /// Its own colliders that are not triggers.
-    std::vector<Ref<Collider>> colliders;
-    Ref<AudioSource> mainAudioSource;
-
-    // Measurements
-    Box initialBounds;
     /// The length of the sprite's diagonal at the start.
     float objectArea = 0;
-    /// The template's mass, at scale 1.
-    float trueInitialMass = 0;
-    /// The mass for the present scale.
-    float initialMass = 0;
-    float initialGravityScale = 1;
-    /// In -1500..1500; varies noise from object to object.
-    float seed = 0;
 
     // Set by templates: heat and charge
-    /// Shapes the discharge in place of its own sprite.
-    Ref<SpriteRenderer> chargedArea;
-    SoundName chargeSoundName = SoundName::ElectrocuteLoop;
     bool simulateTemperature = true;
     float temperatureWhenBurningLerpMultiplier = 1;
     bool chargeBurns = true;
@@ -156,23 +105,81 @@ public:
     int underwaterMarkings = 0;
 
 private:
-    // Kept beside the settings and the state that each step reads with them.
+    // State that only it writes
     float _charge = 0;
     /// One bit for each slot of `_onCollisionStayBuffer` in use. Most objects touch nothing most of the time, and the
     /// step then looks no further than this.
     std::uint8_t _activeContacts = 0;
     /// Set once it has made a fire, charge, bubble or smoke effect, which the frame then keeps switched.
     bool _madeEffects = false;
-    // The frame counts these down for every object, so they sit with the state that it reads.
     float _sizzleAudioHeat = 0;
     float _affectSurroundingTimer = 0;
+    Vec2 _previousVelocity;
 
 public:
-    /// Indexed by channel.
-    std::vector<IntTransition> continuousActivationTracker;
-
     /// Its stabs into others. One that has ended stays, inactive, until the next frame.
     Penetrations penetrations;
+    /// Set by templates: plays while it slides over something.
+    Ref<AudioSource> slidingAudioSource;
+
+    // Set by templates: what it is
+    bool resizable = true;
+    bool selectable = true;
+    bool deletable = true;
+    bool disintegratable = true;
+    bool spawnSpawnParticles = true;
+    bool forceContinuous = false;
+    bool absorbsLasers = true;
+    bool reflectsLasers = false;
+    float buoyancyModifier = 1;
+    bool sendUserPropagation = true;
+    float useSignalDelay = 0.1f;
+    std::vector<GripData> gripDatas;
+    PoseState poseForGrip{};
+    int gridRes = 4;
+    /// Points spread over its area and outline. Baked at the start for a dynamic body, unless given.
+    std::vector<Vec2> localColliderGridPoints;
+    /// Negative until it has been computed.
+    float circumference = -1;
+
+    // Set by templates: how its charge shows
+    /// Shapes the discharge in place of its own sprite.
+    Ref<SpriteRenderer> chargedArea;
+    SoundName chargeSoundName = SoundName::ElectrocuteLoop;
+
+    // Set by templates: stabs
+    std::vector<SharpAxis> sharpAxes;
+    float looseEndSize = 0.49f;
+    float stabReleaseSpeedModifier = 1;
+    bool stabCausesWound = true;
+
+    // Set by templates: contacts
+    std::shared_ptr<ObjectImpactProperties> objectImpactProperties;
+    std::vector<SoundName> overrideImpactSounds;
+    std::vector<SoundName> overrideShotSounds;
+    float uniqueShakeModifier = 1;
+    bool playSliderSound = true;
+    bool displayBloodDecals = true;
+    bool createDecalMask = true;
+
+    // Its companions, taken when it is created; the audio source at the start
+    Ref<SpriteRenderer> spriteRenderer;
+    /// Its own colliders that are not triggers.
+    std::vector<Ref<Collider>> colliders;
+    Ref<AudioSource> mainAudioSource;
+
+    // Measurements
+    Box initialBounds;
+    /// The template's mass, at scale 1.
+    float trueInitialMass = 0;
+    /// The mass for the present scale.
+    float initialMass = 0;
+    float initialGravityScale = 1;
+    /// In -1500..1500; varies noise from object to object.
+    float seed = 0;
+
+    /// Indexed by channel.
+    std::vector<IntTransition> continuousActivationTracker;
     /// The stabs into it, and their stabbers: one entry for each stab.
     Penetrations victimPenetrations;
     std::vector<Ref<PhysicalBeh>> beingStabbedBy;
@@ -380,7 +387,6 @@ private:
     UseEvent _onContinuousUse;
     Ref<SceneObject> _selectionOutlineObject;
     bool _showOutline = false;
-    Vec2 _previousVelocity;
     float _outOfBoundsDuration = 0;
 
     // Each effect is made when it is first needed, and from then on only switched.
