@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -212,6 +213,22 @@ public:
     void MoveIntoPoseAt(RagdollPose& pose, float time, float rigidityMultiplier = 1);
 
 private:
+    /// The two powers of the blood that set the muscle's strength, given back while the blood and the exponent stay the
+    /// same to the bit: they seldom change from one step to the next, and the muscle is reckoned several times a step.
+    /// It starts as the powers of full blood to the exponent 0, which are what std::pow gives.
+    struct BloodPowers {
+        std::uint32_t exponent = 0;
+        std::uint32_t amount = std::bit_cast<std::uint32_t>(1.0f);
+        std::uint32_t flow = std::bit_cast<std::uint32_t>(1.0f);
+        float amountPower = 1;
+        float flowPower = 1;
+    };
+    /// A triangle of the collider and the sum of the areas up to it.
+    struct MeshTriangle {
+        std::array<Vec2, 3> corners;
+        float cumulativeArea = 0;
+    };
+
     void OnCreate() override;
     void OnStart() override;
     void OnDisable() override { RemovePartFromCharacter(); }
@@ -257,11 +274,17 @@ private:
     /// `muscle` is MotorStrength() as of now.
     bool ApplyPoseOverrides(float muscle);
     void SetMotorStrengthToMuscleStrength(float muscle);
+    /// `std::pow` of the blood's amount and flow, reckoned again only for what changed since the last call.
+    const BloodPowers& PowersOfBlood(float amount, float flow, float exponent);
     void FakeStandUpright();
     bool YieldsToDrag() const;
     /// The motor speed that takes the joint towards an angle of the pose.
     float SpeedTowards(const RagdollPose& pose, const RagdollPose::LimbPose& entry, float angle) const;
 
+    // Beside the state that the muscle reads each step
+    BloodPowers _bloodPowers;
+    /// Where this limb's entry was last found in a pose.
+    std::uint32_t _poseEntryHint = 0;
     ToolManager* _toolManager = nullptr;
     Ref<SceneObject> _myStatus;
     bool _isLeg = false;
@@ -276,9 +299,8 @@ private:
     Vec2 _originalJointConnectedAnchor;
     /// Since the last burn mark.
     float _accumulatedTime = 0;
-    /// The collider's triangles and the running sum of their areas, made when first needed.
-    std::vector<std::array<Vec2, 3>> _mesh;
-    std::vector<float> _meshCumulativeSizes;
+    /// Made when first needed.
+    std::vector<MeshTriangle> _mesh;
 };
 
 void Describe(EnumBuilder<BodyPartBehaviour::BodyPart>& type);

@@ -1,3 +1,4 @@
+#include <bit>
 #include <cmath>
 
 #include "bodies/blood/LiquidFlowBehaviour.h"
@@ -37,13 +38,29 @@ void BodyPartBehaviour::SetupJoint() {
     joint->SetMotorStrength(MotorStrength());
 }
 
+const BodyPartBehaviour::BloodPowers& BodyPartBehaviour::PowersOfBlood(float amount, float flow, float exponent) {
+    BloodPowers& powers = _bloodPowers;
+    const auto exponentBits = std::bit_cast<std::uint32_t>(exponent);
+    const auto amountBits = std::bit_cast<std::uint32_t>(amount);
+    const auto flowBits = std::bit_cast<std::uint32_t>(flow);
+    const bool sameExponent = exponentBits == powers.exponent;
+    if (!sameExponent || amountBits != powers.amount) powers.amountPower = std::pow(amount, exponent);
+    if (!sameExponent || flowBits != powers.flow) powers.flowPower = std::pow(flow, exponent);
+    powers.exponent = exponentBits;
+    powers.amount = amountBits;
+    powers.flow = flowBits;
+    return powers;
+}
+
 float BodyPartBehaviour::MotorStrength() {
     if (!character || character->consciousness < kFaintBelow) return 0;
     if (health < 0) health = 0;
     const LiquidFlowBehaviour* blood = liquidFlowBehaviour.Get();
     const float exponent = 3 * bloodMuscleStrengthRatio;
-    const float b = blood ? std::pow(blood->GetAmountOfBlood(), exponent) : 1;
-    const float f = blood ? std::pow(std::max(blood->bloodFlow, 0.0f), exponent) : 1;
+    const BloodPowers* powers =
+        blood ? &PowersOfBlood(blood->GetAmountOfBlood(), std::max(blood->bloodFlow, 0.0f), exponent) : nullptr;
+    const float b = powers ? powers->amountPower : 1;
+    const float f = powers ? powers->flowPower : 1;
     const float charge = physicalBeh ? physicalBeh->Charge() : 0;
     if ((broken || IsParalysed()) && charge < kChargeKeepsStrength) return 0;
     const float burn = physicalBeh ? physicalBeh->burnProgress : 0;
@@ -75,7 +92,7 @@ bool BodyPartBehaviour::YieldsToDrag() const {
 void BodyPartBehaviour::SetMotorStrength(float strength) {
     if (!joint) return;
     RagdollPose* pose = character ? character->ActivePose() : nullptr;
-    RagdollPose::LimbPose* entry = pose && isActiveInCurrentPose ? pose->Find(this) : nullptr;
+    RagdollPose::LimbPose* entry = pose && isActiveInCurrentPose ? pose->Find(this, _poseEntryHint) : nullptr;
     if (entry && YieldsToDrag()) {
         // The hand goes where the player drags what it holds, and the pose follows it there.
         entry->ChangeAngle(joint->JointAngle());
@@ -113,7 +130,7 @@ float BodyPartBehaviour::SpeedTowards(const RagdollPose& pose, const RagdollPose
 
 void BodyPartBehaviour::MoveIntoPose(RagdollPose& pose, float speedModifier, float rigidityMultiplier) {
     if (!joint) return;
-    const RagdollPose::LimbPose* entry = pose.Find(this);
+    const RagdollPose::LimbPose* entry = pose.Find(this, _poseEntryHint);
     if (!entry) return;
     const float surface = physicalBeh ? physicalBeh->temperature : bodyTemperature;
     float pace = surface <= freezingTemperature + 10 || surface >= discomfortingHeatTemperature ? 0.5f : 1.0f;
@@ -132,7 +149,7 @@ void BodyPartBehaviour::MoveIntoPose(RagdollPose& pose, float speedModifier, flo
 
 void BodyPartBehaviour::MoveIntoPoseAt(RagdollPose& pose, float time, float rigidityMultiplier) {
     if (!joint) return;
-    const RagdollPose::LimbPose* entry = pose.Find(this);
+    const RagdollPose::LimbPose* entry = pose.Find(this, _poseEntryHint);
     if (!entry) return;
     InfluenceMotorSpeed(SpeedTowards(pose, *entry, entry->EvaluateAngleAt(time)) * rigidityMultiplier, 0.5f);
 }
