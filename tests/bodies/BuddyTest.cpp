@@ -155,6 +155,24 @@ TEST_F(BuddyTest, MuscleFollowsTheBloodOfItsLimbAtOnce) {
     }
 }
 
+TEST_F(BuddyTest, MotorsGoSlackInTheStepAfterAFaintAndPullAgainInTheStepAfterItEnds) {
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    RunSeconds(1);
+    const auto strengths = [&] {
+        std::vector<float> each;
+        for (const Ref<BodyPartBehaviour>& limb : buddy.bodyParts) {
+            if (limb->joint) each.push_back(limb->joint->MotorStrength());
+        }
+        return each;
+    };
+    buddy.consciousness = 0;
+    RunSteps(1);
+    EXPECT_THAT(strengths(), ::testing::Each(0.0f));
+    buddy.consciousness = 1;
+    RunSteps(1);
+    EXPECT_THAT(strengths(), ::testing::Each(::testing::Gt(1.0f)));
+}
+
 TEST_P(BuddyFacingTest, StaysUnhurtAndIdleForAMinute) {
     Character& buddy = Spawn({0, 0.4f});
     RunSeconds(60);

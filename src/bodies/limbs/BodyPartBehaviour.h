@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "bodies/character/RagdollPose.h"
@@ -210,6 +211,16 @@ private:
         float amountPower = 1;
         float flowPower = 1;
     };
+    /// What the limb's muscle can muster and whether it can keep its balance, each reckoned when first asked for in a
+    /// step. The upright assist and the drive of the joint both ask, and nothing between them changes the answers:
+    /// pushing the body reaches the limb only when the step's contacts are delivered.
+    struct StepState {
+        std::optional<float> muscle;
+        std::optional<bool> capable;
+
+        float Muscle(BodyPartBehaviour& limb);
+        bool Capable(const BodyPartBehaviour& limb);
+    };
     /// A triangle of the collider and the sum of the areas up to it.
     struct MeshTriangle {
         std::array<Vec2, 3> corners;
@@ -256,14 +267,13 @@ private:
     void PhysicalBehOnDisintegration(PhysicalBeh& disintegrated);
 
     void SetupJoint();
-    void AssistUpright();
-    void DriveJoint();
-    /// `muscle` is MotorStrength() as of now.
-    bool ApplyPoseOverrides(float muscle);
+    void AssistUpright(StepState& step);
+    void DriveJoint(StepState& step);
+    bool ApplyPoseOverrides(StepState& step);
     void SetMotorStrengthToMuscleStrength(float muscle);
     /// `std::pow` of the blood's amount and flow, reckoned again only for what changed since the last call.
     const BloodPowers& PowersOfBlood(float amount, float flow, float exponent);
-    void FakeStandUpright();
+    void FakeStandUpright(StepState& step);
     bool YieldsToDrag() const;
     /// The motor speed that takes the joint towards an angle of the pose.
     float SpeedTowards(const RagdollPose& pose, const RagdollPose::LimbPose& entry, float angle) const;

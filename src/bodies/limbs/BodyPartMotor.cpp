@@ -154,12 +154,22 @@ void BodyPartBehaviour::MoveIntoPoseAt(RagdollPose& pose, float time, float rigi
     InfluenceMotorSpeed(SpeedTowards(pose, *entry, entry->EvaluateAngleAt(time)) * rigidityMultiplier, 0.5f);
 }
 
-bool BodyPartBehaviour::ApplyPoseOverrides(float muscle) {
-    if (!character || !IsCapable() || !character->IsTouchingFloor()) return false;
+float BodyPartBehaviour::StepState::Muscle(BodyPartBehaviour& limb) {
+    if (!muscle) muscle = limb.MotorStrength();
+    return *muscle;
+}
+
+bool BodyPartBehaviour::StepState::Capable(const BodyPartBehaviour& limb) {
+    if (!capable) capable = limb.IsCapable();
+    return *capable;
+}
+
+bool BodyPartBehaviour::ApplyPoseOverrides(StepState& step) {
+    if (!character || !step.Capable(*this) || !character->IsTouchingFloor()) return false;
     RagdollPose* pose = character->ActivePose();
     if (!pose || !pose->shouldStumble) return false;
     const float balance = std::abs(character->BalanceOffset());
-    const float strength = Clamp(muscle, 0, 2 * balance);
+    const float strength = Clamp(step.Muscle(*this), 0, 2 * balance);
     if (doBalanceJerk) {
         const float toUpright = DeltaAngle(GetTransform().Angle(), 0);
         const float error = DeltaAngle(joint->JointAngle(), -toUpright);
@@ -174,24 +184,24 @@ bool BodyPartBehaviour::ApplyPoseOverrides(float muscle) {
     return true;
 }
 
-void BodyPartBehaviour::FakeStandUpright() {
+void BodyPartBehaviour::FakeStandUpright(StepState& step) {
     Rigidbody* body = physicalBeh ? physicalBeh->rigidbody.Get() : nullptr;
     if (!body || !body->IsDynamic() || !IsAttached() || !character) return;
     if (Dot(GetTransform().Up(), Vec2(0, -1)) > 0.1f) return;
     const float toUpright = DeltaAngle(GetTransform().Angle(), 0);
     const float ratio = GetMassStrengthRatio();
     const float r = ratio + (1 - ratio) * 0.8f;
-    const float torque = r * MotorStrength() * fakeUprightForce * toUpright;
+    const float torque = r * step.Muscle(*this) * fakeUprightForce * toUpright;
     const RagdollPose* pose = character->ActivePose();
     if (std::isnan(torque) || !pose) return;
     body->ApplyTorque(torque * kUprightBoost * pose->uprightForceMultiplier);
 }
 
-void BodyPartBehaviour::AssistUpright() {
+void BodyPartBehaviour::AssistUpright(StepState& step) {
     if (!character || !liquidFlowBehaviour || liquidFlowBehaviour->bloodFlow <= 0.9f) return;
     const RagdollPose* pose = character->ActivePose();
-    if (!pose || !pose->shouldStandUpright || !IsCapable()) return;
-    if (fakeUprightForce > 0.001f) FakeStandUpright();
+    if (!pose || !pose->shouldStandUpright || !step.Capable(*this)) return;
+    if (fakeUprightForce > 0.001f) FakeStandUpright(step);
     Rigidbody* body = physicalBeh ? physicalBeh->rigidbody.Get() : nullptr;
     if (!body || !body->IsDynamic()) return;
     const float drag = Clamp01(pose->dragInfluence);
@@ -199,7 +209,7 @@ void BodyPartBehaviour::AssistUpright() {
     body->SetVelocity(body->Velocity() * Lerp(1, kUprightAngularDrag, drag));
 }
 
-void BodyPartBehaviour::DriveJoint() {
+void BodyPartBehaviour::DriveJoint(StepState& step) {
     if (!joint) return;
     const float surface = physicalBeh ? physicalBeh->temperature : bodyTemperature;
     if (frozen || surface <= freezingTemperature) {
@@ -211,10 +221,8 @@ void BodyPartBehaviour::DriveJoint() {
         if (alive && surface <= bodyTemperature - kShiverBelowBody) {
             InfluenceMotorSpeed(static_cast<float>(Random::RangeInt(-45, 45)), 0.5f);
         }
-        // Nothing between here and the pose changes what the muscle can muster, so it is reckoned once.
-        const float muscle = MotorStrength();
-        SetMotorStrengthToMuscleStrength(muscle);
-        if (!ApplyPoseOverrides(muscle) && isActiveInCurrentPose && alive && character && character->ActivePose()) {
+        SetMotorStrengthToMuscleStrength(step.Muscle(*this));
+        if (!ApplyPoseOverrides(step) && isActiveInCurrentPose && alive && character && character->ActivePose()) {
             MoveIntoPose(*character->ActivePose(), 1, 1);
         }
         const float charge = physicalBeh ? physicalBeh->Charge() : 0;
