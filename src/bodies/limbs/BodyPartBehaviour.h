@@ -51,7 +51,7 @@ public:
     static constexpr float kVitalReach = 0.1142857f;
 
     // The fields come in the order of their use: what the limb's step and frame read first, so that a walk over the
-    // limbs touches few lines of each; what only wounds, impacts and the status bar read comes last, below.
+    // limbs touches few lines of each; what only wounds, impacts and the status bar read is at the end of the class.
 
     // Its companions, taken when it is created
     Ref<Character> character;
