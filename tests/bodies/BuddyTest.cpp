@@ -107,10 +107,70 @@ TEST_F(BuddyTest, EachPoseFindsTheEntryOfEachLimbAndRefusesALimbListedTwice) {
     }
     // The root limb has no joint to drive.
     EXPECT_EQ(pose.Find(buddy.bodyParts.front()), nullptr);
+    // A hint that points at another limb's entry, or past the end, still finds the limb's own, and is mended.
+    const auto count = static_cast<std::uint32_t>(pose.angles.size());
+    for (std::uint32_t i = 0; i < count; ++i) {
+        for (std::uint32_t hint : {(i + 1) % count, count + 7}) {
+            EXPECT_EQ(pose.Find(pose.angles[i].bodyPart, hint), &pose.angles[i]) << pose.angles[i].name;
+            EXPECT_EQ(hint, i);
+        }
+    }
+    std::uint32_t hint = 0;
+    EXPECT_EQ(pose.Find(buddy.bodyParts.front(), hint), nullptr);
 
     RagdollPose twice = pose;
     twice.angles.push_back(twice.angles.front());
     EXPECT_THROW(twice.ConstructDictionary(), std::runtime_error);
+}
+
+TEST_F(BuddyTest, MuscleFollowsTheBloodOfItsLimbAtOnce) {
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    RunSeconds(1);
+    BodyPartBehaviour& limb = *buddy.bodyParts.back();
+    LiquidFlowBehaviour& blood = *limb.liquidFlowBehaviour;
+    Liquid& own = limb.GetOriginalBloodType();
+    const auto setBlood = [&](float amount, float flow) {
+        blood.RemoveLiquid(own, blood.GetAmount(own));
+        blood.AddLiquid(own, amount);
+        blood.bloodFlow = flow;
+    };
+    setBlood(1, 1);
+    const float full = limb.MotorStrength();
+    ASSERT_GT(full, 0);
+    // The muscle goes with the cubes of the blood left and of its flow, or with another power where the limb is made
+    // so; each change shows at once, also one back to what it was two changes ago.
+    struct Case {
+        float amount;
+        float flow;
+        float ratio;
+        float share;
+    };
+    for (const Case& c :
+         {Case{0.5f, 1, 1, 0.125f}, Case{0.5f, 1, 2 / 3.0f, 0.25f}, Case{1, 1, 1, 1}, Case{1, 0.5f, 1, 0.125f},
+          Case{0.25f, 0.5f, 1, 1 / 512.0f}, Case{0.25f, 1, 1, 1 / 64.0f}, Case{1, 1, 1, 1}}) {
+        setBlood(c.amount, c.flow);
+        limb.bloodMuscleStrengthRatio = c.ratio;
+        EXPECT_FLOAT_EQ(limb.MotorStrength(), full * c.share)
+            << c.amount << " of blood flowing at " << c.flow << ", ratio " << c.ratio;
+    }
+}
+
+TEST_F(BuddyTest, MotorsGoSlackInTheStepAfterAFaintAndPullAgainInTheStepAfterItEnds) {
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    RunSeconds(1);
+    const auto strengths = [&] {
+        std::vector<float> each;
+        for (const Ref<BodyPartBehaviour>& limb : buddy.bodyParts) {
+            if (limb->joint) each.push_back(limb->joint->MotorStrength());
+        }
+        return each;
+    };
+    buddy.consciousness = 0;
+    RunSteps(1);
+    EXPECT_THAT(strengths(), ::testing::Each(0.0f));
+    buddy.consciousness = 1;
+    RunSteps(1);
+    EXPECT_THAT(strengths(), ::testing::Each(::testing::Gt(1.0f)));
 }
 
 TEST_P(BuddyFacingTest, StaysUnhurtAndIdleForAMinute) {

@@ -76,6 +76,11 @@ void RagdollPose::ConstructDictionary() {
 }
 
 RagdollPose::LimbPose* RagdollPose::Find(Ref<BodyPartBehaviour> limb) {
+    std::uint32_t unused = 0;
+    return Find(limb, unused);
+}
+
+RagdollPose::LimbPose* RagdollPose::Find(Ref<BodyPartBehaviour> limb, std::uint32_t& hint) {
     if (angleDictionary.empty()) {
         // Not yet indexed: the character has not started.
         for (LimbPose& entry : angles) {
@@ -85,8 +90,12 @@ RagdollPose::LimbPose* RagdollPose::Find(Ref<BodyPartBehaviour> limb) {
     }
     const std::uint32_t serial = limb.Identity().serial;
     const std::size_t count = std::min(angleDictionary.size(), angles.size());
+    // The dictionary lists each limb once, so the hint's entry, when it matches, is the one a search would find.
+    if (hint < count && angleDictionary[hint] == serial) return &angles[hint];
     for (std::size_t i = 0; i < count; ++i) {
-        if (angleDictionary[i] == serial) return &angles[i];
+        if (angleDictionary[i] != serial) continue;
+        hint = static_cast<std::uint32_t>(i);
+        return &angles[i];
     }
     return nullptr;
 }

@@ -68,6 +68,10 @@ struct RagdollPose {
     void ConstructDictionary();
     /// Null if the pose does not drive the limb.
     LimbPose* Find(Ref<BodyPartBehaviour> limb);
+    /// The same, trying the place in `hint` first and leaving there the place where the limb was found. A limb that
+    /// asks each step keeps its hint: the poses of a character list their limbs in one order, so it is nearly always
+    /// right.
+    LimbPose* Find(Ref<BodyPartBehaviour> limb, std::uint32_t& hint);
 };
 
 } // namespace yard

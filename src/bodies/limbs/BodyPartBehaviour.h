@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "bodies/character/RagdollPose.h"
@@ -48,67 +50,8 @@ public:
     /// How near to a vital box a wound must be, in local units.
     static constexpr float kVitalReach = 0.1142857f;
 
-    // Set by templates: its place in the body
-    BodyPart roughClassification = BodyPart::Torso;
-    /// The adjacent limbs. A limb leaves the lists of the others when it is torn off.
-    std::vector<Ref<BodyPartBehaviour>> connectedParts;
-    bool hasBrain = false;
-    /// In hops.
-    int distanceToBrain = 0;
-    Ref<BodyPartBehaviour> nearestBodyPartToBrain;
-    /// In local space.
-    std::vector<Box> vitalParts;
-    bool isAndroid = false;
-    bool isZombie = false;
-    LiquidType bloodLiquidType = LiquidType::Blood;
-    std::shared_ptr<DecalData> bloodDecal;
-    Ref<ParticleSystem> killShotParticles;
-    /// The template of its status bar.
-    Ref<SceneObject> limbStatus;
-
-    // Set by templates: how much it takes
-    float health = 100;
-    /// Health regained in a second.
-    float regenerationSpeed = 0;
-    /// How readily it hurts, bleeds inside and faints.
-    float vitality = 1;
-    /// Stops what comes from outside; its own ailments still hurt it.
-    bool immuneToDamage = false;
-    float hematomaMinImpulse = 0.4f;
-    float minImpulseForDamage = 2;
-    float minImpulseForInternalBleeding = 0.6f;
-    float impactPainMultiplier = 1;
-    float shotDamageMultiplier = 1;
-    /// Damage above this many times its full health, within one step, crushes it.
-    float crushFromDamageMultiplier = 2;
-    /// At 0 no damage crushes it.
-    float gForcePassoutThreshold = 10;
-    float gForceDamageThreshold = 10;
-    float frictionBurnWoundMinSpeedSqrd = 62;
-    float regenerateBurnProgressSpeed = 1;
-    /// The strength of bone and joint.
-    float breakingThreshold = 10;
-    float breakBoneModifier = 1;
-    bool isLethalToBreak = false;
-    float distanceTresholdToDisconnectJoint = 0.02f;
-
-    // Set by templates: temperatures, in °C
-    float bodyTemperature = 37;
-    float freezingTemperature = -25;
-    float discomfortingHeatTemperature = 40;
-    float internalExternalTemperatureTransferRate = 0.01f;
-
-    // Set by templates: its muscle
-    float baseStrength = 5;
-    /// Scales the torque that helps it upright.
-    float fakeUprightForce = 0;
-    float bloodMuscleStrengthRatio = 1;
-    bool doStumble = false;
-    bool doBalanceJerk = false;
-    float balanceMuscleMovement = 1;
-    /// It gives way when the player drags what the character holds with one hand, or with both.
-    bool isMovableWhenSingleGripped = false;
-    bool isMovableWhenDoubleGripped = false;
+    // The fields come in the order of their use: what the limb's step and frame read first, so that a walk over the
+    // limbs touches few lines of each; what only wounds, impacts and the status bar read is at the end of the class.
 
     // Its companions, taken when it is created
     Ref<Character> character;
@@ -136,6 +79,52 @@ public:
     std::uint16_t bruiseCount = 0;
     /// Varies noise from limb to limb.
     float randomOffset = 0;
+
+    // Set by templates: its place in the body
+    BodyPart roughClassification = BodyPart::Torso;
+    /// The adjacent limbs. A limb leaves the lists of the others when it is torn off.
+    std::vector<Ref<BodyPartBehaviour>> connectedParts;
+    bool hasBrain = false;
+    bool isZombie = false;
+    LiquidType bloodLiquidType = LiquidType::Blood;
+    /// In hops.
+    int distanceToBrain = 0;
+    Ref<BodyPartBehaviour> nearestBodyPartToBrain;
+
+    // Set by templates: how much it takes
+    float health = 100;
+    /// Health regained in a second.
+    float regenerationSpeed = 0;
+    /// Stops what comes from outside; its own ailments still hurt it.
+    bool immuneToDamage = false;
+    /// Damage above this many times its full health, within one step, crushes it.
+    float crushFromDamageMultiplier = 2;
+    /// At 0 no damage crushes it.
+    float gForcePassoutThreshold = 10;
+    float frictionBurnWoundMinSpeedSqrd = 62;
+    float regenerateBurnProgressSpeed = 1;
+    /// The strength of bone and joint.
+    float breakingThreshold = 10;
+    float breakBoneModifier = 1;
+    float distanceTresholdToDisconnectJoint = 0.02f;
+
+    // Set by templates: temperatures, in °C
+    float bodyTemperature = 37;
+    float freezingTemperature = -25;
+    float discomfortingHeatTemperature = 40;
+    float internalExternalTemperatureTransferRate = 0.01f;
+
+    // Set by templates: its muscle
+    float baseStrength = 5;
+    /// Scales the torque that helps it upright.
+    float fakeUprightForce = 0;
+    float bloodMuscleStrengthRatio = 1;
+    bool doStumble = false;
+    bool doBalanceJerk = false;
+    float balanceMuscleMovement = 1;
+    /// It gives way when the player drags what the character holds with one hand, or with both.
+    bool isMovableWhenSingleGripped = false;
+    bool isMovableWhenDoubleGripped = false;
 
     static void Describe(TypeBuilder<BodyPartBehaviour>& type);
     /// The tools may be missing, as in a preview: then nothing that the player drags makes it give way.
@@ -212,6 +201,32 @@ public:
     void MoveIntoPoseAt(RagdollPose& pose, float time, float rigidityMultiplier = 1);
 
 private:
+    /// The two powers of the blood that set the muscle's strength, given back while the blood and the exponent stay the
+    /// same to the bit: they seldom change from one step to the next, and the muscle is reckoned several times a step.
+    /// It starts as the powers of full blood to the exponent 0, which are what std::pow gives.
+    struct BloodPowers {
+        std::uint32_t exponent = 0;
+        std::uint32_t amount = std::bit_cast<std::uint32_t>(1.0f);
+        std::uint32_t flow = std::bit_cast<std::uint32_t>(1.0f);
+        float amountPower = 1;
+        float flowPower = 1;
+    };
+    /// What the limb's muscle can muster and whether it can keep its balance, each reckoned when first asked for in a
+    /// step. The upright assist and the drive of the joint both ask, and nothing between them changes the answers:
+    /// pushing the body reaches the limb only when the step's contacts are delivered.
+    struct StepState {
+        std::optional<float> muscle;
+        std::optional<bool> capable;
+
+        float Muscle(BodyPartBehaviour& limb);
+        bool Capable(const BodyPartBehaviour& limb);
+    };
+    /// A triangle of the collider and the sum of the areas up to it.
+    struct MeshTriangle {
+        std::array<Vec2, 3> corners;
+        float cumulativeArea = 0;
+    };
+
     void OnCreate() override;
     void OnStart() override;
     void OnDisable() override { RemovePartFromCharacter(); }
@@ -252,18 +267,21 @@ private:
     void PhysicalBehOnDisintegration(PhysicalBeh& disintegrated);
 
     void SetupJoint();
-    void AssistUpright();
-    void DriveJoint();
-    /// `muscle` is MotorStrength() as of now.
-    bool ApplyPoseOverrides(float muscle);
+    void AssistUpright(StepState& step);
+    void DriveJoint(StepState& step);
+    bool ApplyPoseOverrides(StepState& step);
     void SetMotorStrengthToMuscleStrength(float muscle);
-    void FakeStandUpright();
+    /// `std::pow` of the blood's amount and flow, reckoned again only for what changed since the last call.
+    const BloodPowers& PowersOfBlood(float amount, float flow, float exponent);
+    void FakeStandUpright(StepState& step);
     bool YieldsToDrag() const;
     /// The motor speed that takes the joint towards an angle of the pose.
     float SpeedTowards(const RagdollPose& pose, const RagdollPose::LimbPose& entry, float angle) const;
 
+    BloodPowers _bloodPowers;
+    /// Where this limb's entry was last found in a pose.
+    std::uint32_t _poseEntryHint = 0;
     ToolManager* _toolManager = nullptr;
-    Ref<SceneObject> _myStatus;
     bool _isLeg = false;
     bool _isOnFloor = false;
     bool _isNeedBreakJoint = false;
@@ -276,9 +294,28 @@ private:
     Vec2 _originalJointConnectedAnchor;
     /// Since the last burn mark.
     float _accumulatedTime = 0;
-    /// The collider's triangles and the running sum of their areas, made when first needed.
-    std::vector<std::array<Vec2, 3>> _mesh;
-    std::vector<float> _meshCumulativeSizes;
+    Ref<SceneObject> _myStatus;
+    /// Made when first needed.
+    std::vector<MeshTriangle> _mesh;
+
+public:
+    // Set by templates: what wounds and impacts do to it
+    /// How readily it hurts, bleeds inside and faints.
+    float vitality = 1;
+    float hematomaMinImpulse = 0.4f;
+    float minImpulseForDamage = 2;
+    float minImpulseForInternalBleeding = 0.6f;
+    float impactPainMultiplier = 1;
+    float shotDamageMultiplier = 1;
+    float gForceDamageThreshold = 10;
+    bool isLethalToBreak = false;
+    bool isAndroid = false;
+    /// In local space.
+    std::vector<Box> vitalParts;
+    std::shared_ptr<DecalData> bloodDecal;
+    Ref<ParticleSystem> killShotParticles;
+    /// The template of its status bar.
+    Ref<SceneObject> limbStatus;
 };
 
 void Describe(EnumBuilder<BodyPartBehaviour::BodyPart>& type);

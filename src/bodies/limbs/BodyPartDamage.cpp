@@ -310,25 +310,24 @@ bool BodyPartBehaviour::IsWorldPointInVitalPart(Vec2 worldPoint, float minDistan
 Vec2 BodyPartBehaviour::GetRandomPointInCollider() {
     if (!collider) return {};
     if (_mesh.empty()) {
-        _mesh = collider->Triangulate();
-        _meshCumulativeSizes.clear();
         float total = 0;
-        for (const auto& [a, b, c] : _mesh) {
+        for (const auto& corners : collider->Triangulate()) {
+            const auto& [a, b, c] = corners;
             total += std::abs(Cross(b - a, c - a)) * 0.5f;
-            _meshCumulativeSizes.push_back(total);
+            _mesh.push_back({corners, total});
         }
     }
     if (_mesh.empty()) return {};
-    const float pick = Random::Value() * _meshCumulativeSizes.back();
-    for (std::size_t i = 0; i < _mesh.size(); ++i) {
-        if (_meshCumulativeSizes[i] < pick) continue;
+    const float pick = Random::Value() * _mesh.back().cumulativeArea;
+    for (const MeshTriangle& triangle : _mesh) {
+        if (triangle.cumulativeArea < pick) continue;
         float u = Random::Value();
         float v = Random::Value();
         if (u + v >= 1) {
             u = 1 - u;
             v = 1 - v;
         }
-        const auto& [a, b, c] = _mesh[i];
+        const auto& [a, b, c] = triangle.corners;
         return a + (b - a) * u + (c - a) * v;
     }
     Log::Error("triIndex should never be -1");

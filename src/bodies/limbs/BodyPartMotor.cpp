@@ -1,3 +1,4 @@
+#include <bit>
 #include <cmath>
 
 #include "bodies/blood/LiquidFlowBehaviour.h"
@@ -37,13 +38,29 @@ void BodyPartBehaviour::SetupJoint() {
     joint->SetMotorStrength(MotorStrength());
 }
 
+const BodyPartBehaviour::BloodPowers& BodyPartBehaviour::PowersOfBlood(float amount, float flow, float exponent) {
+    BloodPowers& powers = _bloodPowers;
+    const auto exponentBits = std::bit_cast<std::uint32_t>(exponent);
+    const auto amountBits = std::bit_cast<std::uint32_t>(amount);
+    const auto flowBits = std::bit_cast<std::uint32_t>(flow);
+    const bool sameExponent = exponentBits == powers.exponent;
+    if (!sameExponent || amountBits != powers.amount) powers.amountPower = std::pow(amount, exponent);
+    if (!sameExponent || flowBits != powers.flow) powers.flowPower = std::pow(flow, exponent);
+    powers.exponent = exponentBits;
+    powers.amount = amountBits;
+    powers.flow = flowBits;
+    return powers;
+}
+
 float BodyPartBehaviour::MotorStrength() {
     if (!character || character->consciousness < kFaintBelow) return 0;
     if (health < 0) health = 0;
     const LiquidFlowBehaviour* blood = liquidFlowBehaviour.Get();
     const float exponent = 3 * bloodMuscleStrengthRatio;
-    const float b = blood ? std::pow(blood->GetAmountOfBlood(), exponent) : 1;
-    const float f = blood ? std::pow(std::max(blood->bloodFlow, 0.0f), exponent) : 1;
+    const BloodPowers* powers =
+        blood ? &PowersOfBlood(blood->GetAmountOfBlood(), std::max(blood->bloodFlow, 0.0f), exponent) : nullptr;
+    const float b = powers ? powers->amountPower : 1;
+    const float f = powers ? powers->flowPower : 1;
     const float charge = physicalBeh ? physicalBeh->Charge() : 0;
     if ((broken || IsParalysed()) && charge < kChargeKeepsStrength) return 0;
     const float burn = physicalBeh ? physicalBeh->burnProgress : 0;
@@ -75,7 +92,7 @@ bool BodyPartBehaviour::YieldsToDrag() const {
 void BodyPartBehaviour::SetMotorStrength(float strength) {
     if (!joint) return;
     RagdollPose* pose = character ? character->ActivePose() : nullptr;
-    RagdollPose::LimbPose* entry = pose && isActiveInCurrentPose ? pose->Find(this) : nullptr;
+    RagdollPose::LimbPose* entry = pose && isActiveInCurrentPose ? pose->Find(this, _poseEntryHint) : nullptr;
     if (entry && YieldsToDrag()) {
         // The hand goes where the player drags what it holds, and the pose follows it there.
         entry->ChangeAngle(joint->JointAngle());
@@ -113,7 +130,7 @@ float BodyPartBehaviour::SpeedTowards(const RagdollPose& pose, const RagdollPose
 
 void BodyPartBehaviour::MoveIntoPose(RagdollPose& pose, float speedModifier, float rigidityMultiplier) {
     if (!joint) return;
-    const RagdollPose::LimbPose* entry = pose.Find(this);
+    const RagdollPose::LimbPose* entry = pose.Find(this, _poseEntryHint);
     if (!entry) return;
     const float surface = physicalBeh ? physicalBeh->temperature : bodyTemperature;
     float pace = surface <= freezingTemperature + 10 || surface >= discomfortingHeatTemperature ? 0.5f : 1.0f;
@@ -132,17 +149,27 @@ void BodyPartBehaviour::MoveIntoPose(RagdollPose& pose, float speedModifier, flo
 
 void BodyPartBehaviour::MoveIntoPoseAt(RagdollPose& pose, float time, float rigidityMultiplier) {
     if (!joint) return;
-    const RagdollPose::LimbPose* entry = pose.Find(this);
+    const RagdollPose::LimbPose* entry = pose.Find(this, _poseEntryHint);
     if (!entry) return;
     InfluenceMotorSpeed(SpeedTowards(pose, *entry, entry->EvaluateAngleAt(time)) * rigidityMultiplier, 0.5f);
 }
 
-bool BodyPartBehaviour::ApplyPoseOverrides(float muscle) {
-    if (!character || !IsCapable() || !character->IsTouchingFloor()) return false;
+float BodyPartBehaviour::StepState::Muscle(BodyPartBehaviour& limb) {
+    if (!muscle) muscle = limb.MotorStrength();
+    return *muscle;
+}
+
+bool BodyPartBehaviour::StepState::Capable(const BodyPartBehaviour& limb) {
+    if (!capable) capable = limb.IsCapable();
+    return *capable;
+}
+
+bool BodyPartBehaviour::ApplyPoseOverrides(StepState& step) {
+    if (!character || !step.Capable(*this) || !character->IsTouchingFloor()) return false;
     RagdollPose* pose = character->ActivePose();
     if (!pose || !pose->shouldStumble) return false;
     const float balance = std::abs(character->BalanceOffset());
-    const float strength = Clamp(muscle, 0, 2 * balance);
+    const float strength = Clamp(step.Muscle(*this), 0, 2 * balance);
     if (doBalanceJerk) {
         const float toUpright = DeltaAngle(GetTransform().Angle(), 0);
         const float error = DeltaAngle(joint->JointAngle(), -toUpright);
@@ -157,24 +184,24 @@ bool BodyPartBehaviour::ApplyPoseOverrides(float muscle) {
     return true;
 }
 
-void BodyPartBehaviour::FakeStandUpright() {
+void BodyPartBehaviour::FakeStandUpright(StepState& step) {
     Rigidbody* body = physicalBeh ? physicalBeh->rigidbody.Get() : nullptr;
     if (!body || !body->IsDynamic() || !IsAttached() || !character) return;
     if (Dot(GetTransform().Up(), Vec2(0, -1)) > 0.1f) return;
     const float toUpright = DeltaAngle(GetTransform().Angle(), 0);
     const float ratio = GetMassStrengthRatio();
     const float r = ratio + (1 - ratio) * 0.8f;
-    const float torque = r * MotorStrength() * fakeUprightForce * toUpright;
+    const float torque = r * step.Muscle(*this) * fakeUprightForce * toUpright;
     const RagdollPose* pose = character->ActivePose();
     if (std::isnan(torque) || !pose) return;
     body->ApplyTorque(torque * kUprightBoost * pose->uprightForceMultiplier);
 }
 
-void BodyPartBehaviour::AssistUpright() {
+void BodyPartBehaviour::AssistUpright(StepState& step) {
     if (!character || !liquidFlowBehaviour || liquidFlowBehaviour->bloodFlow <= 0.9f) return;
     const RagdollPose* pose = character->ActivePose();
-    if (!pose || !pose->shouldStandUpright || !IsCapable()) return;
-    if (fakeUprightForce > 0.001f) FakeStandUpright();
+    if (!pose || !pose->shouldStandUpright || !step.Capable(*this)) return;
+    if (fakeUprightForce > 0.001f) FakeStandUpright(step);
     Rigidbody* body = physicalBeh ? physicalBeh->rigidbody.Get() : nullptr;
     if (!body || !body->IsDynamic()) return;
     const float drag = Clamp01(pose->dragInfluence);
@@ -182,7 +209,7 @@ void BodyPartBehaviour::AssistUpright() {
     body->SetVelocity(body->Velocity() * Lerp(1, kUprightAngularDrag, drag));
 }
 
-void BodyPartBehaviour::DriveJoint() {
+void BodyPartBehaviour::DriveJoint(StepState& step) {
     if (!joint) return;
     const float surface = physicalBeh ? physicalBeh->temperature : bodyTemperature;
     if (frozen || surface <= freezingTemperature) {
@@ -194,10 +221,8 @@ void BodyPartBehaviour::DriveJoint() {
         if (alive && surface <= bodyTemperature - kShiverBelowBody) {
             InfluenceMotorSpeed(static_cast<float>(Random::RangeInt(-45, 45)), 0.5f);
         }
-        // Nothing between here and the pose changes what the muscle can muster, so it is reckoned once.
-        const float muscle = MotorStrength();
-        SetMotorStrengthToMuscleStrength(muscle);
-        if (!ApplyPoseOverrides(muscle) && isActiveInCurrentPose && alive && character && character->ActivePose()) {
+        SetMotorStrengthToMuscleStrength(step.Muscle(*this));
+        if (!ApplyPoseOverrides(step) && isActiveInCurrentPose && alive && character && character->ActivePose()) {
             MoveIntoPose(*character->ActivePose(), 1, 1);
         }
         const float charge = physicalBeh ? physicalBeh->Charge() : 0;

@@ -42,8 +42,9 @@ void BodyPartBehaviour::ManagedFixedUpdate() {
     CalculateJointStress();
     SufferTemperatureAndCharge();
     Recover();
-    AssistUpright();
-    DriveJoint();
+    StepState step;
+    AssistUpright(step);
+    DriveJoint(step);
     AccountDamage();
 }
 

@@ -125,12 +125,24 @@ public:
     void SetUseMotor(bool use) { Adjust(_useMotor, use); }
     /// Degrees a second; for a slider, world units a second.
     float MotorSpeed() const { return _motorSpeed; }
-    void SetMotorSpeed(float speed) { Adjust(_motorSpeed, speed); }
+    void SetMotorSpeed(float speed) { AdjustMotor(_motorSpeed, speed); }
     /// The most torque that the motor spends; for a slider, the most force.
     float MotorStrength() const { return _motorStrength; }
-    void SetMotorStrength(float strength) { Adjust(_motorStrength, strength); }
+    void SetMotorStrength(float strength) { AdjustMotor(_motorStrength, strength); }
+
+protected:
+    /// Passes the motor's settings to the solver's joint, and what else the kind needs to pass with them. A ragdoll's
+    /// limbs change their motors every step.
+    virtual void ApplyMotorSettings() = 0;
 
 private:
+    template <class T>
+    void AdjustMotor(T& member, T value) {
+        if (member == value) return;
+        member = value;
+        if (Handle<b2Joint>()) ApplyMotorSettings();
+    }
+
     float _motorSpeed = 0;
     float _motorStrength = 10000;
     bool _useMotor = false;
@@ -167,6 +179,8 @@ public:
 private:
     b2Joint* Create(const JointEnds& ends) const override;
     void ApplySettings() override;
+    /// The solver's limits are left alone: whenever they change, all the settings are passed on.
+    void ApplyMotorSettings() override;
     bool JoinsAnchors() const override { return true; }
 };
 
@@ -185,6 +199,7 @@ public:
 private:
     b2Joint* Create(const JointEnds& ends) const override;
     void ApplySettings() override;
+    void ApplyMotorSettings() override { ApplySettings(); }
 
     float _axisAngle = 0;
 };
@@ -208,6 +223,7 @@ public:
 private:
     b2Joint* Create(const JointEnds& ends) const override;
     void ApplySettings() override;
+    void ApplyMotorSettings() override { ApplySettings(); }
 
     Springiness _spring{2, 0.7f};
     float _suspensionAngle = 90;

@@ -75,6 +75,10 @@ void HingeJoint::ApplySettings() {
     ApplyLimits(joint, *this, kDegToRad);
 }
 
+void HingeJoint::ApplyMotorSettings() {
+    ApplyMotor(*Handle<b2RevoluteJoint>(), *this, kDegToRad, &b2RevoluteJoint::SetMaxMotorTorque);
+}
+
 void SliderJoint::Describe(TypeBuilder<SliderJoint>& type) {
     type.Base<LimitedJoint>();
     type.Property("axisAngle", &SliderJoint::AxisAngle, &SliderJoint::SetAxisAngle);

@@ -62,6 +62,27 @@ TEST_F(Joints, APositiveHingeMotorTurnsTheOwnBodyClockwise) {
     EXPECT_TRUE(Near(limb.Position(), {4, 0})) << "an automatic anchor in the world goes along";
 }
 
+TEST_F(Joints, AHingeMotorChangedWhileItRunsKeepsToTheLimitsOfTheMoment) {
+    Physics::SetGravity({});
+    Rigidbody& limb = Crate({});
+    auto& hinge = limb.Owner().AddComponent<HingeJoint>();
+    hinge.SetUseMotor(true);
+    hinge.SetUseLimits(true);
+    hinge.SetLimits({-20, 20});
+    RunSteps(1);
+    const struct {
+        float speed;
+        JointLimits limits;
+        float angle;
+    } cases[] = {{90, {-20, 20}, 20}, {150, {-20, 20}, 20}, {150, {-60, 60}, 60}, {90, {-60, 60}, 60}};
+    for (const auto& each : cases) {
+        hinge.SetLimits(each.limits);
+        hinge.SetMotorSpeed(each.speed);
+        RunSteps(50);
+        EXPECT_NEAR(hinge.JointAngle(), each.angle, 1) << each.speed;
+    }
+}
+
 TEST_F(Joints, BodiesTurnedPastHalfATurnDoNotWindTheirJointUp) {
     Physics::SetGravity({});
     SceneObject& root = Spawn(kContraption);
