@@ -142,17 +142,23 @@ private:
     void MeasureColliders();
     void ApplyMass();
 
-    PhysicsWorld* _world = nullptr;
+    // What each step and each write-back of the pose reads comes first, beside the bases, so that a walk over all
+    // bodies touches as few cache lines of each as it can.
     b2Body* _handle = nullptr;
+    PhysicsWorld* _world = nullptr;
+    Pose _previous; ///< Before the last step.
+    Pose _shown;    ///< What the transform is known to hold.
+    bool _interpolated = false;
+    bool _transformChanged = false;
+    bool _displaced = false; ///< Its transform was dragged along by a body above it.
+    bool _continuous = false;
+    float _spinBeforeStep = 0; ///< Radians a second.
+    Vec2 _velocityBeforeStep;  ///< Before creation: the velocity to start with.
+
     std::size_t _worldIndex = 0;
     std::vector<Collider*> _colliders;
-
-    Pose _previous;            ///< Before the last step.
-    Pose _shown;               ///< What the transform is known to hold.
-    Affine _scaling;           ///< From the object's local space to the solver's frame, which only turns and moves.
-    Vec2 _velocityBeforeStep;  ///< Before creation: the velocity to start with.
-    float _spinBeforeStep = 0; ///< Radians a second.
-    Vec2 _center;              ///< Of mass, in the solver's frame.
+    Affine _scaling; ///< From the object's local space to the solver's frame, which only turns and moves.
+    Vec2 _center;    ///< Of mass, in the solver's frame.
     float _inertiaPerMass = 1;
 
     std::shared_ptr<PhysicsMaterial> _material;
@@ -163,13 +169,8 @@ private:
     float _drag = 0;
     float _angularDrag = 0.05f;
     bool _simulated = true;
-    bool _continuous = false;
-    bool _interpolated = false;
     bool _fixedRotation = false;
-
-    bool _transformChanged = false;
     bool _massStale = false;
-    bool _displaced = false; ///< Its transform was dragged along by a body above it.
 };
 
 } // namespace yard

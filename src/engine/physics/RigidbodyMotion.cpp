@@ -119,7 +119,9 @@ void Rigidbody::Show(float fraction) {
     _shown = pose;
     _displaced = false;
     _world->showing = this;
-    GetTransform().SetPositionAndAngle(pose.position, pose.angle);
+    // The observers of its own transform are the body itself and the colliders that it carries, which go along as
+    // they are: only bodies below need telling.
+    GetTransform().FollowPose(pose.position, pose.angle);
     _world->showing = nullptr;
 }
 
