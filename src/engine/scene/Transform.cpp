@@ -143,8 +143,14 @@ void Transform::SetAngle(float degrees) {
 }
 
 bool Transform::AdoptWorldPose(Vec2 position, float degrees) {
-    const Vec3 localPosition(ToLocalPoint(position), _localPosition.z);
-    const float localAngle = ToLocalAngle(degrees);
+    // As ToLocalPoint and ToLocalAngle, with the parent looked up once for both.
+    Vec3 localPosition(position, _localPosition.z);
+    float localAngle = degrees;
+    if (_parent) {
+        const WorldPose& above = _parent->World();
+        localPosition = Vec3(_parent->WorldToLocal().MapPoint(position), _localPosition.z);
+        localAngle = (degrees - above.angle) * Handedness(above.scale);
+    }
     if (!IsFinite(localPosition) || !std::isfinite(localAngle)) return false;
     if (localPosition == _localPosition && localAngle == _localAngle) return false;
     _localPosition = localPosition;
