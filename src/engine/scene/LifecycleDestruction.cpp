@@ -156,8 +156,10 @@ void Lifecycle::Discard(SceneObject& object) {
 
 void Lifecycle::Discard(Component& component) {
     Unlist({&component});
-    std::erase_if(component._owner->_components, [&](const auto& other) { return other.get() == &component; });
-    component._owner->_handledHooksKnown = false;
+    // Erasing frees the component, so its owner is taken first.
+    SceneObject& owner = *component._owner;
+    std::erase_if(owner._components, [&](const auto& other) { return other.get() == &component; });
+    owner._handledHooksKnown = false;
 }
 
 void Lifecycle::DestroyEverything() {

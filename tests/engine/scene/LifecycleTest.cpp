@@ -122,6 +122,17 @@ TEST_F(LifecycleTest, FreedComponentsLeaveTheFrameWalkAndTheRestAreReachedOnceAF
     }
 }
 
+// Reading a template drops the components that its file turns out to have no place for.
+TEST_F(LifecycleTest, AComponentDiscardedFromATemplateLeavesTheRestOfItWhole) {
+    Lifecycle& lifecycle = Lifecycle::Get();
+    SceneObject& object = lifecycle.NewObject("Template", nullptr, nullptr);
+    Component& dropped = lifecycle.NewComponent(object, TypeOf<Probe>());
+    lifecycle.NewComponent(object, TypeOf<Probe>());
+    lifecycle.Discard(dropped);
+    EXPECT_EQ(object.GetComponents<Probe>().size(), 1u);
+    lifecycle.Discard(object);
+}
+
 TEST_F(LifecycleTest, AThrowingHookIsLoggedAndTheOthersStillRun) {
     int frames = 0;
     MakeProbe("bad").onFrame = [] { throw std::runtime_error("boom"); };
