@@ -125,22 +125,23 @@ private:
     bool IsTornApart() const;
     void Break();
 
-    PhysicsWorld* _world = nullptr; ///< While enabled.
+    // What reading the reaction after each step needs comes first, in one cache line beside the bases.
     b2Joint* _handle = nullptr;
+    float _breakForce = kInfinity;
+    float _breakTorque = kInfinity;
+    Vec2 _reactionForce;
+    float _reactionTorque = 0;
+    bool _broken = false;
+    bool _queued = false;
+    bool _autoConnectedAnchor;
+    bool _collideConnected = false;
+    PhysicsWorld* _world = nullptr; ///< While enabled.
     std::size_t _worldIndex = 0;
     Ref<Rigidbody> _ownBody;
     Ref<Rigidbody> _connectedBody;
     Vec2 _anchor;
     mutable Vec2 _connectedAnchor;
     mutable float _restAngle = 0;
-    float _breakForce = kInfinity;
-    float _breakTorque = kInfinity;
-    Vec2 _reactionForce;
-    float _reactionTorque = 0;
-    bool _autoConnectedAnchor;
-    bool _collideConnected = false;
-    bool _broken = false;
-    bool _queued = false;
     mutable bool _anchorsStale = true;
     mutable bool _restAngleStale = true;
     mutable bool _ownMirrored = false; ///< When the rest angle was taken.

@@ -86,9 +86,17 @@ void PhysicsWorld::Delist(std::vector<T*>& list, T& item) {
 
 void PhysicsWorld::Add(Rigidbody& body) {
     Enlist(_bodies, body);
+    _motions.push_back({.body = &body,
+                        .transform = &body.GetTransform(),
+                        .velocityBeforeStep = body._velocityBeforeStep,
+                        .spinBeforeStep = body._spinBeforeStep,
+                        .interpolated = body._interpolated,
+                        .continuous = body._continuous});
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
+    _motions[body._worldIndex] = _motions.back();
+    _motions.pop_back();
     Delist(_bodies, body);
 }
 
@@ -135,17 +143,16 @@ void PhysicsWorld::Step(float seconds) {
 void PhysicsWorld::Solve(float seconds) {
     Sync();
     bool continuous = false;
-    for (Rigidbody* body : _bodies) {
-        body->BeginStep();
-        continuous |= body->_continuous && body->_handle->IsAwake() && body->_handle->IsEnabled();
+    for (Rigidbody::Motion& motion : _motions) {
+        Rigidbody::BeginStep(motion);
+        continuous |= motion.continuous && motion.handle->IsAwake() && motion.handle->IsEnabled();
     }
     // The time-of-impact pass softens every fall onto static ground, so it runs only when someone needs it.
     _solver.SetContinuousPhysics(continuous);
     _solver.Step(seconds, velocityIterations, positionIterations);
-    for (std::size_t i = 0, count = _bodies.size(); i < count; ++i) {
-        if (i + 2 * kPrefetchDistance < count) Prefetch(_bodies[i + 2 * kPrefetchDistance], sizeof(Rigidbody));
-        if (i + kPrefetchDistance < count) Prefetch(_bodies[i + kPrefetchDistance]->_handle, sizeof(b2Body));
-        _bodies[i]->UndoDivergedStep();
+    for (std::size_t i = 0, count = _motions.size(); i < count; ++i) {
+        if (i + kPrefetchDistance < count) Prefetch(_motions[i + kPrefetchDistance].handle, sizeof(b2Body));
+        Rigidbody::UndoDivergedStep(_motions[i]);
     }
     // Joints that hold to the world poison it like any other body they are fixed to.
     if (_ground->GetLinearVelocity() != b2Vec2_zero || _ground->GetAngularVelocity() != 0) {
@@ -156,17 +163,16 @@ void PhysicsWorld::Solve(float seconds) {
 
 void PhysicsWorld::ShowBodies(float fraction) {
     Sync();
-    for (std::size_t i = 0, count = _bodies.size(); i < count; ++i) {
-        // Each body reaches its solver body and its transform: asked for ahead in two hops.
-        if (i + 2 * kPrefetchDistance < count) Prefetch(_bodies[i + 2 * kPrefetchDistance], sizeof(Rigidbody));
+    for (std::size_t i = 0, count = _motions.size(); i < count; ++i) {
+        // Each body reaches its solver body and its transform: asked for ahead.
         if (i + kPrefetchDistance < count) {
-            const Rigidbody& next = *_bodies[i + kPrefetchDistance];
-            Prefetch(next._handle, sizeof(b2Body));
-            Prefetch(&next.GetTransform(), sizeof(Transform));
+            const Rigidbody::Motion& next = _motions[i + kPrefetchDistance];
+            Prefetch(next.handle, sizeof(b2Body));
+            Prefetch(next.transform, sizeof(Transform));
         }
-        _bodies[i]->Show(fraction);
+        Rigidbody::Show(_motions[i], fraction);
     }
-    for (size_t i = 0; i < _displaced.size(); ++i) _displaced[i]->Show(fraction);
+    for (size_t i = 0; i < _displaced.size(); ++i) Rigidbody::Show(_displaced[i]->Moving(), fraction);
     _displaced.clear();
 }
 

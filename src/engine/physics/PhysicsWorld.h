@@ -68,6 +68,8 @@ public:
     void ForEachNear(const b2AABB& area, FunctionRef<void(b2Fixture&)> visit) const;
 
 private:
+    friend class Rigidbody;
+
     template <class T>
     static void Enlist(std::vector<T*>& list, T& item);
     template <class T>
@@ -89,6 +91,8 @@ private:
     std::array<LayerMask, Layers::kCount> _layersHit;
 
     std::vector<Rigidbody*> _bodies;
+    /// Of each body, at the same place in the list as the body.
+    std::vector<Rigidbody::Motion> _motions;
     std::vector<Joint*> _joints;
     std::vector<Ref<Rigidbody>> _movedBodies;
     std::vector<Ref<Collider>> _changedColliders;

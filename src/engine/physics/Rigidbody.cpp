@@ -68,7 +68,9 @@ void Rigidbody::OnCreate() {
     _world = &PhysicsWorld::Current();
     _world->Add(*this);
     _handle = _world->Solver().CreateBody(&definition);
-    _previous = _shown = SolverPose();
+    Motion& motion = Moving();
+    motion.handle = _handle;
+    motion.previous = motion.shown = SolverPose();
     _scaling = SeenFrom(transform.Position(), transform.Angle(), transform.LocalToWorld());
     GetTransform().AddObserver(*this);
 
@@ -87,6 +89,9 @@ void Rigidbody::OnDestroy() {
         _colliders.back()->Detach();
     }
     GetTransform().RemoveObserver(*this);
+    const Motion& motion = Moving();
+    _velocityBeforeStep = motion.velocityBeforeStep;
+    _spinBeforeStep = motion.spinBeforeStep;
     _world->Remove(*this);
     _world->Solver().DestroyBody(std::exchange(_handle, nullptr));
 }
@@ -126,7 +131,14 @@ void Rigidbody::ApplySimulated() {
 
 void Rigidbody::SetContinuous(bool continuous) {
     _continuous = continuous;
-    if (_handle) _handle->SetBullet(continuous);
+    if (!_handle) return;
+    _handle->SetBullet(continuous);
+    Moving().continuous = continuous;
+}
+
+void Rigidbody::SetInterpolated(bool interpolated) {
+    _interpolated = interpolated;
+    if (_handle) Moving().interpolated = interpolated;
 }
 
 void Rigidbody::SetFixedRotation(bool fixed) {

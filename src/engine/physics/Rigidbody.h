@@ -42,7 +42,7 @@ public:
     void SetContinuous(bool continuous);
     /// Between steps the transform glides from the previous pose to the current one.
     bool Interpolated() const { return _interpolated; }
-    void SetInterpolated(bool interpolated) { _interpolated = interpolated; }
+    void SetInterpolated(bool interpolated);
     bool FixedRotation() const { return _fixedRotation; }
     void SetFixedRotation(bool fixed);
 
@@ -113,6 +113,22 @@ private:
 
         bool operator==(const Pose&) const = default;
     };
+    /// What each step and each write-back of the pose read and write of a body. The world keeps these side by side
+    /// for all its bodies, one cache line each, so that its walks over them need not reach the components. A body has
+    /// one while it has a solver body.
+    struct alignas(64) Motion {
+        Rigidbody* body = nullptr;
+        b2Body* handle = nullptr;
+        Transform* transform = nullptr;
+        Pose previous; ///< Before the last step.
+        Pose shown;    ///< What the transform is known to hold.
+        Vec2 velocityBeforeStep;
+        float spinBeforeStep = 0; ///< Radians a second.
+        bool interpolated = false;
+        bool transformChanged = false;
+        bool displaced = false; ///< Its transform was dragged along by a body above it.
+        bool continuous = false;
+    };
 
     void OnCreate() override;
     void OnEnable() override { ApplySimulated(); }
@@ -126,15 +142,17 @@ private:
     void ForEachJoint(FunctionRef<void(Joint&)> visit) const;
 
     // RigidbodyMotion.cpp
+    Motion& Moving() const;
+    static Pose PoseOf(const b2Body& body);
     Pose SolverPose() const;
     void Teleport(Vec2 position, float degrees);
     void MoveSolverTo(const Pose& pose);
     void AdoptTransform();
-    void BeginStep();
+    static void BeginStep(Motion& motion);
     /// Joints that fight each other can make the solver blow up: such a body is put back where it was, at rest.
-    void UndoDivergedStep();
+    static void UndoDivergedStep(Motion& motion);
     /// Writes to the transform the pose that lies `fraction` of the way through the last step.
-    void Show(float fraction);
+    static void Show(Motion& motion, float fraction);
     Vec2 VelocityBeforeStepAt(Vec2 worldPoint) const;
     bool Accepts(Vec2 push) const;
 
@@ -142,18 +160,16 @@ private:
     void MeasureColliders();
     void ApplyMass();
 
-    PhysicsWorld* _world = nullptr;
     b2Body* _handle = nullptr;
-    std::size_t _worldIndex = 0;
+    PhysicsWorld* _world = nullptr;
+    std::size_t _worldIndex = 0; ///< Its place among the world's bodies and motions.
     std::vector<Collider*> _colliders;
-
-    Pose _previous;            ///< Before the last step.
-    Pose _shown;               ///< What the transform is known to hold.
-    Affine _scaling;           ///< From the object's local space to the solver's frame, which only turns and moves.
-    Vec2 _velocityBeforeStep;  ///< Before creation: the velocity to start with.
-    float _spinBeforeStep = 0; ///< Radians a second.
-    Vec2 _center;              ///< Of mass, in the solver's frame.
+    Affine _scaling; ///< From the object's local space to the solver's frame, which only turns and moves.
+    Vec2 _center;    ///< Of mass, in the solver's frame.
     float _inertiaPerMass = 1;
+    /// Without a solver body: the velocity to start with, or the last one before a step.
+    Vec2 _velocityBeforeStep;
+    float _spinBeforeStep = 0; ///< Radians a second.
 
     std::shared_ptr<PhysicsMaterial> _material;
     std::optional<Vec2> _centerOfMass;
@@ -166,10 +182,7 @@ private:
     bool _continuous = false;
     bool _interpolated = false;
     bool _fixedRotation = false;
-
-    bool _transformChanged = false;
     bool _massStale = false;
-    bool _displaced = false; ///< Its transform was dragged along by a body above it.
 };
 
 } // namespace yard

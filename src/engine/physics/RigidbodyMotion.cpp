@@ -20,8 +20,16 @@ constexpr float kMaxStepTravel = 100;
 
 } // namespace
 
+Rigidbody::Pose Rigidbody::PoseOf(const b2Body& body) {
+    return {FromSolver(body.GetPosition()), body.GetAngle() * kRadToDeg};
+}
+
+Rigidbody::Motion& Rigidbody::Moving() const {
+    return _world->_motions[_worldIndex];
+}
+
 Rigidbody::Pose Rigidbody::SolverPose() const {
-    return {FromSolver(_handle->GetPosition()), _handle->GetAngle() * kRadToDeg};
+    return PoseOf(*_handle);
 }
 
 Vec2 Rigidbody::Position() const {
@@ -42,7 +50,7 @@ void Rigidbody::Teleport(Vec2 position, float degrees) {
     if (!IsFinite(position) || !std::isfinite(degrees)) return;
     if (Synced()) {
         MoveSolverTo({position, degrees});
-        _shown = SolverPose();
+        Moving().shown = SolverPose();
     }
     GetTransform().SetPositionAndAngle(position, degrees);
 }
@@ -50,7 +58,7 @@ void Rigidbody::Teleport(Vec2 position, float degrees) {
 void Rigidbody::MoveSolverTo(const Pose& pose) {
     _handle->SetTransform(ToSolver(Tamed(pose.position, kMaxReach)), Tamed(pose.angle) * kDegToRad);
     _handle->SetAwake(true);
-    _previous = SolverPose();
+    Moving().previous = SolverPose();
     ForEachJoint([](Joint& joint) { joint.OnBodyPlaced(); });
     if (IsDynamic()) return;
     for (const Collider* collider : _colliders) collider->WakeSurroundings();
@@ -58,28 +66,31 @@ void Rigidbody::MoveSolverTo(const Pose& pose) {
 
 void Rigidbody::OnTransformChanged() {
     if (_world->showing == this) return;
+    Motion& motion = Moving();
     if (_world->showing && _handle->IsEnabled()) {
-        if (!std::exchange(_displaced, true)) _world->QueueDisplaced(*this);
-    } else if (!std::exchange(_transformChanged, true)) {
+        if (!std::exchange(motion.displaced, true)) _world->QueueDisplaced(*this);
+    } else if (!std::exchange(motion.transformChanged, true)) {
         _world->QueueTransform(*this);
     }
 }
 
 void Rigidbody::AdoptTransform() {
-    _transformChanged = false;
     if (!_handle) return;
+    Moving().transformChanged = false;
 
     // Only what was changed is taken over: the rest of an interpolated transform lags behind the body.
     const Transform& transform = GetTransform();
     const Pose given{transform.Position(), Tamed(transform.Angle())};
-    const bool moved = DiffersBeyondRounding(Distance(given.position, _shown.position), Length(_shown.position));
-    const bool turned = DiffersBeyondRounding(DeltaAngle(_shown.angle, given.angle), 360 + std::abs(_shown.angle));
+    const Pose shown = Moving().shown;
+    const bool moved = DiffersBeyondRounding(Distance(given.position, shown.position), Length(shown.position));
+    const bool turned = DiffersBeyondRounding(DeltaAngle(shown.angle, given.angle), 360 + std::abs(shown.angle));
     if (moved || turned) {
         const Pose now = SolverPose();
         MoveSolverTo({moved ? given.position : now.position,
                       turned ? now.angle + DeltaAngle(now.angle, given.angle) : now.angle});
-        if (moved) _shown.position = _previous.position;
-        if (turned) _shown.angle = _previous.angle;
+        Motion& motion = Moving();
+        if (moved) motion.shown.position = motion.previous.position;
+        if (turned) motion.shown.angle = motion.previous.angle;
     }
 
     const Affine scaling = SeenFrom(given.position, given.angle, transform.LocalToWorld());
@@ -89,42 +100,52 @@ void Rigidbody::AdoptTransform() {
     ForEachJoint([](Joint& joint) { joint.OnBodyPlaced(); });
 }
 
-void Rigidbody::BeginStep() {
-    _previous = SolverPose();
-    _velocityBeforeStep = FromSolver(_handle->GetLinearVelocity());
-    _spinBeforeStep = _handle->GetAngularVelocity();
+void Rigidbody::BeginStep(Motion& motion) {
+    motion.previous = PoseOf(*motion.handle);
+    motion.velocityBeforeStep = FromSolver(motion.handle->GetLinearVelocity());
+    motion.spinBeforeStep = motion.handle->GetAngularVelocity();
 }
 
-void Rigidbody::UndoDivergedStep() {
-    const Pose pose = SolverPose();
-    const bool sound = IsWithinReach(pose.position) && Distance(pose.position, _previous.position) <= kMaxStepTravel &&
-                       std::abs(pose.angle) <= kMaxMagnitude && IsFinite(FromSolver(_handle->GetLinearVelocity())) &&
-                       std::isfinite(_handle->GetAngularVelocity());
+void Rigidbody::UndoDivergedStep(Motion& motion) {
+    const b2Body& handle = *motion.handle;
+    const Pose pose = PoseOf(handle);
+    const bool sound = IsWithinReach(pose.position) &&
+                       Distance(pose.position, motion.previous.position) <= kMaxStepTravel &&
+                       std::abs(pose.angle) <= kMaxMagnitude && IsFinite(FromSolver(handle.GetLinearVelocity())) &&
+                       std::isfinite(handle.GetAngularVelocity());
     if (sound) return;
 
     // Its contacts and joints are made anew, or they would start the next step from the spoilt impulses.
-    _handle->SetEnabled(false);
-    BringToRest(*_handle);
-    MoveSolverTo(_previous);
-    ApplySimulated();
+    Rigidbody& body = *motion.body;
+    const Pose previous = motion.previous;
+    body._handle->SetEnabled(false);
+    BringToRest(*body._handle);
+    body.MoveSolverTo(previous);
+    body.ApplySimulated();
 }
 
-void Rigidbody::Show(float fraction) {
-    Pose pose = SolverPose();
-    if (_interpolated && fraction < 1) {
-        pose = {Lerp(_previous.position, pose.position, fraction), Lerp(_previous.angle, pose.angle, fraction)};
+void Rigidbody::Show(Motion& motion, float fraction) {
+    Pose pose = PoseOf(*motion.handle);
+    if (motion.interpolated && fraction < 1) {
+        pose = {Lerp(motion.previous.position, pose.position, fraction),
+                Lerp(motion.previous.angle, pose.angle, fraction)};
     }
-    if (_transformChanged || (pose == _shown && !_displaced)) return;
+    if (motion.transformChanged || (pose == motion.shown && !motion.displaced)) return;
 
-    _shown = pose;
-    _displaced = false;
-    _world->showing = this;
-    GetTransform().SetPositionAndAngle(pose.position, pose.angle);
-    _world->showing = nullptr;
+    motion.shown = pose;
+    motion.displaced = false;
+    PhysicsWorld& world = *motion.body->_world;
+    world.showing = motion.body;
+    // The observers of its own transform are the body itself and the colliders that it carries, which go along as
+    // they are: only bodies below need telling.
+    motion.transform->FollowPose(pose.position, pose.angle);
+    world.showing = nullptr;
 }
 
 Vec2 Rigidbody::VelocityBeforeStepAt(Vec2 worldPoint) const {
-    return _velocityBeforeStep + _spinBeforeStep * Perpendicular(worldPoint - FromSolver(_handle->GetWorldCenter()));
+    const Motion& motion = Moving();
+    return motion.velocityBeforeStep +
+           motion.spinBeforeStep * Perpendicular(worldPoint - FromSolver(_handle->GetWorldCenter()));
 }
 
 Vec2 Rigidbody::Velocity() const {

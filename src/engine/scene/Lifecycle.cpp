@@ -255,7 +255,29 @@ void Lifecycle::List(Component& component, std::size_t hook) {
     auto& list = _hookLists[hook][OrderOf(&component)];
     // Leavers are dropped as a hook is run; the lists of hooks that seldom run are also pruned as they fill.
     if (list.size() == list.capacity() && _hookDepths[hook] == 0) DropLeavers(list, static_cast<Hook>(hook));
-    list.emplace_back(component);
+    list.push_back(&component);
+}
+
+void Lifecycle::Unlist(std::vector<Component*> freed) {
+    std::erase_if(freed, [](const Component* component) { return component->_listed == 0; });
+    if (freed.empty()) return;
+    std::ranges::sort(freed);
+    for (std::size_t hook = 0; hook < kListedHooks; ++hook) {
+        const std::uint32_t bit = Component::Bit(static_cast<Hook>(hook));
+        std::vector<int> orders;
+        for (const Component* component : freed) {
+            if (component->_listed & bit) orders.push_back(OrderOf(component));
+        }
+        std::ranges::sort(orders);
+        orders.erase(std::unique(orders.begin(), orders.end()), orders.end());
+        for (const int order : orders) {
+            // Emptied in place rather than erased, since the list may be being walked.
+            for (Component*& entry : _hookLists[hook][order]) {
+                if (std::ranges::binary_search(freed, entry)) entry = nullptr;
+            }
+        }
+    }
+    for (Component* component : freed) component->_listed = 0;
 }
 
 void Lifecycle::Rest(Component& component, Hook hook) {
@@ -301,7 +323,7 @@ void Lifecycle::CallHook(Component& component, Hook hook, bool argument) {
     }
 }
 
-void Lifecycle::DropLeavers(std::vector<Ref<Component>>& list, Hook hook) {
+void Lifecycle::DropLeavers(std::vector<Component*>& list, Hook hook) {
     std::erase_if(list, [hook](Component* component) {
         const bool leaves = !component || !component->_live || !component->Handles(hook);
         if (leaves && component) component->_listed &= ~Component::Bit(hook);
@@ -321,7 +343,7 @@ void Lifecycle::RunHook(Hook hook, bool argument) {
         bool hasLeavers = false;
         for (std::size_t i = 0, count = list.size(); i < count; ++i) {
             // The components lie all over the heap, and reading each one's flags waits for memory: ask ahead.
-            if (i + kPrefetchDistance < count) Prefetch(list[i + kPrefetchDistance].Get(), sizeof(Component));
+            if (i + kPrefetchDistance < count) Prefetch(list[i + kPrefetchDistance], sizeof(Component));
             Component* component = list[i];
             if (!component || !component->_live || !component->Handles(hook)) {
                 hasLeavers = true;

@@ -80,7 +80,9 @@ public:
 
 private:
     static constexpr std::size_t kListedHooks = static_cast<std::size_t>(Hook::Quit) + 1;
-    using HookList = std::map<int, std::vector<Ref<Component>>>; ///< By execution order.
+    /// By execution order. Plain pointers, for a walk reads every entry: a component leaves each list that holds it
+    /// before its memory is released (Unlist), and a walk passes over the gap that leaves.
+    using HookList = std::map<int, std::vector<Component*>>;
 
     struct Appointment {
         Ref<Object> target;
@@ -114,7 +116,9 @@ private:
     static void Detach(Transform& transform);
     static void CallHook(Component& component, Hook hook, bool argument);
     /// Removes the components that no longer take the hook: those destroyed, disabled or found not to handle it.
-    static void DropLeavers(std::vector<Ref<Component>>& list, Hook hook);
+    static void DropLeavers(std::vector<Component*>& list, Hook hook);
+    /// Takes components that are about to be freed out of the hook lists, leaving gaps in place of them.
+    void Unlist(std::vector<Component*> freed);
 
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::vector<Transform*> _templates;

@@ -99,6 +99,12 @@ void Lifecycle::DestroyDoomed() {
 }
 
 void Lifecycle::Free(Remains& remains) {
+    std::vector<Component*> freed = remains.components;
+    for (const SceneObject* object : remains.objects) {
+        for (const auto& component : object->_components) freed.push_back(component.get());
+    }
+    Unlist(std::move(freed));
+
     std::vector<std::unique_ptr<Component>> components;
     for (Component* component : remains.components) {
         auto& siblings = component->_owner->_components;
@@ -139,13 +145,21 @@ void Lifecycle::Discard(SceneObject& object) {
     std::vector<SceneObject*> tree;
     object.Walk(true, [&](SceneObject& member) { return tree.push_back(&member), true; });
     if (object._scene) _objectCount -= tree.size();
+    std::vector<Component*> freed;
+    for (const SceneObject* member : tree) {
+        for (const auto& component : member->_components) freed.push_back(component.get());
+    }
+    Unlist(std::move(freed));
     for (SceneObject* member : tree) member->_components.resize(1);
     for (SceneObject* member : tree) delete member;
 }
 
 void Lifecycle::Discard(Component& component) {
-    std::erase_if(component._owner->_components, [&](const auto& other) { return other.get() == &component; });
-    component._owner->_handledHooksKnown = false;
+    Unlist({&component});
+    // Erasing frees the component, so its owner is taken first.
+    SceneObject& owner = *component._owner;
+    std::erase_if(owner._components, [&](const auto& other) { return other.get() == &component; });
+    owner._handledHooksKnown = false;
 }
 
 void Lifecycle::DestroyEverything() {

@@ -42,21 +42,34 @@ void Transform::Refresh() const {
         _world.angle = above.angle + Handedness(above.scale) * _localAngle;
     }
     _stale = false;
+    _inverseKnown = false;
     if (_parent) _parent->_childrenNeedTelling = true;
+}
+
+const Affine& Transform::WorldToLocal() const {
+    const Affine& toWorld = LocalToWorld();
+    if (!_inverseKnown) {
+        _worldToLocal = toWorld.Inverse();
+        _inverseKnown = true;
+    }
+    return _worldToLocal;
 }
 
 void Transform::Invalidate() {
     if (_stale && _watched == 0) return;
-    _stale = true;
-    if (_childrenNeedTelling) {
-        // Cleared first: an observer that brings a child up to date meanwhile sets it again.
-        _childrenNeedTelling = false;
-        for (Transform* child : _children) {
-            child->Invalidate();
-            if (child->_watched > 0) _childrenNeedTelling = true;
-        }
-    }
+    InvalidateBelow();
     for (TransformObserver* observer : _observers) observer->OnTransformChanged();
+}
+
+void Transform::InvalidateBelow() {
+    _stale = true;
+    if (!_childrenNeedTelling) return;
+    // Cleared first: an observer that brings a child up to date meanwhile sets it again.
+    _childrenNeedTelling = false;
+    for (Transform* child : _children) {
+        child->Invalidate();
+        if (child->_watched > 0) _childrenNeedTelling = true;
+    }
 }
 
 void Transform::MarkStale() {
@@ -129,14 +142,28 @@ void Transform::SetAngle(float degrees) {
     SetLocalAngle(ToLocalAngle(degrees));
 }
 
-void Transform::SetPositionAndAngle(Vec2 position, float degrees) {
-    const Vec3 localPosition(ToLocalPoint(position), _localPosition.z);
-    const float localAngle = ToLocalAngle(degrees);
-    if (!IsFinite(localPosition) || !std::isfinite(localAngle)) return;
-    if (localPosition == _localPosition && localAngle == _localAngle) return;
+bool Transform::AdoptWorldPose(Vec2 position, float degrees) {
+    // As ToLocalPoint and ToLocalAngle, with the parent looked up once for both.
+    Vec3 localPosition(position, _localPosition.z);
+    float localAngle = degrees;
+    if (_parent) {
+        const WorldPose& above = _parent->World();
+        localPosition = Vec3(_parent->WorldToLocal().MapPoint(position), _localPosition.z);
+        localAngle = (degrees - above.angle) * Handedness(above.scale);
+    }
+    if (!IsFinite(localPosition) || !std::isfinite(localAngle)) return false;
+    if (localPosition == _localPosition && localAngle == _localAngle) return false;
     _localPosition = localPosition;
     _localAngle = localAngle;
-    Invalidate();
+    return true;
+}
+
+void Transform::SetPositionAndAngle(Vec2 position, float degrees) {
+    if (AdoptWorldPose(position, degrees)) Invalidate();
+}
+
+void Transform::FollowPose(Vec2 position, float degrees) {
+    if (AdoptWorldPose(position, degrees) && !(_stale && _watched == 0)) InvalidateBelow();
 }
 
 void Transform::RotateAround(Vec2 point, float degrees) {

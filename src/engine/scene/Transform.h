@@ -44,6 +44,10 @@ public:
     float Angle() const { return World().angle; }
     void SetAngle(float degrees);
     void SetPositionAndAngle(Vec2 position, float degrees);
+    /// The same, for the one that keeps this transform in step with a pose of its own (a body writing back where the
+    /// simulation put it): only the observers below are told, not those of this transform itself, which are that
+    /// keeper and what it carries along.
+    void FollowPose(Vec2 position, float degrees);
     /// The product of the local scales up to the root, with their signs.
     Vec3 WorldScale() const { return World().scale; }
     void Translate(Vec2 worldOffset) { SetPosition(LocalToWorld().origin + worldOffset); }
@@ -60,7 +64,7 @@ public:
     Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().MapPoint(local); }
     Vec2 InverseTransformPoint(Vec2 world) const { return WorldToLocal().MapPoint(world); }
     const Affine& LocalToWorld() const { return World().matrix; }
-    Affine WorldToLocal() const { return LocalToWorld().Inverse(); }
+    const Affine& WorldToLocal() const;
 
     Transform* Parent() const { return _parent; }
     /// Null makes it a root of its scene. Throws if the new parent lies below it.
@@ -99,28 +103,37 @@ private:
     }
     void Refresh() const;
     void Invalidate();
+    /// Marks it out of date, and tells what lies below.
+    void InvalidateBelow();
+    /// Takes a world pose as the local one; false if that changes nothing.
+    bool AdoptWorldPose(Vec2 position, float degrees);
     /// Marks it and all below it out of date, telling no one; for a subtree that was moved.
     void MarkStale();
     void CountWatched(std::ptrdiff_t change);
     float ToLocalAngle(float worldDegrees) const;
     Vec2 ToLocalPoint(Vec2 world) const;
 
-    // What telling of a change reads comes first, so that a walk down a subtree touches little of each transform.
+    // What telling of a change reads comes first, so that a walk down a subtree touches little of each transform, and
+    // a body that writes its pose back finds all it needs of its transform in one cache line.
     mutable bool _stale = true;
     /// False only while every child is out of date and unwatched, so that a change need not visit them. A child that
     /// is brought up to date, comes to be watched or arrives sets it.
     mutable bool _childrenNeedTelling = true;
+    /// Whether _worldToLocal is that of the present world pose.
+    mutable bool _inverseKnown = false;
     /// The observers of this transform and of all below it. A subtree that is out of date and that no one watches
     /// needs no telling again: what lies below an out-of-date transform is always out of date too.
     std::ptrdiff_t _watched = 0;
-    std::vector<Transform*> _children;
-    std::vector<TransformObserver*> _observers;
     Transform* _parent = nullptr;
     Vec3 _localPosition;
     float _localAngle = 0;
+    std::vector<Transform*> _children;
+    std::vector<TransformObserver*> _observers;
     Vec3 _localScale{1, 1, 1};
     mutable WorldPose _world;
     Vec2 _tilt;
+    /// Kept once asked for, as the children of an object that stays put ask for it each time they move.
+    mutable Affine _worldToLocal;
 };
 
 } // namespace yard

@@ -54,6 +54,37 @@ TEST_F(Bodies, InterpolationAndRescalingLeaveTheMotionAlone) {
     }
 }
 
+// The world keeps each body's pose and settings in a list of its own: they must stay with their body as others in the
+// list are destroyed, and a setting changed after creation must reach them.
+TEST_F(Bodies, EachBodyKeepsItsOwnMotionAsOthersComeAndGo) {
+    Physics::SetGravity({});
+    std::vector<Ref<Rigidbody>> crates;
+    for (int i = 0; i < 5; ++i) {
+        Rigidbody& crate = Crate({0, 3.0f * static_cast<float>(i)});
+        crate.SetVelocity({static_cast<float>(i + 1), 0});
+        crates.emplace_back(crate);
+    }
+    RunSteps();
+    Destroy(crates[0]->Owner());
+    Destroy(crates[2]->Owner());
+    crates[4]->SetInterpolated(true);
+    // Ends a sixth of a step past the last step, where an interpolated transform trails its body.
+    RunFrames(31);
+    for (const int i : {1, 3, 4}) {
+        const Rigidbody& crate = *crates[i];
+        const float speed = static_cast<float>(i + 1);
+        EXPECT_NEAR(crate.Velocity().x, speed, 1e-4f) << i;
+        const Vec2 shown(crate.GetTransform().Position());
+        EXPECT_NEAR(shown.y, 3.0f * static_cast<float>(i), 1e-4f) << i;
+        if (i == 4) {
+            EXPECT_LT(shown.x, crate.Position().x - 1e-3f);
+            EXPECT_GT(shown.x, crate.Position().x - speed * Time::kStep);
+        } else {
+            EXPECT_NEAR(shown.x, crate.Position().x, 1e-5f) << i;
+        }
+    }
+}
+
 TEST_F(Bodies, NestedBodiesKeepTheirPlaceUnlessTheyAreNotSimulated) {
     SceneObject& root = Spawn(R"({"components": {"Rigidbody": {"angularVelocity": 90}}, "children": [
         {"name": "Frozen", "position": [2, 0], "components": {"Rigidbody": {"type": "Static"}}},

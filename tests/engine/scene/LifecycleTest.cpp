@@ -96,6 +96,43 @@ TEST_F(LifecycleTest, HooksMayDestroyReparentAndSpawnWhileATreeEnds) {
     EXPECT_EQ(Scenes::ObjectCount(), 0u);
 }
 
+// The frame walk keeps plain pointers: what is destroyed, also by a neighbour in the same walk, is freed out of it and
+// never reached again, while everyone else is reached once a frame.
+TEST_F(LifecycleTest, FreedComponentsLeaveTheFrameWalkAndTheRestAreReachedOnceAFrame) {
+    constexpr int kProbes = 40;
+    std::vector<int> frames(kProbes);
+    std::vector<Ref<Probe>> probes;
+    for (int i = 0; i < kProbes; ++i) {
+        Probe& probe = MakeProbe("p" + std::to_string(i));
+        probe.onFrame = [&frames, i] { ++frames[i]; };
+        probes.emplace_back(probe);
+    }
+    RunFrames(1);
+    // Each even probe destroys the odd one after it, which the same walk then meets as a component still alive.
+    for (int i = 0; i < kProbes; i += 2) {
+        probes[i]->onFrame = [&frames, &probes, i] {
+            ++frames[i];
+            if (probes[i + 1]) Destroy(probes[i + 1]->Owner());
+        };
+    }
+    RunFrames(3);
+    for (int i = 0; i < kProbes; ++i) {
+        EXPECT_EQ(frames[i], i % 2 == 0 ? 4 : 2) << i;
+        EXPECT_EQ(static_cast<bool>(probes[i]), i % 2 == 0) << i;
+    }
+}
+
+// Reading a template drops the components that its file turns out to have no place for.
+TEST_F(LifecycleTest, AComponentDiscardedFromATemplateLeavesTheRestOfItWhole) {
+    Lifecycle& lifecycle = Lifecycle::Get();
+    SceneObject& object = lifecycle.NewObject("Template", nullptr, nullptr);
+    Component& dropped = lifecycle.NewComponent(object, TypeOf<Probe>());
+    lifecycle.NewComponent(object, TypeOf<Probe>());
+    lifecycle.Discard(dropped);
+    EXPECT_EQ(object.GetComponents<Probe>().size(), 1u);
+    lifecycle.Discard(object);
+}
+
 TEST_F(LifecycleTest, AThrowingHookIsLoggedAndTheOthersStillRun) {
     int frames = 0;
     MakeProbe("bad").onFrame = [] { throw std::runtime_error("boom"); };

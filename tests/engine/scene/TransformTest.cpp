@@ -85,5 +85,48 @@ TEST_F(TransformTest, ChildrenLeftOutOfDateFollowWhenReadAndAreHeardWhenWatched)
     limb.RemoveObserver(body);
 }
 
+// The inverse that a transform keeps must follow every change of its world pose, also one made by an ancestor.
+TEST_F(TransformTest, KeptInverseFollowsMovesOfTheTransformAndItsAncestors) {
+    Transform& root = SceneObject::Create("Root").GetTransform();
+    Transform& middle = SceneObject::Create("Middle", &root).GetTransform();
+    Transform& limb = SceneObject::Create("Limb", &middle).GetTransform();
+    middle.SetLocalPosition(Vec2(1, 0));
+    EXPECT_EQ(middle.InverseTransformPoint(Vec2(1, 2)), Vec2(0, 2));
+
+    root.SetLocalScale(Vec2(2, 2));
+    EXPECT_EQ(middle.InverseTransformPoint(Vec2(2, 2)), Vec2(0, 1));
+    middle.SetLocalAngle(90);
+    EXPECT_NEAR(middle.InverseTransformPoint(Vec2(2, 2)).x, 1, 1e-5f);
+
+    // A child placed in the world is placed through its parent's inverse, which must be the moved one.
+    root.SetLocalPosition(Vec2(10, 0));
+    limb.SetPositionAndAngle(Vec2(10, 4), 0);
+    EXPECT_NEAR(limb.Position().x, 10, 1e-5f);
+    EXPECT_NEAR(limb.Position().y, 4, 1e-5f);
+}
+
+// A pose followed from elsewhere tells the transforms below, but not the observers of the transform itself.
+TEST_F(TransformTest, FollowedPoseTellsOnlyWhatLiesBelow) {
+    Transform& limb = SceneObject::Create("Limb").GetTransform();
+    Transform& held = SceneObject::Create("Held", &limb).GetTransform();
+    held.SetLocalPosition(Vec2(0, 1));
+    Watcher own, below;
+    limb.AddObserver(own);
+    held.AddObserver(below);
+
+    limb.FollowPose(Vec2(3, 0), 90);
+    EXPECT_EQ(own.changes, 0);
+    EXPECT_EQ(below.changes, 1);
+    EXPECT_NEAR(held.Position().x, 2, 1e-5f);
+    EXPECT_NEAR(held.Position().y, 0, 1e-5f);
+
+    limb.FollowPose(Vec2(3, 0), 90);
+    EXPECT_EQ(below.changes, 1);
+    limb.SetPosition(Vec2(4, 0));
+    EXPECT_EQ(own.changes, 1);
+    held.RemoveObserver(below);
+    limb.RemoveObserver(own);
+}
+
 } // namespace
 } // namespace yard
