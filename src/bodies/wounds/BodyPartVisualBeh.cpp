@@ -191,13 +191,26 @@ void BodyPartVisualBeh::UpdateHealingGlow() {
     _healArea += _healProgress;
 }
 
-bool BodyPartVisualBeh::IsPeriodicFrame() const {
+inline int BodyPartVisualBeh::PeriodOffset() {
+    const BodyPartBehaviour* limb = bodyPart.Get();
+    if (!limb) return 0;
+    const std::uint32_t serial = bodyPart.Identity().serial;
+    if (serial == _periodOffsetOf) return _periodOffset;
+    const int offset = static_cast<int>(limb->randomOffset);
+    // Until the limb has been created it has not drawn its offset.
+    if (limb->IsCreated()) {
+        _periodOffsetOf = serial;
+        _periodOffset = offset;
+    }
+    return offset;
+}
+
+bool BodyPartVisualBeh::IsPeriodicFrame() {
     const float delta = Time::Delta();
     if (delta <= 0) return false;
     const int every = static_cast<int>(std::nearbyint(1 / delta / kPeriodicPerSecond));
     if (every == 0) return false;
-    const int offset = bodyPart ? static_cast<int>(bodyPart->randomOffset) : 0;
-    return (Time::FrameCount() + offset) % every == 0;
+    return (Time::FrameCount() + PeriodOffset()) % every == 0;
 }
 
 void BodyPartVisualBeh::UpdateElectrocution() {
