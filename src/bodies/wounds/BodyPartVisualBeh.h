@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bodies/wounds/DamageInfo.h"
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "world/Messages.h"
 
@@ -34,6 +35,18 @@ private:
 
 public:
     Ref<SpriteRenderer> renderer;
+
+private:
+    /// The heat, cold, burn and shock last written into the renderer's values, as it is about to be drawn.
+    struct Shown {
+        std::uint32_t renderer = 0; ///< By its serial; none yet.
+        float electrocution = 0;
+        Color tint = Color::Clear();
+        float burn = 0;
+    };
+    Shown _shown;
+
+public:
     /// They get a copy of each wound, so that one near a joint shows on both sides.
     std::vector<Ref<BodyPartVisualBeh>> adjacentLimbs;
     float intensityMultiplier = 1;
