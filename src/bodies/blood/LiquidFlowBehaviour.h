@@ -30,9 +30,8 @@ public:
         Vec2 direction;
     };
 
-    // Set by templates
     // What every step reads, of this limb and of the limbs beside it, comes first and together: the limb, its flow,
-    // its bleeding and its flags.
+    // its bleeding and its flags. Templates set the heart, the rates, the immunity and the vessels.
     Ref<BodyPartBehaviour> bodyPart;
     /// 0..1: how well the blood circulates here.
     float bloodFlow = 1;

@@ -30,6 +30,7 @@ const PropertyId& ColorTint() {
     static const PropertyId id("_ColorTint");
     return id;
 }
+
 bool SameBits(float a, float b) {
     return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
