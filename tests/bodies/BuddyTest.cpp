@@ -545,6 +545,23 @@ TEST_F(BuddyTest, ItsLooksChangeOnEveryLimbFromOneCall) {
     EXPECT_EQ(buddy.head->bodyPartVisualBeh->LimbMaterial().GetTexture("_BoneTex"), bone) << "none given";
 }
 
+TEST_F(BuddyTest, ALimbGlowsWhileItIsHotAndLosesTheGlowAsItCools) {
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    RunFrames(2);
+    PhysicalBeh& head = *buddy.head->physicalBeh;
+    const PropertyBlock& shown = buddy.head->bodyPartVisualBeh->renderer->properties;
+    const auto glow = [&] { return shown.GetColor("_ColorTint").r; };
+    EXPECT_EQ(glow(), 0);
+
+    head.temperature = 100;
+    RunFrames(1);
+    EXPECT_GT(glow(), 0);
+
+    head.temperature = 37;
+    RunFrames(1);
+    EXPECT_EQ(glow(), 0);
+}
+
 TEST_F(BuddyTest, PosesMadeFromTheBodyHoldItsJointsAndAreTakenAtOnce) {
     Character& buddy = SpawnBuddy({0, 0.4f});
     RunSeconds(1);

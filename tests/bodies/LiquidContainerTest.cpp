@@ -167,6 +167,9 @@ TEST_F(LiquidContainerTest, TheWorldsLiquidsComeInTheOrderOfTheirIdsAndGoByTheir
         EXPECT_EQ(Liquid::GetLiquid(id)->GetDisplayName(), name);
     }
     EXPECT_FALSE(Liquid::HasLiquid(Tritium));
+    // An id outside the registry is a fault, not an absent liquid.
+    EXPECT_THROW(Liquid::GetLiquid(None), std::out_of_range);
+    EXPECT_THROW(Liquid::GetLiquid(static_cast<LiquidType>(Liquid::kRegistrySize)), std::out_of_range);
 
     Liquid::ClearLiquidRegistry();
     EXPECT_FALSE(Liquid::HasLiquid(Blood));

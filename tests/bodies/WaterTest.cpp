@@ -54,6 +54,22 @@ TEST_F(WaterTest, AVolumeKnowsItsInsideAndSlowsFastThingsByItsCurve) {
     EXPECT_EQ(water.GetDragFactor({30, 0}), 0.2f);
 }
 
+TEST_F(WaterTest, AnObjectIsUnderWaterWhileItIsInTheWaterAndNoLonger) {
+    Pool();
+    PhysicalBeh& wet = PlaceItem("Crate", {9, -1});
+    PhysicalBeh& dry = PlaceItem("Crate", {-10, 1});
+    RunSeconds(1);
+    EXPECT_TRUE(wet.isUnderWater);
+    EXPECT_FALSE(dry.isUnderWater);
+
+    // Each changes places: the one that leaves dries at once, the other is soaked the first time.
+    wet.rigidbody->SetPosition({-12, 1});
+    dry.rigidbody->SetPosition({9, -1});
+    RunSeconds(0.5f);
+    EXPECT_FALSE(wet.isUnderWater);
+    EXPECT_TRUE(dry.isUnderWater);
+}
+
 TEST_F(WaterTest, LavaIsFoundWhereItLies) {
     LoadMap("LavaPit");
     RunFrames();

@@ -64,8 +64,10 @@ float BloodParticles::Bleeding() const {
 }
 
 bool BloodParticles::IsBleeding() const {
+    // A stump stays dry while its limb hangs on, which is nearly always: that is asked first.
+    if (pushingTo && !pushingTo->isDisconnected) return false;
     const LiquidFlowBehaviour* blood = liquidFlowBehaviour.Get();
-    if (!blood || (pushingTo && !pushingTo->isDisconnected)) return false;
+    if (!blood) return false;
     if (Bleeding() <= kBleedsAbove || blood->ScaledLiquidAmount() <= kBleedsAbove) return false;
     const BodyPartBehaviour* limb = blood->bodyPart.Get();
     return !(limb && limb->physicalBeh && limb->physicalBeh->temperature <= 0);

@@ -12,10 +12,18 @@ class ParticleSystem;
 /// Makes a wound or a stump spurt as hard as its limb bleeds. Sits beside the spray's particle system.
 class BloodParticles final : public Component {
 public:
-    /// The blood that it shows.
-    Ref<LiquidFlowBehaviour> liquidFlowBehaviour;
     /// For a stump: it is dry until that limb has come off.
     Ref<LiquidFlowBehaviour> pushingTo;
+
+private:
+    /// Dried up since it last spurted. Nothing else sets what drying up sets, so doing it again would change
+    /// nothing; a stump waits so until its limb comes off, on every limb of every character. It is read in every
+    /// frame with the stump's limb, beside the component's own flags.
+    bool _isDry = false;
+
+public:
+    /// The blood that it shows.
+    Ref<LiquidFlowBehaviour> liquidFlowBehaviour;
     Ref<ParticleSystem> bloodTrailParticleSystem;
     /// Takes the spray's place under water.
     Ref<ParticleSystem> waterPuffSystem;
@@ -42,9 +50,6 @@ private:
     /// The template's rates, which the bleeding scales.
     float _baseRate = 0;
     float _basePuffRate = 0;
-    /// Dried up since it last spurted. Nothing else sets what drying up sets, so doing it again would change
-    /// nothing; a stump waits so until its limb comes off, on every limb of every character.
-    bool _isDry = false;
 };
 
 /// Tints a spray effect.

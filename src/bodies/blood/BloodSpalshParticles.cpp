@@ -110,6 +110,8 @@ void BloodSpalshParticles::OnStep() {
     } else if (_particles.empty() && destroyWhenNoParticles) {
         return Destroy(&Owner());
     }
+    // A dry stump's source holds none in almost every step.
+    if (_particles.empty()) return;
     const float seconds = Time::Delta();
     const Vec2 fall = Physics::Gravity() * kGravityShare * seconds;
     for (Particle& droplet : _particles) {

@@ -170,24 +170,28 @@ void LiquidFlowBehaviour::BleedAroundBlades() {
     }
 }
 
-bool LiquidFlowBehaviour::IsJoinedTo(const LiquidFlowBehaviour* other) const {
-    if (!other || !bodyPart || !other->bodyPart || !bodyPart->node) return false;
-    return bodyPart->node->IsConnectedTo(other->bodyPart->node.Get());
+inline bool LiquidFlowBehaviour::IsJoinedTo(const LiquidFlowBehaviour* other) const {
+    const BodyPartBehaviour* own = bodyPart.Get();
+    const ConnectedNode* node = own ? own->node.Get() : nullptr;
+    const BodyPartBehaviour* theirs = other ? other->bodyPart.Get() : nullptr;
+    return node && theirs && node->IsConnectedTo(theirs->node.Get());
 }
 
 void LiquidFlowBehaviour::Diffuse(float seconds) {
-    if (!bodyPart) return;
+    const BodyPartBehaviour* own = bodyPart.Get();
+    if (!own) return;
     const float amount = kDiffusionPerSecond * seconds;
-    const auto& parts = bodyPart->connectedParts;
+    const auto& parts = own->connectedParts;
     const std::size_t count = parts.size();
     for (std::size_t step = 0; step < count; ++step) {
         const std::size_t i = _diffuseOscillator ? count - 1 - step : step;
-        BodyPartBehaviour* other = parts[i].Get();
-        if (!other || other == bodyPart.Get() || !other->liquidFlowBehaviour) continue;
-        if (other->physicalBeh && other->physicalBeh->isDisintegrated) continue;
-        LiquidFlowBehaviour& target = *other->liquidFlowBehaviour;
-        if (!IsJoinedTo(&target) || target.TotalLiquidAmount() > TotalLiquidAmount()) continue;
-        TransferTo(amount, target, true);
+        const BodyPartBehaviour* other = parts[i].Get();
+        if (!other || other == own) continue;
+        LiquidFlowBehaviour* target = other->liquidFlowBehaviour.Get();
+        if (!target) continue;
+        if (const PhysicalBeh* physical = other->physicalBeh.Get(); physical && physical->isDisintegrated) continue;
+        if (!IsJoinedTo(target) || target->TotalLiquidAmount() > TotalLiquidAmount()) continue;
+        TransferTo(amount, *target, true);
     }
     _diffuseOscillator = !_diffuseOscillator;
 }
@@ -197,7 +201,8 @@ void LiquidFlowBehaviour::Flow() {
         LiquidFlowBehaviour* downstream = ref.Get();
         if (!downstream || downstream->isDisconnected || !IsJoinedTo(downstream)) continue;
         const BodyPartBehaviour* limb = downstream->bodyPart.Get();
-        if (limb && limb->physicalBeh && limb->physicalBeh->isDisintegrated) continue;
+        const PhysicalBeh* physical = limb ? limb->physicalBeh.Get() : nullptr;
+        if (physical && physical->isDisintegrated) continue;
         if (downstream->bloodFlow < bloodFlow) downstream->bloodFlow += (bloodFlow - downstream->bloodFlow) * 0.5f;
     }
 }

@@ -30,38 +30,37 @@ public:
         Vec2 direction;
     };
 
-    // Set by templates
-    /// Those downstream of it.
-    std::vector<Ref<LiquidFlowBehaviour>> pushesTo;
-    /// A heart beats in this limb.
-    bool isPump = false;
-    /// Scales only what is seen of the bleeding.
-    float bloodLossRateMultiplier = 1;
-    float bloodRegenerationPerSecond = 0.0025f;
-    bool immuneToDamage = false;
-
+    // What every step reads, of this limb and of the limbs beside it, comes first and together: the limb, its flow,
+    // its bleeding and its flags. Templates set the heart, the rates, the immunity and the vessels.
     Ref<BodyPartBehaviour> bodyPart;
-    /// The one upstream.
-    Ref<LiquidFlowBehaviour> source;
-    std::vector<Ref<SceneObject>> bleedingParticles;
     /// 0..1: how well the blood circulates here.
     float bloodFlow = 1;
-
-private:
-    // Beside the state that each step reads.
-    bool _diffuseOscillator = false;
-
-public:
     /// From 1 on it never clots.
     float bleedingRate = 0;
     float internalBleedingIntensity = 0;
+    float bloodRegenerationPerSecond = 0.0025f;
+    /// Scales only what is seen of the bleeding.
+    float bloodLossRateMultiplier = 1;
+    /// A heart beats in this limb.
+    bool isPump = false;
+    bool wasInitiallyPumping = false;
     /// Torn off or crushed, for good.
     bool isDisconnected = false;
-    bool wasInitiallyPumping = false;
+
+private:
+    bool _diffuseOscillator = false;
+
+public:
+    bool immuneToDamage = false;
     bool newlySpawned = true;
     std::uint8_t bleedingPointCount = 0;
     std::uint16_t stabWoundCount = 0;
     std::uint16_t gunshotWoundCount = 0;
+    /// Those downstream of it.
+    std::vector<Ref<LiquidFlowBehaviour>> pushesTo;
+    /// The one upstream.
+    Ref<LiquidFlowBehaviour> source;
+    std::vector<Ref<SceneObject>> bleedingParticles;
 
     static void Describe(TypeBuilder<LiquidFlowBehaviour>& type);
     void Construct(SoundManagerWrapper& sounds) { _sounds = &sounds; }

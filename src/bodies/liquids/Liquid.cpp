@@ -28,11 +28,13 @@ Registry& TheRegistry() {
     return registry;
 }
 
+[[noreturn]] void ThrowOutOfRange(LiquidType id) {
+    throw std::out_of_range("No liquid can have the id " + std::to_string(static_cast<std::int32_t>(id)));
+}
+
 std::size_t Slot(LiquidType id) {
     const auto index = static_cast<std::int32_t>(id);
-    if (index < 0 || index >= static_cast<std::int32_t>(Liquid::kRegistrySize)) {
-        throw std::out_of_range("No liquid can have the id " + std::to_string(index));
-    }
+    if (index < 0 || index >= static_cast<std::int32_t>(Liquid::kRegistrySize)) ThrowOutOfRange(id);
     return static_cast<std::size_t>(index);
 }
 
@@ -151,17 +153,19 @@ void Liquid::Register(LiquidType id, std::shared_ptr<Liquid> liquid) {
         return;
     }
     slot = liquid;
+    _byId[Slot(id)] = liquid.get();
     registry.all.push_back(std::move(liquid));
 }
 
 void Liquid::ClearLiquidRegistry() {
     Registry& registry = TheRegistry();
     registry.slots = {};
+    _byId = {};
     registry.all.clear();
 }
 
-Liquid* Liquid::GetLiquid(LiquidType id) {
-    return TheRegistry().slots.at(Slot(id)).get();
+void Liquid::ThrowNoSuchId(LiquidType id) {
+    ThrowOutOfRange(id);
 }
 
 const std::vector<std::shared_ptr<Liquid>>& Liquid::GetAll() {

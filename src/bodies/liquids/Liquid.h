@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,7 +31,12 @@ public:
     static void Register(LiquidType id, std::shared_ptr<Liquid> liquid);
     static void ClearLiquidRegistry();
     /// Null if there is none, or none of that class.
-    static Liquid* GetLiquid(LiquidType id);
+    static Liquid* GetLiquid(LiquidType id) {
+        // Asked for each liquid of each limb in every step, so it is a plain look-up here.
+        const auto index = static_cast<std::uint32_t>(id);
+        if (index >= kRegistrySize) ThrowNoSuchId(id);
+        return _byId[index];
+    }
     template <class T>
     static T* GetLiquid(LiquidType id) {
         return dynamic_cast<T*>(GetLiquid(id));
@@ -54,6 +61,12 @@ protected:
 
     /// The limb whose blood the container holds, or null.
     static BodyPartBehaviour* LimbOf(LiquidContainer& container);
+
+private:
+    [[noreturn, gnu::cold]] static void ThrowNoSuchId(LiquidType id);
+
+    /// The registry's liquids by id, which the registry owns.
+    static inline std::array<Liquid*, kRegistrySize> _byId{};
 };
 
 /// Liquids that turn into another when they share a container.

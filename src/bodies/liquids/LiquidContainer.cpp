@@ -1,6 +1,7 @@
 #include "bodies/liquids/LiquidContainer.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "bodies/liquids/Liquid.h"
@@ -22,6 +23,25 @@ constexpr float kNoticeableChange = 0.0001f;
 
 [[noreturn, gnu::cold]] void ThrowNoSuchLiquid(std::int32_t index) {
     throw std::out_of_range("No liquid has the id " + std::to_string(index));
+}
+
+/// How far a pressure moves towards its aim in a frame of that length.
+struct PressureBlend {
+    /// Matches no length until the first is asked for.
+    float seconds = std::numeric_limits<float>::quiet_NaN();
+    float follows = 0;
+    float builds = 0;
+};
+
+/// Every container of a frame asks with the same length, so the powers are taken once a frame, not once a container.
+const PressureBlend& PressureBlendFor(float seconds) {
+    thread_local PressureBlend blend;
+    if (blend.seconds != seconds) {
+        blend.seconds = seconds;
+        blend.follows = Clamp01(Utils::GetLerpFactorDeltaTime(kPressureFollows, seconds));
+        blend.builds = Clamp01(Utils::GetLerpFactorDeltaTime(kPressureBuilds, seconds));
+    }
+    return blend;
 }
 
 inline void CheckLiquidId(LiquidType id) {
@@ -273,11 +293,11 @@ void LiquidContainer::UpdatePressure(float seconds) {
                                                                   : ScaledLiquidAmount();
         return;
     }
-    measuredPressure +=
-        (ScaledLiquidAmount() - measuredPressure) * Clamp01(Utils::GetLerpFactorDeltaTime(kPressureFollows, seconds));
+    const PressureBlend& blend = PressureBlendFor(seconds);
+    measuredPressure += (ScaledLiquidAmount() - measuredPressure) * blend.follows;
     if (direction == PressureDirection::None) return;
     const float target = direction == PressureDirection::Push ? kPushPressureValue : kPullPressureValue;
-    measuredPressure += (target - measuredPressure) * Clamp01(Utils::GetLerpFactorDeltaTime(kPressureBuilds, seconds));
+    measuredPressure += (target - measuredPressure) * blend.builds;
 }
 
 void LiquidContainer::RunLiquids() {

@@ -56,10 +56,25 @@ public:
         static void Describe(TypeBuilder<SerialisableDistribution>& type);
     };
 
-    /// A liquid has come or gone.
-    Event<> onDistributionChange;
     /// Follows the fill level, or the pushing and pulling. Liquid flows from the higher to the lower.
     float measuredPressure = 0;
+
+private:
+    // What each frame and step reads comes first, beside the component's own flags: the pressure above, the totals
+    // and the first entries.
+    int _count = 0;
+    float _total = 0;
+    float _timer = 0;
+    bool _shouldDeleteEmptyEntries = false;
+    mutable bool _isColourCached = false;
+    /// A liquid is found by a search from the last entry: there are seldom more than two, so this is faster than a
+    /// table by id. Where a saved mix names a liquid twice, the later entry counts.
+    std::array<RefFloat, kMaxLiquids> _entries;
+    mutable Color _cachedColour = Color::Clear();
+
+public:
+    /// A liquid has come or gone.
+    Event<> onDistributionChange;
     std::vector<SerialisableDistribution> serialisableDistributions;
 
     static void Describe(TypeBuilder<LiquidContainer>& type);
@@ -132,17 +147,6 @@ private:
     void UpdatePressure(float seconds);
     void RunLiquids();
     void DeleteEmptyLiquidEntries();
-
-    // The totals and the first entries share the first lines, which every step reads.
-    int _count = 0;
-    float _total = 0;
-    float _timer = 0;
-    bool _shouldDeleteEmptyEntries = false;
-    mutable bool _isColourCached = false;
-    mutable Color _cachedColour = Color::Clear();
-    /// A liquid is found by a search from the last entry: there are seldom more than two, so this is faster than a
-    /// table by id. Where a saved mix names a liquid twice, the later entry counts.
-    std::array<RefFloat, kMaxLiquids> _entries;
 };
 
 void Describe(EnumBuilder<LiquidContainer::PressureDirection>& type);

@@ -68,6 +68,11 @@ std::vector<Ref<Water>>& Water::Waters() {
     return waters;
 }
 
+std::vector<Ref<PhysicalBeh>>& Water::Soaked() {
+    static std::vector<Ref<PhysicalBeh>> soaked;
+    return soaked;
+}
+
 bool Water::IsFrozen() {
     return Ambient() < kFreezing;
 }
@@ -234,6 +239,7 @@ bool Water::Float(PhysicalBeh& object, float surface) const {
 void Water::Soak(PhysicalBeh& object) const {
     const float ambient = Ambient();
     const float heat = std::min(ambient, kBoiling);
+    if (object.underwaterMarkings == 0) Soaked().emplace_back(&object);
     ++object.underwaterMarkings;
     const bool wasUnderWater = object.isUnderWater;
     if (ambient >= kBoiling) {
@@ -284,15 +290,30 @@ void Water::OnWillDraw() {
 }
 
 void WaterManager::FixedTick() {
+    std::vector<Ref<PhysicalBeh>>& soaked = Water::Soaked();
     World* world = World::main.Get();
-    if (!world) return ManagerUpdater<Water>::FixedTick();
-    for (const Ref<PhysicalBeh>& object : world->PhysicalObjectsInWorld()) {
+    if (!world) {
+        _settledWorld = nullptr;
+        soaked.clear();
+        return ManagerUpdater<Water>::FixedTick();
+    }
+    // A new world's objects are all visited once; from then on only those that water soaked.
+    const bool settled = _settledWorld == world;
+    const std::vector<Ref<PhysicalBeh>>& previous = settled ? _soakedBefore : world->PhysicalObjectsInWorld();
+    for (const Ref<PhysicalBeh>& object : previous) {
         if (object) object->underwaterMarkings = 0;
     }
+    soaked.clear();
     ManagerUpdater<Water>::FixedTick();
-    for (const Ref<PhysicalBeh>& object : world->PhysicalObjectsInWorld()) {
-        if (object) object->isUnderWater = object->underwaterMarkings > 0;
-    }
+    const auto setFlags = [](const std::vector<Ref<PhysicalBeh>>& objects) {
+        for (const Ref<PhysicalBeh>& object : objects) {
+            if (object) object->isUnderWater = object->underwaterMarkings > 0;
+        }
+    };
+    setFlags(previous);
+    setFlags(soaked);
+    _soakedBefore = soaked;
+    _settledWorld = world;
 }
 
 } // namespace yard

@@ -14,6 +14,7 @@ namespace yard {
 class AudioClip;
 class PhysicalBeh;
 class SpriteRenderer;
+class World;
 
 /// A body of water: lifts, slows, wets and cools what is in it. All water follows the ambient temperature: it is ice
 /// below 0 °C, boils and carries nothing from 100, and is gone above 200.
@@ -36,6 +37,8 @@ public:
 
     /// All that exist.
     static std::vector<Ref<Water>>& Waters();
+    /// The objects that some water has soaked in the step so far, each once.
+    static std::vector<Ref<PhysicalBeh>>& Soaked();
     static bool IsFrozen();
     static bool IsEvaporated();
     /// Never in ice or steam.
@@ -84,6 +87,11 @@ public:
 
 private:
     const List& GetList() const override { return Water::Waters(); }
+
+    /// Only soaking marks an object, and an object is under water only while it has marks: once every object of a
+    /// world has been set, only those soaked in the last step can hold either, and the rest need not be visited.
+    Ref<World> _settledWorld;
+    std::vector<Ref<PhysicalBeh>> _soakedBefore;
 };
 
 } // namespace yard

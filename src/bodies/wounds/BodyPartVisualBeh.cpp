@@ -1,6 +1,8 @@
 #include "bodies/wounds/BodyPartVisualBeh.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "bodies/blood/LiquidFlowBehaviour.h"
 #include "bodies/character/Character.h"
@@ -28,6 +30,15 @@ const PropertyId& ColorTint() {
     static const PropertyId id("_ColorTint");
     return id;
 }
+
+bool SameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+bool SameBits(Color a, Color b) {
+    return SameBits(a.r, b.r) && SameBits(a.g, b.g) && SameBits(a.b, b.b) && SameBits(a.a, b.a);
+}
+
 const PropertyId& BurnProgress() {
     static const PropertyId id("_BurnProgress");
     return id;
@@ -191,13 +202,26 @@ void BodyPartVisualBeh::UpdateHealingGlow() {
     _healArea += _healProgress;
 }
 
-bool BodyPartVisualBeh::IsPeriodicFrame() const {
+inline int BodyPartVisualBeh::PeriodOffset() {
+    const BodyPartBehaviour* limb = bodyPart.Get();
+    if (!limb) return 0;
+    const std::uint32_t serial = bodyPart.Identity().serial;
+    if (serial == _periodOffsetOf) return _periodOffset;
+    const int offset = static_cast<int>(limb->randomOffset);
+    // Until the limb has been created it has not drawn its offset.
+    if (limb->IsCreated()) {
+        _periodOffsetOf = serial;
+        _periodOffset = offset;
+    }
+    return offset;
+}
+
+bool BodyPartVisualBeh::IsPeriodicFrame() {
     const float delta = Time::Delta();
     if (delta <= 0) return false;
     const int every = static_cast<int>(std::nearbyint(1 / delta / kPeriodicPerSecond));
     if (every == 0) return false;
-    const int offset = bodyPart ? static_cast<int>(bodyPart->randomOffset) : 0;
-    return (Time::FrameCount() + offset) % every == 0;
+    return (Time::FrameCount() + PeriodOffset()) % every == 0;
 }
 
 void BodyPartVisualBeh::UpdateElectrocution() {
@@ -250,10 +274,10 @@ bool BodyPartVisualBeh::FadeWounds(float time) {
 }
 
 void BodyPartVisualBeh::OnWillDraw() {
-    if (!renderer) return;
+    SpriteRenderer* sprite = renderer.Get();
+    if (!sprite) return;
     const PhysicalBeh* physical = bodyPart ? bodyPart->physicalBeh.Get() : nullptr;
     if (!physical) return;
-    renderer->properties.SetFloat(ElectrocutionIntensity(), physical->Charge() / 25);
     const float t = physical->temperature;
     Color tint{0, 0, 0, 1};
     if (t > 40) {
@@ -262,8 +286,17 @@ void BodyPartVisualBeh::OnWillDraw() {
         const float s = t < -20 ? 0.0f : Clamp((std::min(t, 10.0f) + 20) / 30, 0, 1);
         tint.b = maxColdColorB * (1 - s);
     }
-    renderer->properties.SetColor(ColorTint(), tint);
-    renderer->properties.SetFloat(BurnProgress(), physical->burnProgress);
+    const Shown shown{renderer.Identity().serial, physical->Charge() / 25, tint, physical->burnProgress};
+    // Only the skin writes these values into its renderer's, and nothing clears them: what it wrote last is still
+    // there, so the same values (to the bit) are not looked up and written again.
+    if (shown.renderer == _shown.renderer && SameBits(shown.electrocution, _shown.electrocution) &&
+        SameBits(shown.tint, _shown.tint) && SameBits(shown.burn, _shown.burn)) {
+        return;
+    }
+    _shown = shown;
+    sprite->properties.SetFloat(ElectrocutionIntensity(), shown.electrocution);
+    sprite->properties.SetColor(ColorTint(), shown.tint);
+    sprite->properties.SetFloat(BurnProgress(), shown.burn);
 }
 
 } // namespace yard

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "bodies/wounds/DamageInfo.h"
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "world/Messages.h"
 
@@ -22,8 +24,29 @@ class BodyPartVisualBeh final : public Component {
 public:
     static constexpr int kMaxDamagePointCount = 16;
 
-    Ref<SpriteRenderer> renderer;
     Ref<BodyPartBehaviour> bodyPart;
+
+private:
+    // What every frame reads comes first, beside the component's own flags: the limb's offset of the periodic
+    // frames, which the limb draws as it is created and keeps, and whether a glow is healing it.
+    std::uint32_t _periodOffsetOf = 0; ///< The limb that it was read from, by its serial.
+    int _periodOffset = 0;
+    bool _isHealing = false;
+
+public:
+    Ref<SpriteRenderer> renderer;
+
+private:
+    /// The heat, cold, burn and shock last written into the renderer's values, as it is about to be drawn.
+    struct Shown {
+        std::uint32_t renderer = 0; ///< By its serial; none yet.
+        float electrocution = 0;
+        Color tint = Color::Clear();
+        float burn = 0;
+    };
+    Shown _shown;
+
+public:
     /// They get a copy of each wound, so that one near a joint shows on both sides.
     std::vector<Ref<BodyPartVisualBeh>> adjacentLimbs;
     float intensityMultiplier = 1;
@@ -80,7 +103,8 @@ private:
     void AddWound(DamageType type, Vec2 worldPoint, float damage, float size);
     void SetProgress(Progress& progress, float value, class PropertyId property);
     void UpdateHealingGlow();
-    bool IsPeriodicFrame() const;
+    bool IsPeriodicFrame();
+    int PeriodOffset();
     void UpdateElectrocution();
     Routine EndElectrocution();
     void ShowSkeleton(bool shown);
@@ -100,7 +124,6 @@ private:
     bool _isSkeletonShown = false;
     float _nextSkeletonSwitch = 0;
 
-    bool _isHealing = false;
     float _healDuration = 1;
     float _healProgress = 0;
     float _healArea = 0;
