@@ -151,9 +151,9 @@ void RenderScene::DrawCamera(Camera& camera, Batcher* batcher, const RenderTextu
     if (camera.clears) batcher->Clear(ClearColor(camera));
 
     MaskSelector maskSelector(*batcher, masks, groups, _maskCoverage);
-    for (Renderer* renderer : SortForDrawing(visible, groups)) {
+    for (const auto& [renderer, group] : SortForDrawing(visible, groups)) {
         batcher->ResetState();
-        if (maskSelector.Apply(*renderer)) DrawRenderer(*renderer, *batcher);
+        if (maskSelector.Apply(*renderer, group)) DrawRenderer(*renderer, *batcher);
     }
     batcher->ResetState();
     camera.rendered();
