@@ -558,6 +558,11 @@ void PhysicsScenes() {
                four.game / hundred.game, four.bare / hundred.bare, four.bareAwake / hundred.bareAwake);
 }
 
+/// One timed frame of the drawn scene, apart so that a profiler can collect only these.
+[[gnu::noinline]] double DrawnSceneFrame(Run& run) {
+    return run.TimeFrame();
+}
+
 /// 100 standing buddies, all in view, drawn offscreen at 1280 x 720: the main thread's time a frame, and what the
 /// drawing itself takes of it (from the end of the effects to the end of the frame). They stand in four rows of 25, on
 /// the ground and on three unseen shelves above it, so that each is as large as at the game's usual zoom.
@@ -595,7 +600,7 @@ void DrawnFrames() {
     std::vector<double> frames, drawing;
     for (int frame = 0; frame < 3 * kFramesPerSecond; ++frame) {
         stamps.drawn = 0;
-        frames.push_back(run.TimeFrame());
+        frames.push_back(DrawnSceneFrame(run));
         drawing.push_back(stamps.drawn);
     }
     Engine::On(Phase::Effects).RemoveOwner(&stamps);

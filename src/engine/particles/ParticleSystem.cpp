@@ -101,7 +101,17 @@ void ParticleSystem::OnLateFrame() {
     }
     Advance(unscaledTime ? Time::UnscaledDelta() : Time::Delta());
     if (_endPending && endAction != ParticleEndAction::None && !IsAlive()) RunEndAction();
-    if (IsIdle()) Sleep();
+    if (IsIdle()) {
+        Sleep();
+    } else if (IsSilent() != IsDormant()) {
+        SetDormant(IsSilent());
+    }
+}
+
+bool ParticleSystem::IsSilent() const {
+    // Emission is turned back on by setting the field, so this is asked again each late frame, before the cameras
+    // look; Emit wakes the system at once.
+    return !emissionEnabled && ParticleCount() == 0;
 }
 
 bool ParticleSystem::IsIdle() const {

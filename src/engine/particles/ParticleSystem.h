@@ -20,7 +20,9 @@ class SpriteRenderer;
 /// A system that is neither playing nor showing particles sleeps: it leaves the late-frame walk and the cameras' list
 /// (reading as not visible, and no longer making its object hear OnWillDraw) until Play or Emit wakes it, so that the
 /// many idle effects on a crowd cost nothing. A sleeping system that follows its travel (by distance or inherited
-/// velocity) would lose track of it, so such a system stays awake.
+/// velocity) would lose track of it, so such a system stays awake. A system that plays with its emission off and has no
+/// particles (a wound's spurt while it does not bleed) keeps its cycle going but leaves the cameras' list in the same
+/// way, until its emission is on again or it emits.
 class ParticleSystem final : public Renderer, public ParticleSettings {
 public:
     /// For ParticleShape::Sprite. While there is none, the system emits from a point.
@@ -62,6 +64,7 @@ private:
     void ForEachSystem(bool withChildren, FunctionRef<void(ParticleSystem&)> visit);
     bool PlaysOnEnable() const;
     bool IsIdle() const;
+    bool IsSilent() const;
     void Sleep();
     void Wake();
     void Advance(float seconds);

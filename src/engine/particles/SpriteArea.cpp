@@ -15,10 +15,28 @@ constexpr float kFilledAlpha = 0.3f;
 
 using AreaCache = std::map<std::weak_ptr<Sprite>, SpriteArea, std::owner_less<>>;
 
+/// The pixels last read, with the drawing they came from. The sprites of a new character are many parts of one drawing,
+/// asked for one after the other, and a drawing is rasterised whole to be read; a drawing cannot change, so its pixels
+/// can be read once for all of them. Other textures can change and are read anew.
+struct LastRead {
+    std::weak_ptr<const SvgDocument> drawing;
+    Bitmap pixels;
+};
+
+const Bitmap& PixelsOf(const Texture& texture) {
+    LastRead& last = PerRun<LastRead>();
+    const std::shared_ptr<const SvgDocument>& drawing = texture.Drawing();
+    if (!drawing || last.drawing.lock() != drawing) {
+        last.pixels = texture.ReadPixels();
+        last.drawing = drawing;
+    }
+    return last.pixels;
+}
+
 } // namespace
 
 SpriteArea::SpriteArea(const Sprite& sprite) {
-    const Bitmap pixels = sprite.SourceTexture()->ReadPixels();
+    const Bitmap& pixels = PixelsOf(*sprite.SourceTexture());
     const Rect& rect = sprite.TextureRect();
     for (int row = 0; row < kCellsPerSide; ++row) {
         for (int column = 0; column < kCellsPerSide; ++column) {

@@ -22,6 +22,7 @@ struct Entry {
     bool isGroup;
     int instanceId;
     Renderer* renderer;
+    const SortingGroup* group;
 
     auto operator<=>(const Entry&) const = default;
 };
@@ -34,15 +35,16 @@ Entry EntryFor(const Sorted& sorted, const SortingGroup* parent, Renderer* rende
             -sorted.GetTransform().Position().z,
             renderer == nullptr,
             sorted.InstanceId(),
-            renderer};
+            renderer,
+            parent};
 }
 
-void AppendMembers(const std::vector<Entry>& entries, int group, std::vector<Renderer*>& sorted) {
+void AppendMembers(const std::vector<Entry>& entries, int group, std::vector<SortedRenderer>& sorted) {
     for (const Entry& entry : std::ranges::equal_range(entries, group, {}, &Entry::parent)) {
         if (entry.isGroup) {
             AppendMembers(entries, entry.instanceId, sorted);
         } else {
-            sorted.push_back(entry.renderer);
+            sorted.push_back({entry.renderer, entry.group});
         }
     }
 }
@@ -60,7 +62,7 @@ const SortingGroup* OuterGroup(const SortingGroup& group, const SortingGroupMap&
     return EnclosingGroup(group.GetTransform().Parent(), groups);
 }
 
-std::vector<Renderer*> SortForDrawing(std::span<Renderer* const> renderers, const SortingGroupMap& groups) {
+std::vector<SortedRenderer> SortForDrawing(std::span<Renderer* const> renderers, const SortingGroupMap& groups) {
     std::vector<Entry> entries;
     entries.reserve(renderers.size() + groups.size());
     for (Renderer* renderer : renderers) {
@@ -71,7 +73,7 @@ std::vector<Renderer*> SortForDrawing(std::span<Renderer* const> renderers, cons
     }
     std::sort(entries.begin(), entries.end());
 
-    std::vector<Renderer*> sorted;
+    std::vector<SortedRenderer> sorted;
     sorted.reserve(renderers.size());
     AppendMembers(entries, kNoGroup, sorted);
     return sorted;

@@ -19,7 +19,13 @@ const SortingGroup* EnclosingGroup(const Transform* transform, const SortingGrou
 /// The group that a group lies in.
 const SortingGroup* OuterGroup(const SortingGroup& group, const SortingGroupMap& groups);
 
+/// One renderer of a sorted list, with the nearest group on or above it.
+struct SortedRenderer {
+    Renderer* renderer;
+    const SortingGroup* group;
+};
+
 /// Back to front, with the members of each sorting group side by side.
-std::vector<Renderer*> SortForDrawing(std::span<Renderer* const> renderers, const SortingGroupMap& groups);
+std::vector<SortedRenderer> SortForDrawing(std::span<Renderer* const> renderers, const SortingGroupMap& groups);
 
 } // namespace yard

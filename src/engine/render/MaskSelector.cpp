@@ -18,9 +18,9 @@ MaskSelector::MaskSelector(Batcher& batcher, std::span<SpriteMask* const> masks,
     for (const SpriteMask* mask : masks) _scopes[EnclosingGroup(&mask->GetTransform(), groups)].push_back(mask);
 }
 
-bool MaskSelector::Apply(const Renderer& renderer) {
+bool MaskSelector::Apply(const Renderer& renderer, const SortingGroup* group) {
     if (renderer.maskInteraction == MaskInteraction::None) return true;
-    const Scope& scope = ScopeOf(renderer);
+    const Scope& scope = ScopeOf(group);
     if (std::exchange(_currentScope, &scope) != &scope) _currentMask = Combine(scope);
 
     const bool showsOutside = renderer.maskInteraction == MaskInteraction::Outside;
@@ -30,10 +30,13 @@ bool MaskSelector::Apply(const Renderer& renderer) {
     return true;
 }
 
-const MaskSelector::Scope& MaskSelector::ScopeOf(const Renderer& renderer) {
-    const SortingGroup* group = EnclosingGroup(&renderer.GetTransform(), _groups);
+const MaskSelector::Scope& MaskSelector::ScopeOf(const SortingGroup* group) {
+    if (_lastGroupScope && group == _lastGroup) return *_lastGroupScope;
+    _lastGroup = group;
     while (group && !_scopes.contains(group)) group = OuterGroup(*group, _groups);
-    return _scopes[group];
+    // The map's entries stay where they are as others are added.
+    _lastGroupScope = &_scopes[group];
+    return *_lastGroupScope;
 }
 
 std::optional<Mask> MaskSelector::Combine(Scope scope) {

@@ -17,13 +17,13 @@ public:
     MaskSelector(Batcher& batcher, std::span<SpriteMask* const> masks, const SortingGroupMap& groups,
                  std::unique_ptr<RenderTexture>& coverage);
 
-    /// False when nothing of the renderer can show.
-    bool Apply(const Renderer& renderer);
+    /// False when nothing of the renderer can show. `group` is the nearest sorting group on or above it.
+    bool Apply(const Renderer& renderer, const SortingGroup* group);
 
 private:
     using Scope = std::vector<const SpriteMask*>;
 
-    const Scope& ScopeOf(const Renderer& renderer);
+    const Scope& ScopeOf(const SortingGroup* group);
     std::optional<Mask> Combine(Scope scope);
     Mask Merge(const Scope& scope);
 
@@ -32,6 +32,9 @@ private:
     std::unique_ptr<RenderTexture>& _coverage;
     /// Masks in no group are under null.
     std::unordered_map<const SortingGroup*, Scope> _scopes;
+    /// Renderers come group by group, so the scope of the last group is asked for again and again.
+    const SortingGroup* _lastGroup = nullptr;
+    const Scope* _lastGroupScope = nullptr;
     const Scope* _currentScope = nullptr;
     std::optional<Mask> _currentMask;
 };

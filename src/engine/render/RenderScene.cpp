@@ -112,6 +112,9 @@ void RenderScene::DrawOverlay(Overlay* overlay, Batcher& batcher, const RenderTe
 }
 
 std::vector<Renderer*> RenderScene::Cull(const Camera& camera) {
+    // A camera that shows no layer (one that only clears behind the interface) sees nothing: there is no need to
+    // look at every renderer's object to find that out.
+    if (camera.cullingMask == LayerMask{}) return {};
     const Box shown = camera.VisibleBox();
     std::vector<Renderer*> visible;
     for (std::size_t i = 0, count = _renderers.size(); i < count; ++i) {
@@ -148,9 +151,9 @@ void RenderScene::DrawCamera(Camera& camera, Batcher* batcher, const RenderTextu
     if (camera.clears) batcher->Clear(ClearColor(camera));
 
     MaskSelector maskSelector(*batcher, masks, groups, _maskCoverage);
-    for (Renderer* renderer : SortForDrawing(visible, groups)) {
+    for (const auto& [renderer, group] : SortForDrawing(visible, groups)) {
         batcher->ResetState();
-        if (maskSelector.Apply(*renderer)) DrawRenderer(*renderer, *batcher);
+        if (maskSelector.Apply(*renderer, group)) DrawRenderer(*renderer, *batcher);
     }
     batcher->ResetState();
     camera.rendered();

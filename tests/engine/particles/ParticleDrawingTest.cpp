@@ -53,6 +53,27 @@ TEST_F(ParticleDrawingTest, AnIdleSystemSleepsOutOfSightUntilEmittedOrPlayed) {
     EXPECT_EQ(Graphics::Screenshot().Pixel(50, 50), kRed);
 }
 
+TEST_F(ParticleDrawingTest, APlayingSystemWithItsEmissionOffIsOutOfSightUntilItIsOn) {
+    ParticleSystem& system = Spawn(R"({"position": [50, 50], "components": {"ParticleSystem": {"looping": true,
+        "emissionEnabled": false, "rateOverTime": 600, "startSize": 10, "startSpeed": 0, "lifetime": 0.2,
+        "startColor": "#ff0000"}}})")
+                                 .RequireComponent<ParticleSystem>();
+    RunFrames(3);
+    EXPECT_TRUE(system.IsPlaying());
+    EXPECT_FALSE(system.IsVisible());
+
+    // Turned on by its field alone, it shows from its next frame on, and leaves again once its particles are gone.
+    system.emissionEnabled = true;
+    RunFrames();
+    EXPECT_TRUE(system.IsVisible());
+    EXPECT_EQ(Graphics::Screenshot().Pixel(50, 50), kRed);
+    system.emissionEnabled = false;
+    RunSeconds(0.3f);
+    EXPECT_EQ(system.ParticleCount(), 0);
+    EXPECT_FALSE(system.IsVisible());
+    EXPECT_EQ(Graphics::Screenshot().Pixel(50, 50), Color::Black());
+}
+
 TEST_F(ParticleDrawingTest, InACanvasItRunsWhilePausedIsStretchedAndIsDrawnOnlyThere) {
     Time::SetScale(0);
     SceneObject& canvas = Spawn(R"({"components": {"Canvas": {}}, "children": [{"name": "Effect", "components": {

@@ -1,7 +1,10 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include <fmt/core.h>
+
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SvgDocument.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "support/EngineTest.h"
@@ -76,6 +79,35 @@ TEST_F(ParticleSystemTest, EmitsFromTheVisiblePartOfASprite) {
     for (const Particle& particle : system.Particles()) covered.Encapsulate(particle.position);
     EXPECT_LT(Distance(covered.Min(), {9, 0}), 0.1f);
     EXPECT_LT(Distance(covered.Max(), {10, 1}), 0.1f);
+}
+
+TEST_F(ParticleSystemTest, SpritesOfDrawingsEachEmitFromTheirOwnVisiblePart) {
+    const auto drawing = [](std::string_view shape) {
+        return std::make_shared<Texture>(std::make_shared<SvgDocument>(
+            fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">{}</svg>)", shape)));
+    };
+    const auto left = drawing(R"(<rect x="0" y="0" width="50" height="100" fill="#fff"/>)");
+    const auto bottomRight = drawing(R"(<rect x="50" y="50" width="50" height="50" fill="#fff"/>)");
+    // Where 200 particles from a sprite of that part of the texture land, in the sprite's own units (0 to 1).
+    const auto covered = [&](const std::shared_ptr<Texture>& texture, Rect part) {
+        auto& renderer = Spawn("{}").AddComponent<SpriteRenderer>();
+        renderer.sprite = std::make_shared<Sprite>(texture, part, Vec2(0), part.width);
+        ParticleSystem& system = Make("");
+        system.EmitFromSprite(&renderer);
+        system.Emit(200);
+        Box box{system.Particles().at(0).position, {}};
+        for (const Particle& particle : system.Particles()) box.Encapsulate(particle.position);
+        return Rect::FromMinMax(box.Min(), box.Max());
+    };
+    const auto expectNear = [](Rect actual, Rect expected) {
+        EXPECT_LT(Distance(actual.Min(), expected.Min()), 0.1f) << actual.x << " " << actual.y;
+        EXPECT_LT(Distance(actual.Max(), expected.Max()), 0.1f) << actual.width << " " << actual.height;
+    };
+    expectNear(covered(left, {0, 0, 100, 100}), {0, 0, 0.5f, 1});
+    // Its left half alone is filled all over; the bottom half (texture y is up) only on the left.
+    expectNear(covered(left, {0, 0, 50, 100}), {0, 0, 1, 2});
+    expectNear(covered(left, {0, 0, 100, 50}), {0, 0, 0.5f, 0.5f});
+    expectNear(covered(bottomRight, {0, 0, 100, 100}), {0.5f, 0, 0.5f, 0.5f});
 }
 
 TEST_F(ParticleSystemTest, AnEffectWaitsForPlayAndEndsWithItsLastChild) {
