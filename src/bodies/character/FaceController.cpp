@@ -22,6 +22,16 @@ void BlindZone::Describe(TypeBuilder<BlindZone>& type) {
     type.Field("blindArea", &BlindZone::blindArea);
 }
 
+BlindZone::~BlindZone() {
+    if (_counted) --_liveCount;
+}
+
+// Counted from its creation, which only a zone in a scene has, until it is freed: a face's look-up finds it until then,
+// also after its end.
+void BlindZone::OnCreate() {
+    if (!std::exchange(_counted, true)) ++_liveCount;
+}
+
 void FaceController::Describe(TypeBuilder<FaceController>& type) {
     type.Field("idleSprite", &FaceController::idleSprite);
     type.Field("blinkSprite", &FaceController::blinkSprite);
@@ -48,6 +58,9 @@ void FaceController::OnDestroy() {
 }
 
 void FaceController::OnTriggerStay(Collider& other) {
+    // A head in a heap touches dozens of limbs a step, none of them a light; looking for a zone above each of them is
+    // the cost of this hook, and it is wasted while no zone exists.
+    if (BlindZone::LiveCount() == 0) return;
     if (!head || head->isZombie || !head->collider || !character) return;
     const BlindZone* zone = other.GetComponent<BlindZone>();
     if (!zone) zone = other.GetComponentInParent<BlindZone>();

@@ -20,7 +20,18 @@ public:
     Ref<Collider> lightPoint;
     Ref<Collider> blindArea;
 
+    ~BlindZone() override;
+
     static void Describe(TypeBuilder<BlindZone>& type);
+    /// How many zones have come to life in a scene and are not yet freed: while there are none, no face needs to look
+    /// for one among what it touches.
+    static int LiveCount() { return _liveCount; }
+
+private:
+    void OnCreate() override;
+
+    static inline int _liveCount = 0;
+    bool _counted = false;
 };
 
 /// Swaps the head's sprite to show the character's state, blinks, and shuts the eyes against a glare.

@@ -1,11 +1,29 @@
 #include "engine/scene/SceneObject.h"
 
+#include <limits>
+
 #include <fmt/core.h>
 
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Lifecycle.h"
 
 namespace yard {
+namespace {
+
+constexpr bool IsContactHook(Hook hook) {
+    return hook >= Hook::CollisionEnter && hook <= Hook::TriggerExit;
+}
+
+constexpr std::uint32_t kContactHooks = [] {
+    std::uint32_t bits = 0;
+    for (auto hook = static_cast<unsigned>(Hook::CollisionEnter); hook <= static_cast<unsigned>(Hook::TriggerExit);
+         ++hook) {
+        bits |= 1u << hook;
+    }
+    return bits;
+}();
+
+} // namespace
 
 SceneObject& SceneObject::Create(std::string name, Transform* parent) {
     SceneObject& object = Lifecycle::Get().NewObject(std::move(name), parent, &Scenes::Active());
@@ -105,7 +123,17 @@ bool SceneObject::Deliver(std::string_view message, const std::type_info* payloa
 std::uint32_t SceneObject::HandledHooks() const {
     if (!_handledHooksKnown) {
         _handledHooks = 0;
-        for (std::size_t i = 1; i < _components.size(); ++i) _handledHooks |= ~_components[i]->_unhandled;
+        _contactHandlerCount = 0;
+        for (std::size_t i = 1; i < _components.size(); ++i) {
+            const std::uint32_t handled = ~_components[i]->_unhandled;
+            _handledHooks |= handled;
+            if (!(handled & kContactHooks) || _contactHandlerCount == kTooManyContactHandlers) continue;
+            if (_contactHandlerCount == kMaxContactHandlers || i > std::numeric_limits<std::uint8_t>::max()) {
+                _contactHandlerCount = kTooManyContactHandlers;
+                continue;
+            }
+            _contactHandlers[_contactHandlerCount++] = static_cast<std::uint8_t>(i);
+        }
         _handledHooksKnown = true;
     }
     return _handledHooks;
@@ -118,12 +146,21 @@ bool SceneObject::Handles(Hook hook) const {
 template <class Call>
 void SceneObject::ForEachHandler(Hook hook, Call call) {
     if (!Handles(hook)) return;
-    for (std::size_t i = 1, count = _components.size(); i < count; ++i) {
+    const auto visit = [&](std::size_t i) {
         Component& component = *_components[i];
         if (component.Handles(hook) && component._created && !component._ended) {
             Lifecycle::Guard(component, [&] { call(component); });
         }
+    };
+    if (!IsContactHook(hook) || _contactHandlerCount == kTooManyContactHandlers) {
+        for (std::size_t i = 1, count = _components.size(); i < count; ++i) visit(i);
+        return;
     }
+    // A handler may add a component or learn that it leaves a hook alone, and so have the list taken anew: walk it as
+    // it was. Those left out of it handle no contact hook, and only the hooks sent to all are ever taken up again.
+    const std::array<std::uint8_t, kMaxContactHandlers> handlers = _contactHandlers;
+    const std::size_t count = _contactHandlerCount;
+    for (std::size_t k = 0; k < count && handlers[k] < _components.size(); ++k) visit(handlers[k]);
 }
 
 void SceneObject::Notify(Hook hook) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -171,6 +172,10 @@ private:
     /// none does costs no walk over them. Known again after a component comes, goes or turns out to leave one alone.
     std::uint32_t HandledHooks() const;
 
+    /// How many components `_contactHandlers` can name; an object with more walks all its components for contacts.
+    static constexpr std::size_t kMaxContactHandlers = 8;
+    static constexpr std::uint8_t kTooManyContactHandlers = kMaxContactHandlers + 1;
+
     // What sending and culling read comes first.
     int _layer = 0;
     mutable std::uint32_t _handledHooks = 0;
@@ -180,6 +185,11 @@ private:
     bool _activeInHierarchy = false;
     bool _doomed = false;
     bool _ended = false;
+    /// Known with `_handledHooks`: where in `_components` lie, in their order, those that may handle a contact or
+    /// trigger hook. A limb has a dozen components and two or three of these, and hears of each contact it stays in
+    /// every step.
+    mutable std::uint8_t _contactHandlerCount = 0;
+    mutable std::array<std::uint8_t, kMaxContactHandlers> _contactHandlers{};
     Transform* _transform = nullptr;
     Scene* _scene = nullptr;
     std::vector<std::unique_ptr<Component>> _components;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/physics/Collision.h"
 #include "engine/scene/Lifecycle.h"
 #include "support/EngineTest.h"
 
@@ -267,6 +268,45 @@ TEST_F(LifecycleTest, AnObjectThatLearntNoneHandlesAHookHearsItOnceAHandlerComes
     RunFrames();
     object.SetLayer(3);
     EXPECT_EQ(heard, 1);
+}
+
+/// Notes that it heard of a contact, and may add a component to its object then.
+class ContactLogger final : public Component {
+public:
+    std::string name;
+    bool addsAnother = false;
+
+private:
+    void OnCollisionStay(const Collision&) override {
+        calls.push_back(name);
+        if (std::exchange(addsAnother, false)) Owner().AddComponent<ContactLogger>().name = "added";
+    }
+};
+
+TEST_F(LifecycleTest, ContactsReachTheirHandlersInOrderWhileTheWalkAddsAndLearns) {
+    SceneObject& few = SceneObject::Create("Few");
+    few.AddComponent<Probe>(); // Learns during the first walk that it leaves the hook alone.
+    few.AddComponent<ContactLogger>().name = "first";
+    few.AddComponent<FocusCounter>();
+    auto& adder = few.AddComponent<ContactLogger>();
+    adder.name = "adder";
+    adder.addsAnother = true;
+    few.AddComponent<ContactLogger>().name = "last";
+    TakeCalls();
+    few.Notify(Hook::CollisionStay, Collision{});
+    EXPECT_THAT(TakeCalls(), ElementsAre("first", "adder", "last"));
+    few.Notify(Hook::CollisionStay, Collision{});
+    EXPECT_THAT(TakeCalls(), ElementsAre("first", "adder", "last", "added"));
+
+    // More handlers than an object keeps track of are all reached.
+    SceneObject& many = SceneObject::Create("Many");
+    std::vector<std::string> expected;
+    for (int i = 0; i < 12; ++i) {
+        expected.push_back("handler" + std::to_string(i));
+        many.AddComponent<ContactLogger>().name = expected.back();
+    }
+    many.Notify(Hook::CollisionStay, Collision{});
+    EXPECT_THAT(TakeCalls(), ::testing::ElementsAreArray(expected));
 }
 
 /// Counts its frames, and rests or resumes when told.
