@@ -404,6 +404,9 @@ bool Jointed(b2Body& a, const b2Body& b) {
 }
 
 int StartingOverlaps() {
+    // What was just spawned and placed may still wait in the world's queue of changes, which the next step applies
+    // first: the solver's bodies are read once they stand where the step will find them.
+    PhysicsWorld::Current().Sync();
     b2World& world = PhysicsWorld::Current().Solver();
     struct Query final : b2QueryCallback {
         b2Fixture* fixture = nullptr;
