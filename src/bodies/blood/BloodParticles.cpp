@@ -115,8 +115,8 @@ void BloodParticles::DryUp() {
 }
 
 void BloodParticles::SetEmission(bool on) {
-    if (_bloodParticleSystem) _bloodParticleSystem->emissionEnabled = on;
-    if (bloodTrailParticleSystem) bloodTrailParticleSystem->emissionEnabled = on;
+    if (_bloodParticleSystem) _bloodParticleSystem->SetEmission(on);
+    if (bloodTrailParticleSystem) bloodTrailParticleSystem->SetEmission(on);
 }
 
 void BloodSprayParticles::Describe(TypeBuilder<BloodSprayParticles>& type) {

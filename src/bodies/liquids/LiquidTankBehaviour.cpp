@@ -118,7 +118,7 @@ void LiquidTankBehaviour::Pour() {
         }
         if (bloodDrainParticles && bloodDrainParticles->IsPlaying()) bloodDrainParticles->Stop();
         if (physicalParticles) physicalParticles->spawningChance = 0;
-        if (waterPuffParticles) waterPuffParticles->emissionEnabled = flowing;
+        if (waterPuffParticles) waterPuffParticles->SetEmission(flowing);
         return;
     }
     const float speed = ScaledLiquidAmount() * kStreamSpeed;

@@ -21,6 +21,57 @@ struct ParticleSeeds {
 
 } // namespace
 
+/// The silent systems at rest, each with its own copy of the time in its cycle. Such a system would only count that
+/// time on in its late frame; this counts it on for all of them in one short walk after the late frames, in the same
+/// steps as ParticleSystem::RunCycle, so that a system woken later takes its cycle up exactly where running every late
+/// frame would have left it. The loop's length is taken as the system rests: nothing changes a playing system's.
+class SilentSystems {
+public:
+    SilentSystems() { Engine::On(Phase::AfterLateFrame) += {this, &SilentSystems::CountOn}; }
+
+    void Add(ParticleSystem& system) {
+        system._silentSlot = static_cast<int>(_entries.size());
+        _entries.push_back({&system, system._time, system.LoopLength(), Time::FrameCount(), system.unscaledTime});
+    }
+
+    void Remove(ParticleSystem& system) {
+        const auto slot = static_cast<std::size_t>(std::exchange(system._silentSlot, -1));
+        const Entry& entry = _entries[slot];
+        system._time = entry.time;
+        // Each late frame with time passing would have set the velocity from a travel of nothing.
+        if (entry.counted) system._velocity = Vec2(0);
+        if (slot + 1 < _entries.size()) {
+            _entries[slot] = _entries.back();
+            _entries[slot].system->_silentSlot = static_cast<int>(slot);
+        }
+        _entries.pop_back();
+    }
+
+private:
+    struct Entry {
+        ParticleSystem* system;
+        float time;
+        float loop;
+        /// The frame whose late frame the system still ran itself.
+        int restFrame;
+        bool unscaled;
+        bool counted = false;
+    };
+
+    void CountOn() {
+        const int frame = Time::FrameCount();
+        for (Entry& entry : _entries) {
+            const float seconds = entry.unscaled ? Time::UnscaledDelta() : Time::Delta();
+            if (entry.restFrame == frame || seconds <= 0) continue;
+            entry.counted = true;
+            entry.time += seconds;
+            if (entry.time > 0) entry.time = Repeat(entry.time, entry.loop);
+        }
+    }
+
+    std::vector<Entry> _entries;
+};
+
 void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
     type.Base<Renderer>();
     type.Base<ParticleSettings>();
@@ -42,7 +93,11 @@ void ParticleSystem::Play(bool withChildren) {
 }
 
 void ParticleSystem::Stop(bool withChildren) {
-    ForEachSystem(withChildren, [](ParticleSystem& system) { system._playing = false; });
+    ForEachSystem(withChildren, [](ParticleSystem& system) {
+        // Stopped and without particles, it sleeps on as an idle system.
+        system.EndSilentRest();
+        system._playing = false;
+    });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
@@ -53,6 +108,14 @@ void ParticleSystem::Emit(int count) {
     Wake();
     _endPending = true;
     Spawn(count, 0, Vec2(0));
+}
+
+void ParticleSystem::SetEmission(bool on) {
+    emissionEnabled = on;
+    if (!on || _silentSlot < 0) return;
+    EndSilentRest();
+    // The late frame puts it back into the cameras' list, as it would have for a system that stayed awake.
+    Lifecycle::Get().Resume(*this, Hook::LateFrame);
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
@@ -88,6 +151,7 @@ bool ParticleSystem::PlaysOnEnable() const {
 
 void ParticleSystem::OnDisable() {
     Renderer::OnDisable();
+    EndSilentRest();
     _playing = false;
     _endPending = false;
     _lastPosition.reset();
@@ -95,7 +159,14 @@ void ParticleSystem::OnDisable() {
     _cloud.Clear();
 }
 
+void ParticleSystem::OnDestroy() {
+    EndSilentRest();
+}
+
 void ParticleSystem::OnLateFrame() {
+    // The walk may list a resting system again when its object learns which hooks it handles; it then counts its own
+    // time from here.
+    EndSilentRest();
     if (std::exchange(_prewarmPending, false)) {
         for (int step = 0; step < kPrewarmSteps; ++step) Advance(lifetime.Upper() / kPrewarmSteps);
     }
@@ -103,14 +174,16 @@ void ParticleSystem::OnLateFrame() {
     if (_endPending && endAction != ParticleEndAction::None && !IsAlive()) RunEndAction();
     if (IsIdle()) {
         Sleep();
+    } else if (CanRestSilent()) {
+        RestSilent();
     } else if (IsSilent() != IsDormant()) {
         SetDormant(IsSilent());
     }
 }
 
 bool ParticleSystem::IsSilent() const {
-    // Emission is turned back on by setting the field, so this is asked again each late frame, before the cameras
-    // look; Emit wakes the system at once.
+    // A silent system that stays awake is asked again each late frame, before the cameras look; Emit wakes the system
+    // at once.
     return !emissionEnabled && ParticleCount() == 0;
 }
 
@@ -120,12 +193,29 @@ bool ParticleSystem::IsIdle() const {
            inheritVelocity == 0 && rateOverDistance == 0;
 }
 
+bool ParticleSystem::CanRestSilent() const {
+    // A loop goes on until it is stopped, so resting changes nothing that others ask of it (IsPlaying, IsAlive) and
+    // no end action falls due. One that follows its travel must keep track of it.
+    return IsSilent() && _playing && looping && !_prewarmPending && inheritVelocity == 0 && rateOverDistance == 0;
+}
+
+void ParticleSystem::RestSilent() {
+    Lifecycle::Rest(*this, Hook::LateFrame);
+    if (!IsDormant()) SetDormant(true);
+    PerRun<SilentSystems>().Add(*this);
+}
+
+void ParticleSystem::EndSilentRest() {
+    if (_silentSlot >= 0) PerRun<SilentSystems>().Remove(*this);
+}
+
 void ParticleSystem::Sleep() {
     Lifecycle::Rest(*this, Hook::LateFrame);
     SetDormant(true);
 }
 
 void ParticleSystem::Wake() {
+    EndSilentRest();
     Lifecycle::Get().Resume(*this, Hook::LateFrame);
     if (IsDormant()) SetDormant(false);
 }

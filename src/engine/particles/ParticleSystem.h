@@ -22,7 +22,9 @@ class SpriteRenderer;
 /// many idle effects on a crowd cost nothing. A sleeping system that follows its travel (by distance or inherited
 /// velocity) would lose track of it, so such a system stays awake. A system that plays with its emission off and has no
 /// particles (a wound's spurt while it does not bleed) keeps its cycle going but leaves the cameras' list in the same
-/// way, until its emission is on again or it emits.
+/// way, until its emission is on again or it emits. If it loops and does not follow its travel, it also leaves the
+/// late-frame walk meanwhile, and only its cycle's clock is counted on; SetEmission is what wakes it, so emission is
+/// switched with it and not by writing the field.
 class ParticleSystem final : public Renderer, public ParticleSettings {
 public:
     /// For ParticleShape::Sprite. While there is none, the system emits from a point.
@@ -38,6 +40,8 @@ public:
     void Clear(bool withChildren = true);
     /// Adds particles at once, also when stopped or with emission off.
     void Emit(int count);
+    /// Turns emission by rate and bursts on or off.
+    void SetEmission(bool on);
 
     /// From Play until Stop or the end of the cycle.
     bool IsPlaying() const { return _playing; }
@@ -55,10 +59,12 @@ public:
 
 private:
     friend class CanvasParticles;
+    friend class SilentSystems;
 
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnLateFrame() override;
 
     void ForEachSystem(bool withChildren, FunctionRef<void(ParticleSystem&)> visit);
@@ -67,7 +73,15 @@ private:
     bool IsSilent() const;
     void Sleep();
     void Wake();
+    /// Playing, silent, looping and not following its travel: nothing but the time in its cycle changes from frame to
+    /// frame, so it can rest while SilentSystems counts that on.
+    bool CanRestSilent() const;
+    void RestSilent();
+    /// Takes the time counted while at rest back, and leaves the list of silent systems.
+    void EndSilentRest();
     void Advance(float seconds);
+    /// Of a looping cycle.
+    float LoopLength() const;
     void RunCycle(float seconds, Vec2 travel);
     int BurstsBetween(float from, float to);
     void Spawn(int count, float overSeconds, Vec2 travel);
@@ -93,6 +107,8 @@ private:
     bool _prewarmPending = false;
     bool _endPending = false;
     bool _inCanvas = false;
+    /// Its place among the silent systems at rest, or -1.
+    int _silentSlot = -1;
 };
 
 } // namespace yard

@@ -19,6 +19,10 @@ Vec2 PointOn(const SpriteRenderer& renderer, RandomStream& random) {
 
 } // namespace
 
+float ParticleSystem::LoopLength() const {
+    return std::max(duration, kShortestLoopSeconds);
+}
+
 void ParticleSystem::RunCycle(float seconds, Vec2 travel) {
     const float from = _time;
     _time += seconds;
@@ -35,7 +39,7 @@ void ParticleSystem::RunCycle(float seconds, Vec2 travel) {
     }
 
     if (looping) {
-        _time = Repeat(_time, std::max(duration, kShortestLoopSeconds));
+        _time = Repeat(_time, LoopLength());
     } else if (_time > duration) {
         _playing = false;
     }
@@ -43,7 +47,7 @@ void ParticleSystem::RunCycle(float seconds, Vec2 travel) {
 
 /// How many particles the bursts from `from` up to, but not at, `to` give. A loop's `to` may lie cycles ahead.
 int ParticleSystem::BurstsBetween(float from, float to) {
-    const float cycle = looping ? std::max(duration, kShortestLoopSeconds) : kInfinity;
+    const float cycle = looping ? LoopLength() : kInfinity;
     float count = 0;
     for (const ParticleBurst& burst : bursts) {
         for (float time = burst.time; time < to; time += cycle) {

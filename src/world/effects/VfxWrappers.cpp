@@ -106,7 +106,7 @@ void FireVfxWrapper::SetIntensity(float intensity) {
 }
 
 void FireVfxWrapper::SetEmission(bool on) {
-    const auto emit = [on](auto&, ParticleSystem& particles) { particles.emissionEnabled = on; };
+    const auto emit = [on](auto&, ParticleSystem& particles) { particles.SetEmission(on); };
     ForEachSystem(mainParticles, emit);
     ForEachSystem(trailParticles, emit);
 }
@@ -134,7 +134,7 @@ void ChargedVfxWrapper::SetSortingOrder(const SpriteRenderer& sprite) {
 }
 
 void ChargedVfxWrapper::SetEmission(bool on) {
-    ForEachSystem(mainParticles, [on](auto&, ParticleSystem& particles) { particles.emissionEnabled = on; });
+    ForEachSystem(mainParticles, [on](auto&, ParticleSystem& particles) { particles.SetEmission(on); });
 }
 
 } // namespace yard

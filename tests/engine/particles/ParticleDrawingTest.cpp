@@ -62,12 +62,12 @@ TEST_F(ParticleDrawingTest, APlayingSystemWithItsEmissionOffIsOutOfSightUntilItI
     EXPECT_TRUE(system.IsPlaying());
     EXPECT_FALSE(system.IsVisible());
 
-    // Turned on by its field alone, it shows from its next frame on, and leaves again once its particles are gone.
-    system.emissionEnabled = true;
+    // Turned on, it shows from its next frame on, and leaves again once its particles are gone.
+    system.SetEmission(true);
     RunFrames();
     EXPECT_TRUE(system.IsVisible());
     EXPECT_EQ(Graphics::Screenshot().Pixel(50, 50), kRed);
-    system.emissionEnabled = false;
+    system.SetEmission(false);
     RunSeconds(0.3f);
     EXPECT_EQ(system.ParticleCount(), 0);
     EXPECT_FALSE(system.IsVisible());

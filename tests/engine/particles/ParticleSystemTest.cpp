@@ -125,6 +125,22 @@ TEST_F(ParticleSystemTest, AnEffectWaitsForPlayAndEndsWithItsLastChild) {
     EXPECT_FALSE(effect);
 }
 
+TEST_F(ParticleSystemTest, ASilentLoopTakesItsCycleUpWhereItWouldHaveBeen) {
+    // The second follows its travel (though it stands still), so it never rests while silent.
+    const char* fields = R"("looping": true, "duration": 0.7, "bursts": [[0.35, 1]], "lifetime": 9,
+        "emissionEnabled": false)";
+    ParticleSystem& resting = Make(fields);
+    ParticleSystem& awake = Make(std::string(fields) + R"(, "rateOverDistance": 1e-9)");
+    RunSeconds(2.3f);
+    ASSERT_EQ(resting.ParticleCount(), 0);
+    for (ParticleSystem* system : {&resting, &awake}) system->SetEmission(true);
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames(1);
+        ASSERT_EQ(resting.ParticleCount(), awake.ParticleCount()) << frame;
+    }
+    EXPECT_GT(resting.ParticleCount(), 2);
+}
+
 TEST_F(ParticleSystemTest, LeavesTheSimulationsRandomNumbersAlone) {
     RandomStream before = Random::Stream();
     Make(R"("rateOverTime": 100, "shape": "Circle", "startSpeed": [1, 2])");
