@@ -172,9 +172,19 @@ private:
     /// none does costs no walk over them. Known again after a component comes, goes or turns out to leave one alone.
     std::uint32_t HandledHooks() const;
 
-    /// How many components `_contactHandlers` can name; an object with more walks all its components for contacts.
-    static constexpr std::size_t kMaxContactHandlers = 8;
-    static constexpr std::uint8_t kTooManyContactHandlers = kMaxContactHandlers + 1;
+    /// Where in `_components` lie, in their order, those that may handle some hook of a group. It names up to eight;
+    /// an object with more walks all its components for the group's hooks.
+    struct HandlerList {
+        static constexpr std::size_t kMax = 8;
+        static constexpr std::uint8_t kTooMany = kMax + 1;
+
+        std::uint8_t count = 0;
+        std::array<std::uint8_t, kMax> at{};
+
+        void Add(std::size_t index);
+    };
+    /// The list, if any, that names the components handling the hook.
+    const HandlerList* HandlersOf(Hook hook) const;
 
     // What sending and culling read comes first.
     int _layer = 0;
@@ -185,11 +195,11 @@ private:
     bool _activeInHierarchy = false;
     bool _doomed = false;
     bool _ended = false;
-    /// Known with `_handledHooks`: where in `_components` lie, in their order, those that may handle a contact or
-    /// trigger hook. A limb has a dozen components and two or three of these, and hears of each contact it stays in
-    /// every step.
-    mutable std::uint8_t _contactHandlerCount = 0;
-    mutable std::array<std::uint8_t, kMaxContactHandlers> _contactHandlers{};
+    /// Known with `_handledHooks`: the handlers of contact and trigger hooks, and of the drawing notice. A limb has a
+    /// dozen components and two or three of each; it hears of each contact it stays in every step and, while seen, is
+    /// told of its drawing every frame.
+    mutable HandlerList _contactHandlers;
+    mutable HandlerList _drawHandlers;
     Transform* _transform = nullptr;
     Scene* _scene = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
