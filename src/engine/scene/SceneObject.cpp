@@ -33,7 +33,11 @@ SceneObject& SceneObject::Create(std::string name, Transform* parent) {
     return object;
 }
 
-SceneObject::~SceneObject() = default;
+std::size_t SceneObject::_doomedCount = 0;
+
+SceneObject::~SceneObject() {
+    if (_doomed) --_doomedCount;
+}
 
 std::string SceneObject::Path() const {
     const Transform* parent = _transform->Parent();
@@ -60,8 +64,11 @@ std::string SceneObject::TemplateSource() const {
     return {};
 }
 
-bool SceneObject::IsPendingDestroy() const {
-    return _doomed || (_transform->Parent() && _transform->Parent()->Owner().IsPendingDestroy());
+bool SceneObject::IsInDoomedTree() const {
+    for (const SceneObject* at = this;; at = &at->_transform->Parent()->Owner()) {
+        if (at->_doomed) return true;
+        if (!at->_transform->Parent()) return false;
+    }
 }
 
 Component& SceneObject::AddComponent(const TypeInfo& type) {

@@ -56,7 +56,8 @@ public:
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
-    bool IsPendingDestroy() const;
+    /// Destroy has been called on it or on an ancestor.
+    bool IsPendingDestroy() const { return _doomedCount != 0 && IsInDoomedTree(); }
 
     Transform& GetTransform() const { return *_transform; }
     /// Null for a template.
@@ -166,6 +167,7 @@ private:
     template <class Call>
     void ForEachHandler(Hook hook, Call call);
     bool Deliver(std::string_view message, const std::type_info* payloadType, const void* payload, bool toChildren);
+    bool IsInDoomedTree() const;
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
     /// The hooks that some component other than the transform may handle, so that telling the object of one that
@@ -185,6 +187,11 @@ private:
     };
     /// The list, if any, that names the components handling the hook.
     const HandlerList* HandlersOf(Hook hook) const;
+
+    /// How many doomed objects there are, so that asking whether something awaits destruction walks up its tree only
+    /// while something does: mostly nothing is doomed, and limbs ask every step. Raised by dooming, lowered as a doomed
+    /// object is freed.
+    static std::size_t _doomedCount;
 
     // What sending and culling read comes first.
     int _layer = 0;

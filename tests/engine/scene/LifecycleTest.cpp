@@ -81,6 +81,29 @@ TEST_F(LifecycleTest, DestroyedObjectsKeepTheirIdentityAsKeys) {
     EXPECT_EQ(values.at(second), 2);
 }
 
+TEST_F(LifecycleTest, AnObjectAwaitsDestructionWhileItOrAnAncestorIsDoomed) {
+    SceneObject& early = SceneObject::Create("early");
+    SceneObject& root = SceneObject::Create("root");
+    SceneObject& parent = SceneObject::Create("parent", &root.GetTransform());
+    SceneObject& child = SceneObject::Create("child", &parent.GetTransform());
+    SceneObject& leaver = SceneObject::Create("leaver", &parent.GetTransform());
+    Destroy(early);
+    Destroy(early);
+    EXPECT_TRUE(early.IsPendingDestroy());
+    EXPECT_FALSE(child.IsPendingDestroy());
+    RunFrames();
+
+    // What was doomed and freed before leaves no trace on what is doomed later, nor on its subtree.
+    EXPECT_FALSE(child.IsPendingDestroy());
+    Destroy(parent);
+    EXPECT_TRUE(parent.IsPendingDestroy());
+    EXPECT_TRUE(child.IsPendingDestroy());
+    EXPECT_TRUE(leaver.IsPendingDestroy());
+    EXPECT_FALSE(root.IsPendingDestroy());
+    leaver.GetTransform().SetParent(nullptr);
+    EXPECT_FALSE(leaver.IsPendingDestroy());
+}
+
 TEST_F(LifecycleTest, HooksMayDestroyReparentAndSpawnWhileATreeEnds) {
     Probe& parent = MakeProbe("parent");
     Probe& child = MakeProbe("child", &parent.GetTransform());
