@@ -4,7 +4,9 @@ namespace yard {
 
 void Lifecycle::Doom(SceneObject& object) {
     if (object.IsTemplate()) return Log::Error("The template {} cannot be destroyed", object.Path());
-    if (!std::exchange(object._doomed, true)) _doomedObjects.emplace_back(object);
+    if (std::exchange(object._doomed, true)) return;
+    ++SceneObject::_doomedCount;
+    _doomedObjects.emplace_back(object);
 }
 
 void Lifecycle::Doom(Component& component) {

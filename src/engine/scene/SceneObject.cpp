@@ -14,6 +14,8 @@ constexpr bool IsContactHook(Hook hook) {
     return hook >= Hook::CollisionEnter && hook <= Hook::TriggerExit;
 }
 
+constexpr std::uint32_t kWillDrawHook = 1u << static_cast<unsigned>(Hook::WillDraw);
+
 constexpr std::uint32_t kContactHooks = [] {
     std::uint32_t bits = 0;
     for (auto hook = static_cast<unsigned>(Hook::CollisionEnter); hook <= static_cast<unsigned>(Hook::TriggerExit);
@@ -31,7 +33,11 @@ SceneObject& SceneObject::Create(std::string name, Transform* parent) {
     return object;
 }
 
-SceneObject::~SceneObject() = default;
+std::size_t SceneObject::_doomedCount = 0;
+
+SceneObject::~SceneObject() {
+    if (_doomed) --_doomedCount;
+}
 
 std::string SceneObject::Path() const {
     const Transform* parent = _transform->Parent();
@@ -58,8 +64,11 @@ std::string SceneObject::TemplateSource() const {
     return {};
 }
 
-bool SceneObject::IsPendingDestroy() const {
-    return _doomed || (_transform->Parent() && _transform->Parent()->Owner().IsPendingDestroy());
+bool SceneObject::IsInDoomedTree() const {
+    for (const SceneObject* at = this;; at = &at->_transform->Parent()->Owner()) {
+        if (at->_doomed) return true;
+        if (!at->_transform->Parent()) return false;
+    }
 }
 
 Component& SceneObject::AddComponent(const TypeInfo& type) {
@@ -120,19 +129,25 @@ bool SceneObject::Deliver(std::string_view message, const std::type_info* payloa
     return received;
 }
 
+void SceneObject::HandlerList::Add(std::size_t index) {
+    if (count == kTooMany) return;
+    if (count == kMax || index > std::numeric_limits<std::uint8_t>::max()) {
+        count = kTooMany;
+        return;
+    }
+    at[count++] = static_cast<std::uint8_t>(index);
+}
+
 std::uint32_t SceneObject::HandledHooks() const {
     if (!_handledHooksKnown) {
         _handledHooks = 0;
-        _contactHandlerCount = 0;
+        _contactHandlers.count = 0;
+        _drawHandlers.count = 0;
         for (std::size_t i = 1; i < _components.size(); ++i) {
             const std::uint32_t handled = ~_components[i]->_unhandled;
             _handledHooks |= handled;
-            if (!(handled & kContactHooks) || _contactHandlerCount == kTooManyContactHandlers) continue;
-            if (_contactHandlerCount == kMaxContactHandlers || i > std::numeric_limits<std::uint8_t>::max()) {
-                _contactHandlerCount = kTooManyContactHandlers;
-                continue;
-            }
-            _contactHandlers[_contactHandlerCount++] = static_cast<std::uint8_t>(i);
+            if (handled & kContactHooks) _contactHandlers.Add(i);
+            if (handled & kWillDrawHook) _drawHandlers.Add(i);
         }
         _handledHooksKnown = true;
     }
@@ -141,6 +156,13 @@ std::uint32_t SceneObject::HandledHooks() const {
 
 bool SceneObject::Handles(Hook hook) const {
     return HandledHooks() & Component::Bit(hook);
+}
+
+const SceneObject::HandlerList* SceneObject::HandlersOf(Hook hook) const {
+    const HandlerList* list = IsContactHook(hook)      ? &_contactHandlers
+                              : hook == Hook::WillDraw ? &_drawHandlers
+                                                       : nullptr;
+    return list && list->count != HandlerList::kTooMany ? list : nullptr;
 }
 
 template <class Call>
@@ -152,15 +174,15 @@ void SceneObject::ForEachHandler(Hook hook, Call call) {
             Lifecycle::Guard(component, [&] { call(component); });
         }
     };
-    if (!IsContactHook(hook) || _contactHandlerCount == kTooManyContactHandlers) {
+    const HandlerList* listed = HandlersOf(hook);
+    if (!listed) {
         for (std::size_t i = 1, count = _components.size(); i < count; ++i) visit(i);
         return;
     }
     // A handler may add a component or learn that it leaves a hook alone, and so have the list taken anew: walk it as
-    // it was. Those left out of it handle no contact hook, and only the hooks sent to all are ever taken up again.
-    const std::array<std::uint8_t, kMaxContactHandlers> handlers = _contactHandlers;
-    const std::size_t count = _contactHandlerCount;
-    for (std::size_t k = 0; k < count && handlers[k] < _components.size(); ++k) visit(handlers[k]);
+    // it was. Those left out of it handle none of its hooks, and only the hooks sent to all are ever taken up again.
+    const HandlerList handlers = *listed;
+    for (std::size_t k = 0; k < handlers.count && handlers.at[k] < _components.size(); ++k) visit(handlers.at[k]);
 }
 
 void SceneObject::Notify(Hook hook) {

@@ -56,7 +56,8 @@ public:
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
-    bool IsPendingDestroy() const;
+    /// Destroy has been called on it or on an ancestor.
+    bool IsPendingDestroy() const { return _doomedCount != 0 && IsInDoomedTree(); }
 
     Transform& GetTransform() const { return *_transform; }
     /// Null for a template.
@@ -166,15 +167,31 @@ private:
     template <class Call>
     void ForEachHandler(Hook hook, Call call);
     bool Deliver(std::string_view message, const std::type_info* payloadType, const void* payload, bool toChildren);
+    bool IsInDoomedTree() const;
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
     /// The hooks that some component other than the transform may handle, so that telling the object of one that
     /// none does costs no walk over them. Known again after a component comes, goes or turns out to leave one alone.
     std::uint32_t HandledHooks() const;
 
-    /// How many components `_contactHandlers` can name; an object with more walks all its components for contacts.
-    static constexpr std::size_t kMaxContactHandlers = 8;
-    static constexpr std::uint8_t kTooManyContactHandlers = kMaxContactHandlers + 1;
+    /// Where in `_components` lie, in their order, those that may handle some hook of a group. It names up to eight;
+    /// an object with more walks all its components for the group's hooks.
+    struct HandlerList {
+        static constexpr std::size_t kMax = 8;
+        static constexpr std::uint8_t kTooMany = kMax + 1;
+
+        std::uint8_t count = 0;
+        std::array<std::uint8_t, kMax> at{};
+
+        void Add(std::size_t index);
+    };
+    /// The list, if any, that names the components handling the hook.
+    const HandlerList* HandlersOf(Hook hook) const;
+
+    /// How many doomed objects there are, so that asking whether something awaits destruction walks up its tree only
+    /// while something does: mostly nothing is doomed, and limbs ask every step. Raised by dooming, lowered as a doomed
+    /// object is freed.
+    static std::size_t _doomedCount;
 
     // What sending and culling read comes first.
     int _layer = 0;
@@ -185,11 +202,11 @@ private:
     bool _activeInHierarchy = false;
     bool _doomed = false;
     bool _ended = false;
-    /// Known with `_handledHooks`: where in `_components` lie, in their order, those that may handle a contact or
-    /// trigger hook. A limb has a dozen components and two or three of these, and hears of each contact it stays in
-    /// every step.
-    mutable std::uint8_t _contactHandlerCount = 0;
-    mutable std::array<std::uint8_t, kMaxContactHandlers> _contactHandlers{};
+    /// Known with `_handledHooks`: the handlers of contact and trigger hooks, and of the drawing notice. A limb has a
+    /// dozen components and two or three of each; it hears of each contact it stays in every step and, while seen, is
+    /// told of its drawing every frame.
+    mutable HandlerList _contactHandlers;
+    mutable HandlerList _drawHandlers;
     Transform* _transform = nullptr;
     Scene* _scene = nullptr;
     std::vector<std::unique_ptr<Component>> _components;

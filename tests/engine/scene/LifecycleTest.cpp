@@ -81,6 +81,29 @@ TEST_F(LifecycleTest, DestroyedObjectsKeepTheirIdentityAsKeys) {
     EXPECT_EQ(values.at(second), 2);
 }
 
+TEST_F(LifecycleTest, AnObjectAwaitsDestructionWhileItOrAnAncestorIsDoomed) {
+    SceneObject& early = SceneObject::Create("early");
+    SceneObject& root = SceneObject::Create("root");
+    SceneObject& parent = SceneObject::Create("parent", &root.GetTransform());
+    SceneObject& child = SceneObject::Create("child", &parent.GetTransform());
+    SceneObject& leaver = SceneObject::Create("leaver", &parent.GetTransform());
+    Destroy(early);
+    Destroy(early);
+    EXPECT_TRUE(early.IsPendingDestroy());
+    EXPECT_FALSE(child.IsPendingDestroy());
+    RunFrames();
+
+    // What was doomed and freed before leaves no trace on what is doomed later, nor on its subtree.
+    EXPECT_FALSE(child.IsPendingDestroy());
+    Destroy(parent);
+    EXPECT_TRUE(parent.IsPendingDestroy());
+    EXPECT_TRUE(child.IsPendingDestroy());
+    EXPECT_TRUE(leaver.IsPendingDestroy());
+    EXPECT_FALSE(root.IsPendingDestroy());
+    leaver.GetTransform().SetParent(nullptr);
+    EXPECT_FALSE(leaver.IsPendingDestroy());
+}
+
 TEST_F(LifecycleTest, HooksMayDestroyReparentAndSpawnWhileATreeEnds) {
     Probe& parent = MakeProbe("parent");
     Probe& child = MakeProbe("child", &parent.GetTransform());
@@ -270,43 +293,51 @@ TEST_F(LifecycleTest, AnObjectThatLearntNoneHandlesAHookHearsItOnceAHandlerComes
     EXPECT_EQ(heard, 1);
 }
 
-/// Notes that it heard of a contact, and may add a component to its object then.
+/// Notes that it heard of a contact or of its drawing, and may add a component to its object then.
 class ContactLogger final : public Component {
 public:
     std::string name;
     bool addsAnother = false;
 
 private:
-    void OnCollisionStay(const Collision&) override {
+    void OnCollisionStay(const Collision&) override { Heard(); }
+    void OnWillDraw() override { Heard(); }
+    void Heard() {
         calls.push_back(name);
         if (std::exchange(addsAnother, false)) Owner().AddComponent<ContactLogger>().name = "added";
     }
 };
 
-TEST_F(LifecycleTest, ContactsReachTheirHandlersInOrderWhileTheWalkAddsAndLearns) {
-    SceneObject& few = SceneObject::Create("Few");
-    few.AddComponent<Probe>(); // Learns during the first walk that it leaves the hook alone.
-    few.AddComponent<ContactLogger>().name = "first";
-    few.AddComponent<FocusCounter>();
-    auto& adder = few.AddComponent<ContactLogger>();
-    adder.name = "adder";
-    adder.addsAnother = true;
-    few.AddComponent<ContactLogger>().name = "last";
-    TakeCalls();
-    few.Notify(Hook::CollisionStay, Collision{});
-    EXPECT_THAT(TakeCalls(), ElementsAre("first", "adder", "last"));
-    few.Notify(Hook::CollisionStay, Collision{});
-    EXPECT_THAT(TakeCalls(), ElementsAre("first", "adder", "last", "added"));
+TEST_F(LifecycleTest, ContactsAndDrawingReachTheirHandlersInOrderWhileTheWalkAddsAndLearns) {
+    for (const Hook hook : {Hook::CollisionStay, Hook::WillDraw}) {
+        SCOPED_TRACE(static_cast<int>(hook));
+        const auto notify = [hook](SceneObject& object) {
+            hook == Hook::WillDraw ? object.Notify(hook) : object.Notify(hook, Collision{});
+        };
+        SceneObject& few = SceneObject::Create("Few");
+        few.AddComponent<Probe>(); // Learns during the first walk that it leaves the hook alone.
+        few.AddComponent<ContactLogger>().name = "first";
+        few.AddComponent<FocusCounter>();
+        auto& adder = few.AddComponent<ContactLogger>();
+        adder.name = "adder";
+        adder.addsAnother = true;
+        few.AddComponent<ContactLogger>().name = "last";
+        TakeCalls();
+        notify(few);
+        EXPECT_THAT(TakeCalls(), ElementsAre("first", "adder", "last"));
+        notify(few);
+        EXPECT_THAT(TakeCalls(), ElementsAre("first", "adder", "last", "added"));
 
-    // More handlers than an object keeps track of are all reached.
-    SceneObject& many = SceneObject::Create("Many");
-    std::vector<std::string> expected;
-    for (int i = 0; i < 12; ++i) {
-        expected.push_back("handler" + std::to_string(i));
-        many.AddComponent<ContactLogger>().name = expected.back();
+        // More handlers than an object keeps track of are all reached.
+        SceneObject& many = SceneObject::Create("Many");
+        std::vector<std::string> expected;
+        for (int i = 0; i < 12; ++i) {
+            expected.push_back("handler" + std::to_string(i));
+            many.AddComponent<ContactLogger>().name = expected.back();
+        }
+        notify(many);
+        EXPECT_THAT(TakeCalls(), ::testing::ElementsAreArray(expected));
     }
-    many.Notify(Hook::CollisionStay, Collision{});
-    EXPECT_THAT(TakeCalls(), ::testing::ElementsAreArray(expected));
 }
 
 /// Counts its frames, and rests or resumes when told.
