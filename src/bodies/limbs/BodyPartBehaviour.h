@@ -89,17 +89,6 @@ private:
     Vec2 _originalJointConnectedAnchor;
 
 public:
-    // Set by templates: its place in the body
-    BodyPart roughClassification = BodyPart::Torso;
-    /// The adjacent limbs. A limb leaves the lists of the others when it is torn off.
-    std::vector<Ref<BodyPartBehaviour>> connectedParts;
-    bool hasBrain = false;
-    bool isZombie = false;
-    LiquidType bloodLiquidType = LiquidType::Blood;
-    /// In hops.
-    int distanceToBrain = 0;
-    Ref<BodyPartBehaviour> nearestBodyPartToBrain;
-
     // Set by templates: how much it takes
     float health = 100;
     /// Health regained in a second.
@@ -116,6 +105,17 @@ public:
     float breakingThreshold = 10;
     float breakBoneModifier = 1;
     float distanceTresholdToDisconnectJoint = 0.02f;
+
+    // Set by templates: its place in the body
+    BodyPart roughClassification = BodyPart::Torso;
+    /// The adjacent limbs. A limb leaves the lists of the others when it is torn off.
+    std::vector<Ref<BodyPartBehaviour>> connectedParts;
+    bool hasBrain = false;
+    bool isZombie = false;
+    LiquidType bloodLiquidType = LiquidType::Blood;
+    /// In hops.
+    int distanceToBrain = 0;
+    Ref<BodyPartBehaviour> nearestBodyPartToBrain;
 
     // Set by templates: temperatures, in °C
     float bodyTemperature = 37;
