@@ -184,8 +184,7 @@ void Character::OnDestroy() {
 
 void Character::OnFrame() {
     const float seconds = Time::Delta();
-    SurveyAllLimbs();
-    SurveyAttachedLimbs();
+    SurveyLimbs();
     if (head && !head->node) Log::WarningOnce(_toldNoHeadNode, "{} has a head without a node", Owner().Path());
     if (head && (head->health < 0.01f || (head->node && !head->node->IsConnectedToRoot()))) {
         for (const Ref<BodyPartBehaviour>& limb : bodyParts) {
@@ -199,11 +198,18 @@ void Character::OnFrame() {
         Clamp(MoveTowards(desiredWalkingDirection, 0, seconds), -kMaxWalkingIntent, kMaxWalkingIntent);
 }
 
-void Character::SurveyAllLimbs() {
+void Character::SurveyLimbs() {
+    // One walk gathers what the frame wants of every limb and of the attached ones alone: each limb and its companions
+    // are read once, and each sum still adds the limbs up in their order in `bodyParts`.
     _hasDamage = false;
     summaryBleedingLevel = 0;
     float healthShares = 0;
     int count = 0;
+    int attached = 0;
+    bool touching = false;
+    float fire = 0;
+    float speed = 0;
+    float wetness = 0;
     for (const Ref<BodyPartBehaviour>& ref : bodyParts) {
         BodyPartBehaviour* limb = ref.Get();
         if (!limb) continue;
@@ -211,22 +217,9 @@ void Character::SurveyAllLimbs() {
         if (limb->liquidFlowBehaviour) summaryBleedingLevel += limb->liquidFlowBehaviour->internalBleedingIntensity;
         healthShares += limb->health / limb->initialHealth;
         ++count;
-    }
-    _averageHealth = count > 0 ? healthShares / static_cast<float>(count) : 0;
-    if (_averageHealth < 0.7f && _tutorial && _tutorial->IsTutorialActive()) braindead = true;
-}
-
-void Character::SurveyAttachedLimbs() {
-    int count = 0;
-    bool touching = false;
-    float fire = 0;
-    float speed = 0;
-    float wetness = 0;
-    for (const Ref<BodyPartBehaviour>& ref : bodyParts) {
-        BodyPartBehaviour* limb = ref.Get();
         // A limb without a node counts as torn off.
-        if (!limb || !limb->node || !limb->node->IsConnectedToRoot()) continue;
-        ++count;
+        if (!limb->node || !limb->node->IsConnectedToRoot()) continue;
+        ++attached;
         touching = touching || limb->IsOnFloor();
         if (PhysicalBeh* physical = limb->physicalBeh.Get()) {
             fire += physical->burnIntensity;
@@ -234,7 +227,9 @@ void Character::SurveyAttachedLimbs() {
             if (physical->rigidbody) speed += LengthSquared(physical->rigidbody->Velocity());
         }
     }
-    const auto n = static_cast<float>(std::max(count, 1));
+    _averageHealth = count > 0 ? healthShares / static_cast<float>(count) : 0;
+    if (_averageHealth < 0.7f && _tutorial && _tutorial->IsTutorialActive()) braindead = true;
+    const auto n = static_cast<float>(std::max(attached, 1));
     _isTouchingFloor = touching;
     _averageFireIntensity = fire / n;
     _averageSpeed = speed / n;

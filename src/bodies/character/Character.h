@@ -151,8 +151,8 @@ private:
     void OnDestroy() override;
 
     void IgnoreOwnCollisions();
-    void SurveyAllLimbs();
-    void SurveyAttachedLimbs();
+    /// The frame's sums over all limbs and over the attached ones.
+    void SurveyLimbs();
     void MeasureBalance();
     void UpdateVitals(float seconds);
     void UpdateState();

@@ -80,17 +80,15 @@ public:
     /// Varies noise from limb to limb.
     float randomOffset = 0;
 
-    // Set by templates: its place in the body
-    BodyPart roughClassification = BodyPart::Torso;
-    /// The adjacent limbs. A limb leaves the lists of the others when it is torn off.
-    std::vector<Ref<BodyPartBehaviour>> connectedParts;
-    bool hasBrain = false;
-    bool isZombie = false;
-    LiquidType bloodLiquidType = LiquidType::Blood;
-    /// In hops.
-    int distanceToBrain = 0;
-    Ref<BodyPartBehaviour> nearestBodyPartToBrain;
+private:
+    // The private state that each frame reads lies beside the public state, so that the frame's walk over the limbs
+    // touches few lines of each.
+    bool _isOnFloor = false;
+    bool _isNeedBreakJoint = false;
+    float _previousHealth = 0;
+    Vec2 _originalJointConnectedAnchor;
 
+public:
     // Set by templates: how much it takes
     float health = 100;
     /// Health regained in a second.
@@ -107,6 +105,17 @@ public:
     float breakingThreshold = 10;
     float breakBoneModifier = 1;
     float distanceTresholdToDisconnectJoint = 0.02f;
+
+    // Set by templates: its place in the body
+    BodyPart roughClassification = BodyPart::Torso;
+    /// The adjacent limbs. A limb leaves the lists of the others when it is torn off.
+    std::vector<Ref<BodyPartBehaviour>> connectedParts;
+    bool hasBrain = false;
+    bool isZombie = false;
+    LiquidType bloodLiquidType = LiquidType::Blood;
+    /// In hops.
+    int distanceToBrain = 0;
+    Ref<BodyPartBehaviour> nearestBodyPartToBrain;
 
     // Set by templates: temperatures, in °C
     float bodyTemperature = 37;
@@ -283,15 +292,11 @@ private:
     std::uint32_t _poseEntryHint = 0;
     ToolManager* _toolManager = nullptr;
     bool _isLeg = false;
-    bool _isOnFloor = false;
-    bool _isNeedBreakJoint = false;
-    float _previousHealth = 0;
     /// Since the last physics step.
     float _instantDamage = 0;
     float _stumbleTime = 0;
     float _jointStress = 0;
     JointLimits _originalJointLimits;
-    Vec2 _originalJointConnectedAnchor;
     /// Since the last burn mark.
     float _accumulatedTime = 0;
     Ref<SceneObject> _myStatus;
