@@ -14,6 +14,7 @@
 #include "devices/melee/GripBehaviour.h"
 #include "devices/weapons/Shot.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
@@ -175,6 +176,11 @@ void BodyPartBehaviour::OnDestroy() {
 
 bool BodyPartBehaviour::ShouldUpdate() const {
     return Enabled() && !(physicalBeh && physicalBeh->isDisintegrated);
+}
+
+void BodyPartBehaviour::PrefetchPartners() const {
+    Prefetch(physicalBeh.Address(), sizeof(PhysicalBeh));
+    Prefetch(node.Address(), sizeof(ConnectedNode));
 }
 
 void BodyPartBehaviour::ManagedUpdate() {

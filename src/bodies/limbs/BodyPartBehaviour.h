@@ -142,6 +142,8 @@ public:
     }
 
     bool ShouldUpdate() const override;
+    /// The limb's physical object and joint node, which every update reads.
+    void PrefetchPartners() const;
     void ManagedUpdate() override;
     void ManagedFixedUpdate() override;
     void ManagedLateUpdate() override {}

@@ -42,6 +42,8 @@ public:
     }
     T* operator->() const { return &**this; }
     ObjectId Identity() const { return _id; }
+    /// Where the object was, alive or not: only for asking the memory ahead (see Prefetch), never to be read.
+    const void* Address() const { return _target; }
 
     template <class U>
     bool operator==(const Ref<U>& other) const {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Prefetch.h"
 #include "engine/core/Ref.h"
 #include "engine/inject/ILoopEntry.h"
 
@@ -15,6 +16,13 @@ public:
     virtual void ManagedFixedUpdate() = 0;
     virtual void ManagedLateUpdate() = 0;
     virtual bool ShouldUpdate() const = 0;
+};
+
+/// A behaviour that, when asked a little before its turn in a walk, asks ahead for the memory of the objects its
+/// update reads besides itself.
+template <class Behaviour>
+concept PrefetchesPartners = requires(const Behaviour& behaviour) {
+    behaviour.PrefetchPartners();
 };
 
 /// Drives one family of behaviours. Those added during a walk are driven in it; an exception ends the walk. A family
@@ -37,6 +45,13 @@ private:
     void Walk() {
         const List& list = GetList();
         for (std::size_t i = 0; i < list.size(); ++i) {
+            // The behaviours lie all over the heap and each walk reads most of each one: ask ahead for the memory.
+            if (i + kPrefetchDistance < list.size()) Prefetch(list[i + kPrefetchDistance].Address(), sizeof(Behaviour));
+            if constexpr (PrefetchesPartners<Behaviour>) {
+                if (i + kPrefetchDistance / 2 < list.size()) {
+                    if (const Behaviour* soon = list[i + kPrefetchDistance / 2].Get()) soon->PrefetchPartners();
+                }
+            }
             Behaviour* behaviour = list[i].Get();
             if (behaviour && behaviour->ShouldUpdate()) (behaviour->*Update)();
         }
