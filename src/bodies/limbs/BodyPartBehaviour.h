@@ -87,6 +87,16 @@ private:
     bool _isNeedBreakJoint = false;
     float _previousHealth = 0;
     Vec2 _originalJointConnectedAnchor;
+    // What was last read of the graph of joints, good while ConnectedNodesController::Version() stays as it was then:
+    // the limb asks whether it is attached several times a step and whether each neighbour is still joined to it
+    // every step, and the graph changes far more seldom than that.
+    static constexpr std::size_t kKeptEdges = 6;
+    mutable std::uint64_t _attachedVersion = 0;
+    mutable bool _attached = true;
+    /// Bit i: the neighbour whose node has the serial `_edgeSerials[i]` was joined to this limb's node.
+    std::uint8_t _edgeJoined = 0;
+    std::uint64_t _edgesVersion = 0;
+    std::array<std::uint32_t, kKeptEdges> _edgeSerials{};
 
 public:
     // Set by templates: how much it takes
@@ -252,6 +262,8 @@ private:
 
     // The physics step: BodyPartStep.cpp
     void ExchangeHeatAndCharge();
+    /// Whether the node of `connectedParts[index]` is still joined to this limb's node.
+    bool IsJoinedTo(std::size_t index, const Ref<ConnectedNode>& theirs);
     void SufferInternalBleeding();
     void SufferTemperatureAndCharge();
     void Recover();
