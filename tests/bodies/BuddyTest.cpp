@@ -545,6 +545,33 @@ TEST_F(BuddyTest, ItsLooksChangeOnEveryLimbFromOneCall) {
     EXPECT_EQ(buddy.head->bodyPartVisualBeh->LimbMaterial().GetTexture("_BoneTex"), bone) << "none given";
 }
 
+TEST_F(BuddyTest, ACutEdgeStopsTheHeatAcrossItAtOnceAndDetachesTheLimbFromTheNextFrame) {
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    RunSeconds(1);
+    const auto limb = [&](std::string_view name) -> BodyPartBehaviour& {
+        return Required(buddy.GetTransform().Find(name)).Owner().RequireComponent<BodyPartBehaviour>();
+    };
+    BodyPartBehaviour& hand = limb("HandLeft");
+    BodyPartBehaviour& forearm = limb("ArmLowerLeft");
+    const auto warmingOfTheForearmInAFrame = [&] {
+        forearm.physicalBeh->temperature = 37;
+        forearm.internalTemperature = 37;
+        hand.physicalBeh->temperature = 80;
+        RunFrames(1);
+        return forearm.physicalBeh->temperature - 37;
+    };
+    // The limbs have asked, step after step, whether they are joined and attached, so a stale answer would show.
+    const float joined = warmingOfTheForearmInAFrame();
+    EXPECT_GT(joined, 0.01f);
+    ASSERT_TRUE(hand.IsAttached());
+
+    hand.node->DisconnectFrom(*forearm.node);
+    const float cut = warmingOfTheForearmInAFrame();
+    EXPECT_LT(std::abs(cut), joined / 10);
+    EXPECT_FALSE(hand.IsAttached());
+    EXPECT_TRUE(forearm.IsAttached());
+}
+
 TEST_F(BuddyTest, ALimbGlowsWhileItIsHotAndLosesTheGlowAsItCools) {
     Character& buddy = SpawnBuddy({0, 0.4f});
     RunFrames(2);

@@ -218,7 +218,7 @@ void Character::SurveyLimbs() {
         healthShares += limb->health / limb->initialHealth;
         ++count;
         // A limb without a node counts as torn off.
-        if (!limb->node || !limb->node->IsConnectedToRoot()) continue;
+        if (!limb->node || !limb->IsAttached()) continue;
         ++attached;
         touching = touching || limb->IsOnFloor();
         if (PhysicalBeh* physical = limb->physicalBeh.Get()) {

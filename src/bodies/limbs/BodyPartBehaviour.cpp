@@ -257,7 +257,15 @@ bool BodyPartBehaviour::IsParalysed() const {
 }
 
 bool BodyPartBehaviour::IsAttached() const {
-    return !node || node->IsConnectedToRoot();
+    const ConnectedNode* own = node.Get();
+    if (!own) return true;
+    // Whether a node reaches a root changes only when the controller walks the graph again, which moves the version.
+    const std::uint64_t version = ConnectedNodesController::Version();
+    if (_attachedVersion != version) {
+        _attached = own->IsConnectedToRoot();
+        _attachedVersion = version;
+    }
+    return _attached;
 }
 
 float BodyPartBehaviour::GetMassStrengthRatio() const {

@@ -59,7 +59,6 @@ public:
     Ref<ConnectedNode> node;
     Ref<LiquidFlowBehaviour> liquidFlowBehaviour;
     Ref<BodyPartVisualBeh> bodyPartVisualBeh;
-    Ref<Collider> collider;
     /// Null on the root limb, and once it has torn.
     Ref<HingeJoint> joint;
     /// Only on a hand.
@@ -76,7 +75,6 @@ public:
     bool partIsDamaged = false;
     bool isActiveInCurrentPose = false;
     bool killShotParticlesEmitted = false;
-    std::uint16_t bruiseCount = 0;
     /// Varies noise from limb to limb.
     float randomOffset = 0;
 
@@ -87,6 +85,10 @@ private:
     bool _isNeedBreakJoint = false;
     float _previousHealth = 0;
     Vec2 _originalJointConnectedAnchor;
+    // What was last read of the graph of joints, good while ConnectedNodesController::Version() stays as it was then:
+    // the limb asks whether it is attached several times a step and frame, and the graph changes far more seldom.
+    mutable std::uint64_t _attachedVersion = 0;
+    mutable bool _attached = true;
 
 public:
     // Set by templates: how much it takes
@@ -113,8 +115,6 @@ public:
     bool hasBrain = false;
     bool isZombie = false;
     LiquidType bloodLiquidType = LiquidType::Blood;
-    /// In hops.
-    int distanceToBrain = 0;
     Ref<BodyPartBehaviour> nearestBodyPartToBrain;
 
     // Set by templates: temperatures, in °C
@@ -254,6 +254,8 @@ private:
 
     // The physics step: BodyPartStep.cpp
     void ExchangeHeatAndCharge();
+    /// Whether the node of `connectedParts[index]` is still joined to this limb's node.
+    bool IsJoinedTo(std::size_t index, const Ref<ConnectedNode>& theirs);
     void SufferInternalBleeding();
     void SufferTemperatureAndCharge();
     void Recover();
@@ -292,6 +294,12 @@ private:
     BloodPowers _bloodPowers;
     /// Where this limb's entry was last found in a pose.
     std::uint32_t _poseEntryHint = 0;
+    /// Whether each neighbour was joined to it when the step last asked, good while the graph's version stays the same:
+    /// bit i tells of the neighbour whose node has the serial `_edgeSerials[i]`.
+    static constexpr std::size_t kKeptEdges = 6;
+    std::uint8_t _edgeJoined = 0;
+    std::uint64_t _edgesVersion = 0;
+    std::array<std::uint32_t, kKeptEdges> _edgeSerials{};
     ToolManager* _toolManager = nullptr;
     bool _isLeg = false;
     /// Since the last physics step.
@@ -323,6 +331,11 @@ public:
     Ref<ParticleSystem> killShotParticles;
     /// The template of its status bar.
     Ref<SceneObject> limbStatus;
+    /// In hops.
+    int distanceToBrain = 0;
+    std::uint16_t bruiseCount = 0;
+    /// Taken when it is created; read by wounds and the face, not by the step or the frame.
+    Ref<Collider> collider;
 };
 
 void Describe(EnumBuilder<BodyPartBehaviour::BodyPart>& type);

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <optional>
+
 #include "bodies/blood/LiquidFlowBehaviour.h"
 #include "bodies/character/Character.h"
 #include "bodies/limbs/BodyPartBehaviour.h"
@@ -8,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "interaction/preferences/PreferencesManager.h"
 #include "world/physical/PhysicalBeh.h"
+#include "world/physical/PhysicalProperties.h"
 #include "world/utils/UtilsExchange.h"
 
 namespace yard {
@@ -48,21 +52,56 @@ void BodyPartBehaviour::ManagedFixedUpdate() {
     AccountDamage();
 }
 
+bool BodyPartBehaviour::IsJoinedTo(std::size_t index, const Ref<ConnectedNode>& theirs) {
+    const ConnectedNode* own = node.Get();
+    const ConnectedNode* other = theirs.Get();
+    if (!own || !other) return false;
+    // Both nodes are alive, so only a cut edge could change the answer, and a cut moves the version.
+    const std::uint64_t version = ConnectedNodesController::Version();
+    if (_edgesVersion != version) {
+        _edgeSerials.fill(0);
+        _edgesVersion = version;
+    }
+    const std::uint32_t serial = theirs.Identity().serial;
+    const auto bit = static_cast<std::uint8_t>(1u << (index % kKeptEdges));
+    if (index < kKeptEdges && _edgeSerials[index] == serial) return (_edgeJoined & bit) != 0;
+    const bool joined = own->IsConnectedTo(other);
+    if (index < kKeptEdges) {
+        _edgeSerials[index] = serial;
+        _edgeJoined = joined ? _edgeJoined | bit : _edgeJoined & static_cast<std::uint8_t>(~bit);
+    }
+    return joined;
+}
+
 void BodyPartBehaviour::ExchangeHeatAndCharge() {
-    if (!physicalBeh) return;
-    for (const Ref<BodyPartBehaviour>& adjacent : connectedParts) {
-        if (!adjacent || !adjacent->physicalBeh || adjacent->physicalBeh->isDisintegrated) continue;
-        if (!node || !node->IsConnectedTo(adjacent->node.Get())) continue;
+    PhysicalBeh* own = physicalBeh.Get();
+    if (!own) return;
+    // The heat goes as Utils::AverageTemperature sends it. What it asks of this limb's own side (whether it is going,
+    // its material and its heat capacity) cannot change while it trades with its neighbours, so it is asked once.
+    const bool ownTakesHeat = own->simulateTemperature && !own->IsPendingDestroy();
+    const float ownSpeed = own->properties ? own->properties->heatTransferSpeedMultiplier : 1;
+    std::optional<float> ownCapacity;
+    for (std::size_t i = 0; i < connectedParts.size(); ++i) {
+        const BodyPartBehaviour* adjacent = connectedParts[i].Get();
+        if (!adjacent) continue;
+        PhysicalBeh* theirs = adjacent->physicalBeh.Get();
+        if (!theirs || theirs->isDisintegrated || !IsJoinedTo(i, adjacent->node)) continue;
         // Two limbs without charge have none to share: the exchange would leave both at zero.
-        if (adjacent->physicalBeh->Charge() != 0 || physicalBeh->Charge() != 0) {
-            Utils::TransferEnergyFixedRate(*adjacent->physicalBeh, *physicalBeh, kChargeShareRate);
+        if (theirs->Charge() != 0 || own->Charge() != 0) {
+            Utils::TransferEnergyFixedRate(*theirs, *own, kChargeShareRate);
         }
-        Utils::AverageTemperature(adjacent->physicalBeh.Get(), physicalBeh.Get(), kHeatShareFactor);
+        if (!ownTakesHeat || !theirs->simulateTemperature || theirs->IsPendingDestroy()) continue;
+        const float theirSpeed = theirs->properties ? theirs->properties->heatTransferSpeedMultiplier : 1;
+        const float speed = std::min(theirSpeed, ownSpeed) * kHeatShareFactor;
+        if (!ownCapacity) ownCapacity = own->GetHeatCapacity();
+        const float ta = theirs->temperature, tb = own->temperature;
+        theirs->temperature = ta + (tb - ta) * std::clamp(speed / theirs->GetHeatCapacity(), 0.0f, 1.0f);
+        own->temperature = tb + (ta - tb) * std::clamp(speed / *ownCapacity, 0.0f, 1.0f);
     }
     const float rate = Clamp01(internalExternalTemperatureTransferRate);
-    const float surface = physicalBeh->temperature;
+    const float surface = own->temperature;
     const float core = internalTemperature;
-    physicalBeh->temperature = surface + (core - surface) * rate;
+    own->temperature = surface + (core - surface) * rate;
     internalTemperature = core + (surface - core) * rate;
 }
 

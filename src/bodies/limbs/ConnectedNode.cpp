@@ -115,6 +115,7 @@ void ConnectedNodesController::Tick() {
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         if (ConnectedNode* node = nodes[i].Get()) node->RootPropagation();
     }
+    ++_version;
 }
 
 } // namespace yard

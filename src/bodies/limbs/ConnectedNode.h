@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/inject/ILoopEntry.h"
@@ -52,12 +53,20 @@ private:
 class ConnectedNodesController final : public ILoopEntry {
 public:
     static std::vector<Ref<ConnectedNode>>& Nodes();
-    static void MarkChanged() { Changed() = true; }
+    static void MarkChanged() {
+        Changed() = true;
+        ++_version;
+    }
+    /// Rises whenever a node comes or goes, an edge is cut, or the walk finds anew which nodes reach a root. Until it
+    /// rises, what was read of the graph (an edge, or whether a node reaches a root) still holds.
+    static std::uint64_t Version() { return _version; }
 
     void Tick() override;
 
 private:
     static bool& Changed();
+
+    static inline std::uint64_t _version = 1;
 };
 
 } // namespace yard
