@@ -188,9 +188,10 @@ void LiquidFlowBehaviour::Diffuse(float seconds) {
         const BodyPartBehaviour* other = parts[i].Get();
         if (!other || other == own) continue;
         LiquidFlowBehaviour* target = other->liquidFlowBehaviour.Get();
-        if (!target) continue;
+        // Blood runs only downhill: a fuller neighbour is passed over before its body and its joint are looked at.
+        if (!target || target->TotalLiquidAmount() > TotalLiquidAmount()) continue;
         if (const PhysicalBeh* physical = other->physicalBeh.Get(); physical && physical->isDisintegrated) continue;
-        if (!IsJoinedTo(target) || target->TotalLiquidAmount() > TotalLiquidAmount()) continue;
+        if (!IsJoinedTo(target)) continue;
         TransferTo(amount, *target, true);
     }
     _diffuseOscillator = !_diffuseOscillator;

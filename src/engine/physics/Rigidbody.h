@@ -160,8 +160,17 @@ private:
     void MeasureColliders();
     void ApplyMass();
 
+    // What the walks over all bodies read each step (the handle, the kind, the mass and the flags) shares a cache
+    // line, so that asking for a velocity and then for the mass or the kind costs one fetch of the body.
     b2Body* _handle = nullptr;
     PhysicsWorld* _world = nullptr;
+    BodyType _bodyType = BodyType::Dynamic;
+    float _mass = 1;
+    bool _simulated = true;
+    bool _continuous = false;
+    bool _interpolated = false;
+    bool _fixedRotation = false;
+    bool _massStale = false;
     std::size_t _worldIndex = 0; ///< Its place among the world's bodies and motions.
     std::vector<Collider*> _colliders;
     Affine _scaling; ///< From the object's local space to the solver's frame, which only turns and moves.
@@ -173,16 +182,9 @@ private:
 
     std::shared_ptr<PhysicsMaterial> _material;
     std::optional<Vec2> _centerOfMass;
-    BodyType _bodyType = BodyType::Dynamic;
-    float _mass = 1;
     float _gravityScale = 1;
     float _drag = 0;
     float _angularDrag = 0.05f;
-    bool _simulated = true;
-    bool _continuous = false;
-    bool _interpolated = false;
-    bool _fixedRotation = false;
-    bool _massStale = false;
 };
 
 } // namespace yard

@@ -49,16 +49,16 @@ struct GripData {
 ///
 /// It joins the world in OnStart, and from then on PhysicalBehManager drives it. An object marked static takes part
 /// only passively. Never make one the direct child of another: the parent may claim its transform.
-class PhysicalBeh final : public Component,
-                          public IManagedBehaviour,
-                          public IUseEmitter,
-                          public IContextable,
-                          public Messages::IUseContinuous,
-                          public Messages::IShot,
-                          public Messages::IExitShot,
-                          public Messages::IStabbed,
-                          public Messages::IOnBeforeSerialise,
-                          public Messages::IDecal {
+class alignas(64) PhysicalBeh final : public Component,
+                                      public IManagedBehaviour,
+                                      public IUseEmitter,
+                                      public IContextable,
+                                      public Messages::IUseContinuous,
+                                      public Messages::IShot,
+                                      public Messages::IExitShot,
+                                      public Messages::IStabbed,
+                                      public Messages::IOnBeforeSerialise,
+                                      public Messages::IDecal {
 public:
     using Penetration = yard::Penetration;
     using Penetrations = std::vector<std::shared_ptr<Penetration>>;
@@ -72,7 +72,9 @@ public:
     static constexpr float kMaxTimeOutOfBounds = 5;
 
     // What the walks over all objects read at each step and frame, kept together so that they touch few cache lines
-    // of each object.
+    // of each object. The object starts on a line of its own, so that the material, the body and what heat reads
+    // share one line, and the state that the limbs, the blood and the heat and charge walks check at every step the
+    // next one.
     std::shared_ptr<PhysicalProperties> properties;
     /// Its body, taken when it is created.
     Ref<Rigidbody> rigidbody;
@@ -84,34 +86,47 @@ public:
     float temperatureWhenBurningLerpMultiplier = 1;
     bool chargeBurns = true;
     bool conductOverride = true;
-    bool forceNoCharge = false;
     bool forceNoChargeParticles = false;
     float energyWireResistance = 1;
 
     // State that others write too
+    float temperature = 0;   ///< °C
+    float wetness = 0;       ///< 0..1
+    float burnProgress = 0;  ///< 0..1: how far it has burnt.
+    float burnIntensity = 0; ///< 0..1: the strength of the visible fire.
+
+private:
+    float _charge = 0;
+
+public:
     bool isWeightless = false;
     bool isFrozen = false;
     bool isMirrored = false;
     bool beingHeldByGripper = false;
     bool isDisintegrated = false;
-    float temperature = 0; ///< °C
-    float wetness = 0;     ///< 0..1
     bool onFire = false;
-    float burnProgress = 0;  ///< 0..1: how far it has burnt.
-    float burnIntensity = 0; ///< 0..1: the strength of the visible fire.
     bool isUnderWater = false;
     bool isInLava = false;
-    float currentWaterSurfaceLevel = 0;
-    int underwaterMarkings = 0;
 
 private:
-    // State that only it writes
-    float _charge = 0;
     /// One bit for each slot of `_onCollisionStayBuffer` in use. Most objects touch nothing most of the time, and the
     /// step then looks no further than this.
     std::uint8_t _activeContacts = 0;
     /// Set once it has made a fire, charge, bubble or smoke effect, which the frame then keeps switched.
     bool _madeEffects = false;
+
+public:
+    // Set by templates, and asked with the charge and the velocity
+    bool forceNoCharge = false;
+    /// A body that must always be continuous is left so under the dynamic setting.
+    bool forceContinuous = false;
+    /// The stabs into it, and their stabbers: one entry for each stab. Most objects have none, which each step asks.
+    Penetrations victimPenetrations;
+    float currentWaterSurfaceLevel = 0;
+    int underwaterMarkings = 0;
+
+private:
+    // State that only it writes
     float _sizzleAudioHeat = 0;
     float _affectSurroundingTimer = 0;
     Vec2 _previousVelocity;
@@ -128,7 +143,6 @@ public:
     bool deletable = true;
     bool disintegratable = true;
     bool spawnSpawnParticles = true;
-    bool forceContinuous = false;
     bool absorbsLasers = true;
     bool reflectsLasers = false;
     float buoyancyModifier = 1;
@@ -180,8 +194,6 @@ public:
 
     /// Indexed by channel.
     std::vector<IntTransition> continuousActivationTracker;
-    /// The stabs into it, and their stabbers: one entry for each stab.
-    Penetrations victimPenetrations;
     std::vector<Ref<PhysicalBeh>> beingStabbedBy;
 
     Event<PhysicalBeh&> onDisintegration;
