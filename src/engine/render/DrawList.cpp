@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Prefetch.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/scene/Transform.h"
@@ -66,11 +65,7 @@ const SortingGroup* OuterGroup(const SortingGroup& group, const SortingGroupMap&
 std::vector<SortedRenderer> SortForDrawing(std::span<Renderer* const> renderers, const SortingGroupMap& groups) {
     std::vector<Entry> entries;
     entries.reserve(renderers.size() + groups.size());
-    for (std::size_t i = 0, count = renderers.size(); i < count; ++i) {
-        // The transforms lie apart from their renderers: the depth and the walk up to the group read them.
-        if (i + kPrefetchDistance < count)
-            Prefetch(&renderers[i + kPrefetchDistance]->GetTransform(), sizeof(Transform));
-        Renderer* renderer = renderers[i];
+    for (Renderer* renderer : renderers) {
         entries.push_back(EntryFor(*renderer, EnclosingGroup(&renderer->GetTransform(), groups), renderer));
     }
     for (const auto& [transform, group] : groups) {

@@ -154,12 +154,15 @@ void RenderScene::DrawCamera(Camera& camera, Batcher* batcher, const RenderTextu
     MaskSelector maskSelector(*batcher, masks, groups, _maskCoverage);
     const std::vector<SortedRenderer> sorted = SortForDrawing(visible, groups);
     for (std::size_t i = 0, count = sorted.size(); i < count; ++i) {
-        // Each renderer is read whole as it draws (most are sprites), and then its transform; the transform is asked
-        // for a hop later, as reaching it needs the renderer first.
+        // Each renderer is read whole as it draws (most are sprites), then its transform and its shader values; those
+        // are asked for a hop later, as reaching them needs the renderer first.
         if (i + 2 * kPrefetchDistance < count)
             Prefetch(sorted[i + 2 * kPrefetchDistance].renderer, sizeof(SpriteRenderer));
-        if (i + kPrefetchDistance < count)
-            Prefetch(&sorted[i + kPrefetchDistance].renderer->GetTransform(), sizeof(Transform));
+        if (i + kPrefetchDistance < count) {
+            const Renderer& next = *sorted[i + kPrefetchDistance].renderer;
+            Prefetch(&next.GetTransform(), sizeof(Transform));
+            Prefetch(next.properties.Storage(), next.properties.StorageBytes());
+        }
         const auto& [renderer, group] = sorted[i];
         batcher->ResetState();
         if (maskSelector.Apply(*renderer, group)) DrawRenderer(*renderer, *batcher);
