@@ -62,6 +62,9 @@ public:
     /// Null when the value is not set.
     const PropertyValue* Find(PropertyId id) const;
     bool IsEmpty() const { return _values.empty(); }
+    /// Where the values lie, so that a walk over many blocks can ask for them ahead.
+    const void* Storage() const { return _values.data(); }
+    std::size_t StorageBytes() const { return _values.size() * sizeof(_values.front()); }
     void Clear() { _values.clear(); }
 
     friend void ToJson(Json& json, const PropertyBlock& block);

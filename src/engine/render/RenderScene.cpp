@@ -10,6 +10,7 @@
 #include "engine/render/Overlay.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 
@@ -151,7 +152,18 @@ void RenderScene::DrawCamera(Camera& camera, Batcher* batcher, const RenderTextu
     if (camera.clears) batcher->Clear(ClearColor(camera));
 
     MaskSelector maskSelector(*batcher, masks, groups, _maskCoverage);
-    for (const auto& [renderer, group] : SortForDrawing(visible, groups)) {
+    const std::vector<SortedRenderer> sorted = SortForDrawing(visible, groups);
+    for (std::size_t i = 0, count = sorted.size(); i < count; ++i) {
+        // Each renderer is read whole as it draws (most are sprites), then its transform and its shader values; those
+        // are asked for a hop later, as reaching them needs the renderer first.
+        if (i + 2 * kPrefetchDistance < count)
+            Prefetch(sorted[i + 2 * kPrefetchDistance].renderer, sizeof(SpriteRenderer));
+        if (i + kPrefetchDistance < count) {
+            const Renderer& next = *sorted[i + kPrefetchDistance].renderer;
+            Prefetch(&next.GetTransform(), sizeof(Transform));
+            Prefetch(next.properties.Storage(), next.properties.StorageBytes());
+        }
+        const auto& [renderer, group] = sorted[i];
         batcher->ResetState();
         if (maskSelector.Apply(*renderer, group)) DrawRenderer(*renderer, *batcher);
     }
