@@ -95,8 +95,8 @@ void BodyPartBehaviour::ExchangeHeatAndCharge() {
         const float speed = std::min(theirSpeed, ownSpeed) * kHeatShareFactor;
         if (!ownCapacity) ownCapacity = own->GetHeatCapacity();
         const float ta = theirs->temperature, tb = own->temperature;
-        theirs->temperature = ta + (tb - ta) * std::clamp(speed / theirs->GetHeatCapacity(), 0.0f, 1.0f);
-        own->temperature = tb + (ta - tb) * std::clamp(speed / *ownCapacity, 0.0f, 1.0f);
+        theirs->temperature = ta + (tb - ta) * Clamp01(speed / theirs->GetHeatCapacity());
+        own->temperature = tb + (ta - tb) * Clamp01(speed / *ownCapacity);
     }
     const float rate = Clamp01(internalExternalTemperatureTransferRate);
     const float surface = own->temperature;
