@@ -41,6 +41,10 @@ protected:
         return Place(fmt::format("Prefabs/Characters/{}", kind), position, 0, mirrored).RequireComponent<Character>();
     }
 
+    static BodyPartBehaviour& Limb(const Character& buddy, std::string_view name) {
+        return Required(buddy.GetTransform().Find(name)).Owner().RequireComponent<BodyPartBehaviour>();
+    }
+
     static float HeadHeight(const Character& buddy) { return buddy.head->GetTransform().Position().y; }
 
     static float WorstTilt(const Character& buddy) {
@@ -264,10 +268,7 @@ TEST_F(BuddyTest, AHeadWithoutANodeIsToldOnceAndTheBuddyLivesOn) {
 TEST_F(BuddyTest, ATornOffLimbAndItsStumpBleedWhileTheBodyLives) {
     Character& buddy = SpawnBuddy({0, 0.4f});
     RunSeconds(2);
-    const auto limb = [&](std::string_view name) -> BodyPartBehaviour& {
-        return Required(buddy.GetTransform().Find(name)).Owner().RequireComponent<BodyPartBehaviour>();
-    };
-    BodyPartBehaviour& arm = limb("ArmUpperRight");
+    BodyPartBehaviour& arm = Limb(buddy, "ArmUpperRight");
     arm.BreakJoint();
     RunSeconds(0.5f);
 
@@ -276,7 +277,7 @@ TEST_F(BuddyTest, ATornOffLimbAndItsStumpBleedWhileTheBodyLives) {
     EXPECT_FALSE(arm.IsConsideredAlive());
     EXPECT_EQ(std::ranges::count(buddy.bodyParts, Ref<BodyPartBehaviour>(&arm)), 0);
     EXPECT_GE(arm.liquidFlowBehaviour->bleedingRate, 10);
-    EXPECT_GE(limb("Chest").liquidFlowBehaviour->bleedingRate, 10);
+    EXPECT_GE(Limb(buddy, "Chest").liquidFlowBehaviour->bleedingRate, 10);
     EXPECT_TRUE(buddy.IsAlive());
 }
 
@@ -286,8 +287,7 @@ TEST_F(BuddyTest, AWoundSoundsByHowBadItIsAndATornJointSplats) {
     using ::testing::Not;
     Character& buddy = SpawnBuddy({0, 0.4f});
     RunSeconds(2);
-    BodyPartBehaviour& chest =
-        Required(buddy.GetTransform().Find("Chest")).Owner().RequireComponent<BodyPartBehaviour>();
+    BodyPartBehaviour& chest = Limb(buddy, "Chest");
     const auto heardWithin = [&](int frames) {
         std::set<std::string> heard;
         for (int frame = 0; frame < frames; ++frame) {
@@ -313,7 +313,7 @@ TEST_F(BuddyTest, AWoundSoundsByHowBadItIsAndATornJointSplats) {
     EXPECT_THAT(shoot(25), IsSupersetOf({"body_hit_blood2", "body_bleeding_start", "body_hit_blood3"}));
 
     RunSeconds(1);
-    Required(buddy.GetTransform().Find("ArmUpperRight")).Owner().RequireComponent<BodyPartBehaviour>().BreakJoint();
+    Limb(buddy, "ArmUpperRight").BreakJoint();
     EXPECT_THAT(heardWithin(5), IsSupersetOf({"body_hit_blood1", "body_hit_blood2"}));
 }
 
@@ -366,8 +366,7 @@ class BuddyImpactTest : public BuddyTest, public ::testing::WithParamInterface<I
 TEST_P(BuddyImpactTest, HurtsByTheSquareOfTheImpulseFromTwoOn) {
     Character& buddy = SpawnBuddy({0, 0.4f});
     RunSeconds(2);
-    BodyPartBehaviour& pelvis =
-        Required(buddy.GetTransform().Find("Pelvis")).Owner().RequireComponent<BodyPartBehaviour>();
+    BodyPartBehaviour& pelvis = Limb(buddy, "Pelvis");
     const float health = pelvis.health;
     const float shock = buddy.shockLevel;
 
@@ -385,8 +384,7 @@ INSTANTIATE_TEST_SUITE_P(Impulses, BuddyImpactTest,
 TEST_F(BuddyTest, AMonitorWiredToACalmBuddyCountsAboutSeventyAndNothingOnceItsChestIsGone) {
     Character& buddy = SpawnBuddy({0, 0.4f});
     RunSeconds(3);
-    BodyPartBehaviour& chest =
-        Required(buddy.GetTransform().Find("Chest")).Owner().RequireComponent<BodyPartBehaviour>();
+    BodyPartBehaviour& chest = Limb(buddy, "Chest");
     auto& monitor = SceneObject::Create("Monitor").AddComponent<HeartMonitorBehaviour>();
     monitor.connectedBodyPart = &chest;
     monitor.isConnected = true;
@@ -454,13 +452,10 @@ TEST_F(BuddyTest, LavaSwallowsHeatsAndIgnitesWhatFallsIn) {
 TEST_F(BuddyTest, ALifePoisonHealsItsLimbAndPassesAlongTheVesselsOnce) {
     Character& buddy = SpawnBuddy({0, 0.4f});
     RunSeconds(2);
-    const auto limb = [&](std::string_view name) -> BodyPartBehaviour& {
-        return Required(buddy.GetTransform().Find(name)).Owner().RequireComponent<BodyPartBehaviour>();
-    };
     const auto poisoned = [&](std::string_view name) {
-        return limb(name).Owner().GetComponent<LifePoison>() != nullptr;
+        return Limb(buddy, name).Owner().GetComponent<LifePoison>() != nullptr;
     };
-    BodyPartBehaviour& pelvis = limb("Pelvis");
+    BodyPartBehaviour& pelvis = Limb(buddy, "Pelvis");
     pelvis.health = 40;
     pelvis.Owner().AddComponent<LifePoison>().bodyPart = &pelvis;
     RunFrames(2);
@@ -488,7 +483,7 @@ TEST_F(BuddyTest, UltraStrengthHardensALimbAndTheSerumGivesMoreThanThePoison) {
         SCOPED_TRACE(dose.serum ? "serum" : "poison");
         Character& buddy = SpawnBuddy({x += 2, 0.4f});
         RunSeconds(2);
-        auto& limb = Required(buddy.GetTransform().Find("ArmUpperLeft")).Owner().RequireComponent<BodyPartBehaviour>();
+        auto& limb = Limb(buddy, "ArmUpperLeft");
         limb.baseStrength = 14;
         limb.health = 10;
         limb.liquidFlowBehaviour->bleedingRate = 3;
@@ -548,11 +543,8 @@ TEST_F(BuddyTest, ItsLooksChangeOnEveryLimbFromOneCall) {
 TEST_F(BuddyTest, ACutEdgeStopsTheHeatAcrossItAtOnceAndDetachesTheLimbFromTheNextFrame) {
     Character& buddy = SpawnBuddy({0, 0.4f});
     RunSeconds(1);
-    const auto limb = [&](std::string_view name) -> BodyPartBehaviour& {
-        return Required(buddy.GetTransform().Find(name)).Owner().RequireComponent<BodyPartBehaviour>();
-    };
-    BodyPartBehaviour& hand = limb("HandLeft");
-    BodyPartBehaviour& forearm = limb("ArmLowerLeft");
+    BodyPartBehaviour& hand = Limb(buddy, "HandLeft");
+    BodyPartBehaviour& forearm = Limb(buddy, "ArmLowerLeft");
     const auto warmingOfTheForearmInAFrame = [&] {
         forearm.physicalBeh->temperature = 37;
         forearm.internalTemperature = 37;
