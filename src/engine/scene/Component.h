@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -59,6 +61,13 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     ~Component() override;
+
+    // Components of one class come from slabs of their own size, in order of creation, so that a walk over a family
+    // (every limb, every renderer) reads memory in long runs instead of one scattered object after another.
+    static void* operator new(std::size_t bytes);
+    static void* operator new(std::size_t bytes, std::align_val_t alignment);
+    static void operator delete(void* memory, std::size_t bytes) noexcept;
+    static void operator delete(void* memory, std::size_t bytes, std::align_val_t alignment) noexcept;
 
     SceneObject& Owner() const { return *_owner; }
     Transform& GetTransform() const { return *_transform; }
