@@ -1,13 +1,12 @@
 #pragma once
 
-#include <cstddef>
 #include <memory>
-#include <new>
 #include <stdexcept>
 #include <string>
 
 #include "engine/async/RoutineHandle.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Slabs.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace yard {
@@ -64,10 +63,7 @@ public:
 
     // Components of one class come from slabs of their own size, in order of creation, so that a walk over a family
     // (every limb, every renderer) reads memory in long runs instead of one scattered object after another.
-    static void* operator new(std::size_t bytes);
-    static void* operator new(std::size_t bytes, std::align_val_t alignment);
-    static void operator delete(void* memory, std::size_t bytes) noexcept;
-    static void operator delete(void* memory, std::size_t bytes, std::align_val_t alignment) noexcept;
+    YARD_SLAB_ALLOCATION_FUNCTIONS
 
     SceneObject& Owner() const { return *_owner; }
     Transform& GetTransform() const { return *_transform; }

@@ -10,6 +10,12 @@
 namespace yard {
 namespace {
 
+Slabs& ObjectSlabs() {
+    // Never destroyed, like the components' slabs.
+    static auto* slabs = new Slabs;
+    return *slabs;
+}
+
 constexpr bool IsContactHook(Hook hook) {
     return hook >= Hook::CollisionEnter && hook <= Hook::TriggerExit;
 }
@@ -26,6 +32,8 @@ constexpr std::uint32_t kContactHooks = [] {
 }();
 
 } // namespace
+
+YARD_SLAB_ALLOCATED(SceneObject, ObjectSlabs())
 
 SceneObject& SceneObject::Create(std::string name, Transform* parent) {
     SceneObject& object = Lifecycle::Get().NewObject(std::move(name), parent, &Scenes::Active());

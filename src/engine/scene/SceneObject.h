@@ -40,6 +40,9 @@ public:
     SceneObject(const SceneObject&) = delete;
     ~SceneObject() override;
 
+    // Objects lie side by side in order of creation, apart from their components: walks read an owner's flags.
+    YARD_SLAB_ALLOCATION_FUNCTIONS
+
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     /// "Objects/Crate/Lid"
