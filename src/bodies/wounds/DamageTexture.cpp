@@ -48,38 +48,36 @@ Rect DamageTexture::Register(DamageablePerson& person, Vec2 size) {
             return slot.rect;
         }
     }
-    const Rect rect = PackNext({static_cast<int>(size.x), static_cast<int>(size.y)});
-    for (Slot& slot : _occupiedRects) {
-        if (slot.rect == rect) {
-            // Packing started over: the newcomer takes the old record.
-            slot.person = &person;
-            return rect;
-        }
+    if (const std::optional<Rect> rect = PackNext({static_cast<int>(size.x), static_cast<int>(size.y)})) {
+        _occupiedRects.push_back({*rect, &person});
+        return *rect;
     }
-    _occupiedRects.push_back({rect, &person});
-    return rect;
+    // A full atlas turns the newcomer away rather than hand it a live character's sheet, which both would paint.
+    if (!_full) Log::Error("Texture to small");
+    _full = true;
+    return {};
 }
 
-Rect DamageTexture::PackNext(Vec2i size) {
+std::optional<Rect> DamageTexture::PackNext(Vec2i size) {
+    if (_cursor.x + size.x > width) {
+        _cursor.x = 0;
+        _cursor.y += _maxHeightInRow;
+        _maxHeightInRow = 0;
+    }
+    if (_cursor.y + size.y > height || size.x > width) return std::nullopt;
     _maxHeightInRow = std::max(_maxHeightInRow, size.y);
     const Rect rect{static_cast<float>(_cursor.x), static_cast<float>(_cursor.y), static_cast<float>(width),
                     static_cast<float>(height)};
     _cursor.x += size.x;
-    if (_cursor.x >= width) {
-        _cursor.x = 0;
-        _cursor.y += _maxHeightInRow;
-        _maxHeightInRow = 0;
-        if (_cursor.y >= height) {
-            Log::Error("Texture to small");
-            _cursor = {0, 0};
-        }
-    }
     return rect;
 }
 
 void DamageTexture::Unregister(const DamageablePerson& person) {
     for (Slot& slot : _occupiedRects) {
-        if (slot.person.Get() == &person) slot.person = nullptr;
+        if (slot.person.Get() == &person) {
+            slot.person = nullptr;
+            _full = false;
+        }
     }
 }
 

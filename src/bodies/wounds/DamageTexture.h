@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -25,7 +26,7 @@ public:
 
     static void Describe(TypeBuilder<DamageTexture>& type);
 
-    /// The corner of the person's slot, with the size of the whole atlas.
+    /// The corner of the person's slot, with the size of the whole atlas; an empty rect while the atlas is full.
     Rect Register(DamageablePerson& person, Vec2 size);
     void Unregister(const DamageablePerson& person);
 
@@ -40,11 +41,14 @@ private:
     void OnStep() override;
     void OnDestroy() override;
 
-    Rect PackNext(Vec2i size);
+    /// Room for a new sheet; none once the atlas is full.
+    std::optional<Rect> PackNext(Vec2i size);
 
     std::vector<Slot> _occupiedRects;
     Vec2i _cursor{0, 0};
     int _maxHeightInRow = 0;
+    /// A newcomer was turned away, and no slot has come free since: said once.
+    bool _full = false;
     std::shared_ptr<RenderTexture> _texture;
 };
 

@@ -64,6 +64,8 @@ void DamageablePerson::ApplyDamage(std::span<const DamageInfo> wounds) {
     for (const DamageInfo& wound : wounds) {
         if (!wound.renderer) continue;
         Init(*wound.renderer);
+        // Without a sheet in the atlas (it is full) there is nowhere to paint the wound.
+        if (!_hasSlot) continue;
         _groupedDamages[wound.renderer].push_back(wound);
     }
     if (DamageTexture* atlas = DamageTexture::instance.Get()) atlas->isDirty = true;
@@ -74,6 +76,7 @@ void DamageablePerson::Init(SpriteRenderer& limb) {
     if (!_hasSlot && atlas && limb.sprite && limb.sprite->SourceTexture()) {
         _textureSize = limb.sprite->SourceTexture()->Size();
         _rectInTexture = atlas->Register(*this, _textureSize);
+        if (_rectInTexture.width <= 0) return;
         // A slot may come from a character that has gone, with its wounds still in it: it is wiped before the
         // newcomer is drawn, wounded or not.
         _clear = true;

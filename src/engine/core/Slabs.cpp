@@ -26,7 +26,7 @@ Slabs::Run& Slabs::RunOf(std::size_t slot, std::size_t alignment) {
 }
 
 void* Slabs::Take(std::size_t bytes, std::size_t alignment) {
-    if (!Fits(bytes, alignment)) return ::operator new(bytes, std::align_val_t{alignment});
+    if (!Fits(bytes, alignment)) return ::operator new (bytes, std::align_val_t{alignment});
     const std::size_t slot = SlotBytes(bytes, alignment);
     const std::lock_guard lock(_mutex);
     Run& run = RunOf(slot, alignment);
@@ -37,7 +37,7 @@ void* Slabs::Take(std::size_t bytes, std::size_t alignment) {
     }
     if (run.next + slot > run.end) {
         const std::size_t blockBytes = std::max(kBlockBytes, slot * 8);
-        run.next = static_cast<std::byte*>(::operator new(blockBytes, std::align_val_t{kBlockAlignment}));
+        run.next = static_cast<std::byte*>(::operator new (blockBytes, std::align_val_t{kBlockAlignment}));
         run.end = run.next + blockBytes;
     }
     void* memory = run.next;
@@ -47,7 +47,7 @@ void* Slabs::Take(std::size_t bytes, std::size_t alignment) {
 
 void Slabs::Give(void* memory, std::size_t bytes, std::size_t alignment) noexcept {
     if (!memory) return;
-    if (!Fits(bytes, alignment)) return ::operator delete(memory, bytes, std::align_val_t{alignment});
+    if (!Fits(bytes, alignment)) return ::operator delete (memory, bytes, std::align_val_t{alignment});
     const std::size_t slot = SlotBytes(bytes, alignment);
     const std::lock_guard lock(_mutex);
     Run& run = RunOf(slot, alignment);

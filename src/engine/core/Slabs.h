@@ -43,22 +43,24 @@ private:
 
 /// The allocation functions of a class whose objects (and its subclasses') take their memory from slabs: declared in
 /// the class, defined in one source file with YARD_SLAB_ALLOCATED(Class, the Slabs to use).
-#define YARD_SLAB_ALLOCATION_FUNCTIONS                                                                                 \
-    static void* operator new(std::size_t bytes);                                                                      \
-    static void* operator new(std::size_t bytes, std::align_val_t alignment);                                          \
-    static void operator delete(void* memory, std::size_t bytes) noexcept;                                             \
+#define YARD_SLAB_ALLOCATION_FUNCTIONS                                        \
+    static void* operator new(std::size_t bytes);                             \
+    static void* operator new(std::size_t bytes, std::align_val_t alignment); \
+    static void operator delete(void* memory, std::size_t bytes) noexcept;    \
     static void operator delete(void* memory, std::size_t bytes, std::align_val_t alignment) noexcept;
 
-#define YARD_SLAB_ALLOCATED(Class, family)                                                                             \
-    void* Class::operator new(std::size_t bytes) { return (family).Take(bytes, __STDCPP_DEFAULT_NEW_ALIGNMENT__); }    \
-    void* Class::operator new(std::size_t bytes, std::align_val_t alignment) {                                         \
-        return (family).Take(bytes, static_cast<std::size_t>(alignment));                                              \
-    }                                                                                                                  \
-    void Class::operator delete(void* memory, std::size_t bytes) noexcept {                                            \
-        (family).Give(memory, bytes, __STDCPP_DEFAULT_NEW_ALIGNMENT__);                                                \
-    }                                                                                                                  \
-    void Class::operator delete(void* memory, std::size_t bytes, std::align_val_t alignment) noexcept {                \
-        (family).Give(memory, bytes, static_cast<std::size_t>(alignment));                                             \
+#define YARD_SLAB_ALLOCATED(Class, family)                                                              \
+    void* Class::operator new(std::size_t bytes) {                                                      \
+        return (family).Take(bytes, __STDCPP_DEFAULT_NEW_ALIGNMENT__);                                  \
+    }                                                                                                   \
+    void* Class::operator new(std::size_t bytes, std::align_val_t alignment) {                          \
+        return (family).Take(bytes, static_cast<std::size_t>(alignment));                               \
+    }                                                                                                   \
+    void Class::operator delete(void* memory, std::size_t bytes) noexcept {                             \
+        (family).Give(memory, bytes, __STDCPP_DEFAULT_NEW_ALIGNMENT__);                                 \
+    }                                                                                                   \
+    void Class::operator delete(void* memory, std::size_t bytes, std::align_val_t alignment) noexcept { \
+        (family).Give(memory, bytes, static_cast<std::size_t>(alignment));                              \
     }
 
 } // namespace yard
