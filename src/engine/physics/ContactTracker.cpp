@@ -1,6 +1,7 @@
 #include "engine/physics/ContactTracker.h"
 
 #include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Units.h"
@@ -53,16 +54,82 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     ContactPair& pair = found ? *found : OpenPair(*contact);
     pair.bodies = {pair.colliders[0]->_body, pair.colliders[1]->_body};
     ++pair.touchingPieces;
+    if (!pair.trigger) Remember(*contact, pair);
     // A begin has its points even if the solver never gets to this contact.
     if (!pair.announced && !pair.trigger) RecordPoints(pair, *contact, b2ContactImpulse{});
 }
 
 void ContactTracker::EndContact(b2Contact* contact) {
+    Forget(*contact);
     if (ContactPair* pair = FindPair(*contact)) --pair->touchingPieces;
 }
 
 void ContactTracker::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) {
-    if (ContactPair* pair = FindPair(*contact)) RecordPoints(*pair, *contact, *impulse);
+    static const Touch kNone;
+    const Touch& touch = _touches.empty() ? kNone : SlotOf(*contact);
+    // The pair that the contact began in is the one to find as long as it is open: no two open pairs join the same
+    // colliders in the same way.
+    if (touch.contact && touch.pair->serial == touch.serial && !touch.pair->closed) {
+        b2WorldManifold world;
+        world.Initialize(contact->GetManifold(), touch.solverBodies[0]->GetTransform(), touch.radii[0],
+                         touch.solverBodies[1]->GetTransform(), touch.radii[1]);
+        const std::array bodies = touch.flipped ? std::array{touch.bodies[1], touch.bodies[0]} : touch.bodies;
+        RecordPoints(*touch.pair, *contact, world, touch.flipped, bodies, *impulse);
+    } else if (ContactPair* pair = FindPair(*contact)) {
+        RecordPoints(*pair, *contact, *impulse);
+    }
+}
+
+std::size_t ContactTracker::HomeOf(const b2Contact& contact) const {
+    // Contacts come from one allocator in blocks of a few hundred bytes: the low bits say little.
+    return (reinterpret_cast<std::uintptr_t>(&contact) >> 6) * 0x9E3779B97F4A7C15u >> 20 & (_touches.size() - 1);
+}
+
+ContactTracker::Touch& ContactTracker::SlotOf(const b2Contact& contact) {
+    const std::size_t mask = _touches.size() - 1;
+    std::size_t at = HomeOf(contact);
+    while (_touches[at].contact && _touches[at].contact != &contact) at = (at + 1) & mask;
+    return _touches[at];
+}
+
+void ContactTracker::Remember(b2Contact& contact, ContactPair& pair) {
+    if (2 * (_touchCount + 1) > _touches.size()) {
+        std::vector<Touch> old(std::max<std::size_t>(64, 2 * _touches.size()));
+        old.swap(_touches);
+        for (const Touch& touch : old) {
+            if (touch.contact) SlotOf(*touch.contact) = touch;
+        }
+    }
+    Touch& touch = SlotOf(contact);
+    if (!touch.contact) ++_touchCount;
+    b2Fixture& a = *contact.GetFixtureA();
+    b2Fixture& b = *contact.GetFixtureB();
+    touch = {.contact = &contact,
+             .pair = &pair,
+             .solverBodies = {a.GetBody(), b.GetBody()},
+             .bodies = {ColliderOf(a)._body, ColliderOf(b)._body},
+             .radii = {a.GetShape()->m_radius, b.GetShape()->m_radius},
+             .serial = pair.serial,
+             .flipped = &ColliderOf(a) != pair.colliders[0]};
+}
+
+void ContactTracker::Forget(const b2Contact& contact) {
+    if (_touches.empty()) return;
+    Touch* gap = &SlotOf(contact);
+    if (!gap->contact) return;
+    --_touchCount;
+    // Later entries of the same run move up into the gap, so that no search stops short of them.
+    const std::size_t mask = _touches.size() - 1;
+    std::size_t hole = static_cast<std::size_t>(gap - _touches.data());
+    for (std::size_t at = (hole + 1) & mask; _touches[at].contact; at = (at + 1) & mask) {
+        const std::size_t home = HomeOf(*_touches[at].contact);
+        // It may fill the hole if its home lies outside the stretch (hole, at].
+        if (((at - home) & mask) >= ((at - hole) & mask)) {
+            _touches[hole] = _touches[at];
+            hole = at;
+        }
+    }
+    _touches[hole] = {};
 }
 
 ContactPair* ContactTracker::FindPair(b2Contact& contact) {
@@ -82,6 +149,7 @@ ContactPair& ContactTracker::OpenPair(b2Contact& contact) {
     _spare.pop_back();
 
     pair = {.colliders = {&ColliderOf(*contact.GetFixtureA()), &ColliderOf(*contact.GetFixtureB())},
+            .serial = ++_serial,
             .trigger = IsTrigger(contact)};
     for (Collider* collider : pair.colliders) {
         collider->_pairs.push_back(&pair);
@@ -92,15 +160,21 @@ ContactPair& ContactTracker::OpenPair(b2Contact& contact) {
 }
 
 void ContactTracker::RecordPoints(ContactPair& pair, b2Contact& contact, const b2ContactImpulse& impulse) const {
+    b2WorldManifold world;
+    contact.GetWorldManifold(&world);
+    RecordPoints(pair, contact, world, &ColliderOf(*contact.GetFixtureA()) != pair.colliders[0],
+                 {pair.colliders[0]->_body, pair.colliders[1]->_body}, impulse);
+}
+
+void ContactTracker::RecordPoints(ContactPair& pair, b2Contact& contact, const b2WorldManifold& world, bool flipped,
+                                  std::array<const Rigidbody*, 2> bodies, const b2ContactImpulse& impulse) const {
     if (pair.recordedStep != _step) pair.pointCount = 0;
     pair.recordedStep = _step;
 
-    b2WorldManifold world;
-    contact.GetWorldManifold(&world);
     // The solver's normal points from its first fixture to its second.
-    const float sign = &ColliderOf(*contact.GetFixtureA()) == pair.colliders[0] ? -1.0f : 1.0f;
-    const auto velocityAt = [&pair](int side, Vec2 point) {
-        const Rigidbody* body = pair.colliders[side]->_body;
+    const float sign = flipped ? 1.0f : -1.0f;
+    const auto velocityAt = [&bodies](int side, Vec2 point) {
+        const Rigidbody* body = bodies[side];
         return body ? body->VelocityBeforeStepAt(point) : Vec2();
     };
 

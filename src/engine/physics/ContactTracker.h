@@ -2,8 +2,10 @@
 
 // Internal to physics/.
 
+#include <box2d/b2_collision.h>
 #include <box2d/b2_world_callbacks.h>
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <vector>
@@ -27,6 +29,8 @@ struct ContactPair {
     int touchingPieces = 0;
     int pointCount = 0;
     std::uint32_t recordedStep = 0;
+    /// Tells this opening of a recycled pair from the ones before it.
+    std::uint32_t serial = 0;
     bool trigger = false;
     bool announced = false; ///< Its begin has been delivered, and its end has not.
     bool closed = false;
@@ -48,6 +52,20 @@ public:
     bool IsDelivering() const { return _delivering; }
 
 private:
+    /// What recording the points of a solid contact that touches needs, taken when it begins, so that the solver's
+    /// report of each contact after each step reaches neither its fixtures nor their colliders. All of it lasts as long
+    /// as the contact: a fixture keeps its body, its shape and its collider, and a collider its body while it has
+    /// fixtures.
+    struct Touch {
+        const b2Contact* contact = nullptr; ///< Null for a free slot.
+        ContactPair* pair = nullptr;
+        std::array<const b2Body*, 2> solverBodies{}; ///< Of fixtures A and B.
+        std::array<const Rigidbody*, 2> bodies{};    ///< Of the colliders of fixtures A and B.
+        std::array<float, 2> radii{};
+        std::uint32_t serial = 0; ///< The pair's when the contact began; the pair has been recycled if it differs.
+        bool flipped = false;     ///< Fixture A belongs to the pair's second collider.
+    };
+
     enum class Stage : std::uint8_t { Begin, Stay, End };
     struct Notice {
         ContactPair* pair;
@@ -59,9 +77,18 @@ private:
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
 
     static ContactPair* FindPair(b2Contact& contact);
+    /// Where the contact's entry is looked for first.
+    std::size_t HomeOf(const b2Contact& contact) const;
+    /// The contact's entry, or the free slot where it would go.
+    Touch& SlotOf(const b2Contact& contact);
+    void Remember(b2Contact& contact, ContactPair& pair);
+    void Forget(const b2Contact& contact);
     ContactPair& OpenPair(b2Contact& contact);
     static void Close(ContactPair& pair);
     void RecordPoints(ContactPair& pair, b2Contact& contact, const b2ContactImpulse& impulse) const;
+    /// `bodies`: of the pair's two colliders; `flipped`: the solver's fixture A is on the pair's second side.
+    void RecordPoints(ContactPair& pair, b2Contact& contact, const b2WorldManifold& world, bool flipped,
+                      std::array<const Rigidbody*, 2> bodies, const b2ContactImpulse& impulse) const;
     bool IsAwake(const ContactPair& pair) const;
     void DeliverNotices();
     static void Deliver(const ContactPair& pair, int side, Stage stage);
@@ -70,7 +97,11 @@ private:
     std::vector<ContactPair*> _spare;
     std::vector<ContactPair*> _pairs; ///< Oldest first, closed ones until the next step.
     std::vector<Notice> _notices;
+    /// The solid contacts that touch, by address: open addressing, at most half full.
+    std::vector<Touch> _touches;
+    std::size_t _touchCount = 0;
     std::uint32_t _step = 1;
+    std::uint32_t _serial = 0;
     bool _delivering = false;
 };
 

@@ -170,9 +170,9 @@ void PhysicsWorld::ShowBodies(float fraction) {
             Prefetch(next.handle, sizeof(b2Body));
             Prefetch(next.transform, sizeof(Transform));
         }
-        Rigidbody::Show(_motions[i], fraction);
+        Rigidbody::Show(*this, _motions[i], fraction);
     }
-    for (size_t i = 0; i < _displaced.size(); ++i) Rigidbody::Show(_displaced[i]->Moving(), fraction);
+    for (size_t i = 0; i < _displaced.size(); ++i) Rigidbody::Show(*this, _displaced[i]->Moving(), fraction);
     _displaced.clear();
 }
 

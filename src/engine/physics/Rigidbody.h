@@ -151,8 +151,9 @@ private:
     static void BeginStep(Motion& motion);
     /// Joints that fight each other can make the solver blow up: such a body is put back where it was, at rest.
     static void UndoDivergedStep(Motion& motion);
-    /// Writes to the transform the pose that lies `fraction` of the way through the last step.
-    static void Show(Motion& motion, float fraction);
+    /// Writes to the transform the pose that lies `fraction` of the way through the last step. `world` is the body's:
+    /// handed in, so that the walk over all motions reads nothing of the components themselves.
+    static void Show(PhysicsWorld& world, Motion& motion, float fraction);
     Vec2 VelocityBeforeStepAt(Vec2 worldPoint) const;
     bool Accepts(Vec2 push) const;
 

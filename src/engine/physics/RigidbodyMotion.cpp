@@ -124,7 +124,7 @@ void Rigidbody::UndoDivergedStep(Motion& motion) {
     body.ApplySimulated();
 }
 
-void Rigidbody::Show(Motion& motion, float fraction) {
+void Rigidbody::Show(PhysicsWorld& world, Motion& motion, float fraction) {
     Pose pose = PoseOf(*motion.handle);
     if (motion.interpolated && fraction < 1) {
         pose = {Lerp(motion.previous.position, pose.position, fraction),
@@ -134,7 +134,6 @@ void Rigidbody::Show(Motion& motion, float fraction) {
 
     motion.shown = pose;
     motion.displaced = false;
-    PhysicsWorld& world = *motion.body->_world;
     world.showing = motion.body;
     // The observers of its own transform are the body itself and the colliders that it carries, which go along as
     // they are: only bodies below need telling.

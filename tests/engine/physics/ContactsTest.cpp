@@ -29,6 +29,32 @@ TEST_F(Contacts, ABeginHasSolvedImpulsesAndTheVelocityFromBeforeTheSolve) {
     EXPECT_EQ(ground.begin.otherBody.Get(), &crate);
 }
 
+TEST_F(Contacts, EachRestingBodyKeepsItsOwnImpulsesWhileContactsComeAndGo) {
+    // Destroyed contacts hand their memory to the next ones made: none may inherit what another recorded.
+    Collider& floor = Floor();
+    constexpr int kCrates = 48;
+    std::vector<Rigidbody*> crates(kCrates);
+    const auto place = [&](int i) {
+        crates[i] = &Crate({static_cast<float>(i) * 1.5f - 36, 0.5f}, 1 + 0.25f * static_cast<float>(i % 7));
+        Record(*crates[i]);
+    };
+    for (int i = 0; i < kCrates; ++i) place(i);
+    RunSteps(10);
+    for (int round = 0; round < 4; ++round) {
+        for (int i = round; i < kCrates; i += 5) Destroy(std::exchange(crates[i], nullptr)->Owner());
+        RunSteps(2);
+        for (int i = round; i < kCrates; i += 5) place(i);
+        RunSteps(3);
+    }
+    RunSteps(20);
+    for (Rigidbody* crate : crates) {
+        const Collision& stay = crate->Owner().RequireComponent<HookRecorder>().stay;
+        ASSERT_EQ(stay.OtherObject(), &floor.Owner());
+        EXPECT_TRUE(Near(stay.points[0].normal, {0, 1}));
+        EXPECT_NEAR(TotalImpulse(stay), crate->Mass() * kGravity * Time::kStep, 0.01f) << crate->Mass();
+    }
+}
+
 TEST_F(Contacts, AConcaveChildColliderIsOnePairThatOutlastsRescalingAndRestsInSleep) {
     Collider& floor = Floor();
     auto& table = Spawn(R"({"components": {"Rigidbody": {"mass": 2}}, "children": [{"name": "Shape", "components": {
