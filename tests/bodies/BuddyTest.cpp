@@ -564,6 +564,27 @@ TEST_F(BuddyTest, ACutEdgeStopsTheHeatAcrossItAtOnceAndDetachesTheLimbFromTheNex
     EXPECT_TRUE(forearm.IsAttached());
 }
 
+TEST_F(BuddyTest, ACutEdgeStopsTheBloodAcrossItAtOnce) {
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    RunSeconds(1);
+    BodyPartBehaviour& hand = Limb(buddy, "HandLeft");
+    BodyPartBehaviour& forearm = Limb(buddy, "ArmLowerLeft");
+    LiquidFlowBehaviour& blood = *hand.liquidFlowBehaviour;
+    const auto gainOfTheHandInAFrame = [&] {
+        blood.ForceSetAllLiquid(0.2f);
+        const float before = blood.TotalLiquidAmount();
+        RunFrames(1);
+        return blood.TotalLiquidAmount() - before;
+    };
+    // The limbs have asked, step after step, whether they are joined, so a stale answer would show.
+    const float joined = gainOfTheHandInAFrame();
+    EXPECT_GT(joined, 0.01f);
+
+    hand.node->DisconnectFrom(*forearm.node);
+    const float cut = gainOfTheHandInAFrame();
+    EXPECT_LT(std::abs(cut), joined / 10);
+}
+
 TEST_F(BuddyTest, ALimbGlowsWhileItIsHotAndLosesTheGlowAsItCools) {
     Character& buddy = SpawnBuddy({0, 0.4f});
     RunFrames(2);

@@ -172,6 +172,29 @@ TEST_F(PhysicalBehTest, AShockChargesItByTheFrame) {
     EXPECT_NEAR(box.Charge(), 2 + Time::Delta() * 25, 1e-5f);
 }
 
+TEST_F(PhysicalBehTest, AStaticObjectKeepsItsChargeAndHeatWhileAMovableOneLosesThem) {
+    const auto spawn = [&](bool isStatic, float x) -> PhysicalBeh& {
+        const std::string json = fmt::format(R"({{"layer": "Objects", "static": {}, "components": {{
+            "SpriteRenderer": {{"sprite": "Sprites/Items/Crate"}}, "Rigidbody": {{"type": "Kinematic"}},
+            "BoxCollider": {{"size": [1, 1]}},
+            "PhysicalBeh": {{"properties": "PhysicalProperties/Wood", "spawnSpawnParticles": false}}}}}})",
+                                             isStatic);
+        SceneObject& box = Spawn(json, {&Ports().GetElement("Objects").GetTransform(), Vec3(x, 3, 0)});
+        RunFrames();
+        PhysicalBeh& physical = box.RequireComponent<PhysicalBeh>();
+        physical.SetCharge(1);
+        physical.temperature = 100;
+        return physical;
+    };
+    PhysicalBeh& fixed = spawn(true, -2);
+    PhysicalBeh& movable = spawn(false, 2);
+    RunFrames(10);
+    EXPECT_EQ(fixed.Charge(), 1);
+    EXPECT_EQ(fixed.temperature, 100);
+    EXPECT_LT(movable.Charge(), 0.9f);
+    EXPECT_LT(movable.temperature, 100);
+}
+
 TEST_F(PhysicalBehTest, DisintegrationTakesAnObjectOutButKeepsItRegistered) {
     PhysicalBeh& kept =
         SpawnBox({-2, 1}, "", R"("PhysicalBeh": {"properties": "PhysicalProperties/Wood", "deletable": false})");

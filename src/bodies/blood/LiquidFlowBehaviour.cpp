@@ -170,11 +170,34 @@ void LiquidFlowBehaviour::BleedAroundBlades() {
     }
 }
 
-inline bool LiquidFlowBehaviour::IsJoinedTo(const LiquidFlowBehaviour* other) const {
+bool LiquidFlowBehaviour::IsJoinedTo(const LiquidFlowBehaviour& other, std::size_t index) {
     const BodyPartBehaviour* own = bodyPart.Get();
     const ConnectedNode* node = own ? own->node.Get() : nullptr;
-    const BodyPartBehaviour* theirs = other ? other->bodyPart.Get() : nullptr;
-    return node && theirs && node->IsConnectedTo(theirs->node.Get());
+    const BodyPartBehaviour* theirs = other.bodyPart.Get();
+    const ConnectedNode* theirNode = theirs ? theirs->node.Get() : nullptr;
+    if (!node || !theirNode) return false;
+    // Both nodes are alive, so only a cut edge could change the answer, and a cut moves the version.
+    const std::uint64_t version = ConnectedNodesController::Version();
+    const std::uint32_t ownSerial = own->node.Identity().serial;
+    if (_joinsVersion != version || _joinsOwnNode != ownSerial) {
+        _joinedNodes.fill(0);
+        _joinsVersion = version;
+        _joinsOwnNode = ownSerial;
+    }
+    const std::uint32_t serial = theirs->node.Identity().serial;
+    if (index >= kKeptJoins) {
+        // The flow asks of the limbs downstream, which the diffusion has asked of as neighbours.
+        for (std::size_t kept = 0; kept < kKeptJoins; ++kept) {
+            if (_joinedNodes[kept] == serial) return (_joined & (1u << kept)) != 0;
+        }
+        return node->IsConnectedTo(theirNode);
+    }
+    const auto bit = static_cast<std::uint8_t>(1u << index);
+    if (_joinedNodes[index] == serial) return (_joined & bit) != 0;
+    const bool joined = node->IsConnectedTo(theirNode);
+    _joinedNodes[index] = serial;
+    _joined = joined ? _joined | bit : _joined & static_cast<std::uint8_t>(~bit);
+    return joined;
 }
 
 void LiquidFlowBehaviour::Diffuse(float seconds) {
@@ -191,7 +214,7 @@ void LiquidFlowBehaviour::Diffuse(float seconds) {
         // Blood runs only downhill: a fuller neighbour is passed over before its body and its joint are looked at.
         if (!target || target->TotalLiquidAmount() > TotalLiquidAmount()) continue;
         if (const PhysicalBeh* physical = other->physicalBeh.Get(); physical && physical->isDisintegrated) continue;
-        if (!IsJoinedTo(target)) continue;
+        if (!IsJoinedTo(*target, i)) continue;
         TransferTo(amount, *target, true);
     }
     _diffuseOscillator = !_diffuseOscillator;
@@ -200,7 +223,7 @@ void LiquidFlowBehaviour::Diffuse(float seconds) {
 void LiquidFlowBehaviour::Flow() {
     for (const Ref<LiquidFlowBehaviour>& ref : pushesTo) {
         LiquidFlowBehaviour* downstream = ref.Get();
-        if (!downstream || downstream->isDisconnected || !IsJoinedTo(downstream)) continue;
+        if (!downstream || downstream->isDisconnected || !IsJoinedTo(*downstream)) continue;
         const BodyPartBehaviour* limb = downstream->bodyPart.Get();
         const PhysicalBeh* physical = limb ? limb->physicalBeh.Get() : nullptr;
         if (physical && physical->isDisintegrated) continue;

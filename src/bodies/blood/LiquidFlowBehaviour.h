@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -58,6 +59,19 @@ public:
     std::uint16_t gunshotWoundCount = 0;
     /// Those downstream of it.
     std::vector<Ref<LiquidFlowBehaviour>> pushesTo;
+
+private:
+    // Whether the limb's node is joined to the nodes of its first neighbours, as the diffusion last found it, beside
+    // the list that the flow reads at every step. It holds while the graph's version stays and the nodes are the same:
+    // a settled body then need not look through its node's edges at every step.
+    static constexpr std::size_t kKeptJoins = 6;
+    std::uint64_t _joinsVersion = 0;
+    std::uint32_t _joinsOwnNode = 0;
+    /// The serial of the node of `connectedParts[i]` that bit i of `_joined` tells of; 0 for none.
+    std::array<std::uint32_t, kKeptJoins> _joinedNodes{};
+    std::uint8_t _joined = 0;
+
+public:
     /// The one upstream.
     Ref<LiquidFlowBehaviour> source;
     std::vector<Ref<SceneObject>> bleedingParticles;
@@ -107,7 +121,9 @@ private:
     void Diffuse(float seconds);
     void Flow();
     void Regenerate(float seconds);
-    bool IsJoinedTo(const LiquidFlowBehaviour* other) const;
+    /// Whether the node of this limb is joined to that of the limb whose blood `other` is. `index` is that limb's
+    /// place in the limb's `connectedParts`, if it is known.
+    bool IsJoinedTo(const LiquidFlowBehaviour& other, std::size_t index = kKeptJoins);
 
     void MarkStump();
     /// Sets isDisconnected and opens the stump.

@@ -142,7 +142,8 @@ void PhysicalBeh::Construct(IConfigs& configs, SoundManagerWrapper& sounds) {
 
 void PhysicalBeh::OnCreate() {
     continuousActivationTracker.assign(UseSignal::kAllChannels.size(), IntTransition(0));
-    if (IsMarkedStatic()) playSliderSound = false;
+    _markedStatic = IsMarkedStatic();
+    if (_markedStatic) playSliderSound = false;
     // An object that starts switched off is taken out of the simulation when it first starts.
     if (!Enabled() || !Owner().ActiveInHierarchy()) isDisintegrated = true;
     temperature = AmbientTemperature();
@@ -286,7 +287,7 @@ SceneObject& PhysicalBeh::AttachEffect(std::string_view templatePath) {
 void PhysicalBeh::ManagedUpdate() {
     const float seconds = Time::Delta();
     if (_sizzleAudioHeat > 0) _sizzleAudioHeat -= seconds;
-    if (IsMarkedStatic()) return;
+    if (_markedStatic) return;
 
     if (!IsQuiet()) {
         BurnByCharge(seconds);
@@ -315,7 +316,7 @@ bool PhysicalBeh::IsQuiet() const {
 }
 
 void PhysicalBeh::ManagedFixedUpdate() {
-    if (IsMarkedStatic()) return;
+    if (_markedStatic) return;
     _charge = Charge() * 0.95f;
 
     Rigidbody* body = rigidbody.Get();
@@ -337,7 +338,7 @@ void PhysicalBeh::ManagedFixedUpdate() {
 }
 
 void PhysicalBeh::ManagedLateUpdate() {
-    if (IsMarkedStatic()) return;
+    if (_markedStatic) return;
     if (rigidbody) _previousVelocity = rigidbody->Velocity();
 }
 

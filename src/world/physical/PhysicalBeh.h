@@ -72,23 +72,27 @@ public:
     static constexpr float kMaxTimeOutOfBounds = 5;
 
     // What the walks over all objects read at each step and frame, kept together so that they touch few cache lines
-    // of each object. The object starts on a line of its own, so that the material, the body and what heat reads
-    // share one line, and the state that the limbs, the blood and the heat and charge walks check at every step the
-    // next one.
+    // of each object. The object starts on a line of its own, so that the material, the body, what heat reads and the
+    // velocity that the late walk keeps share one line, and the state that the frame walk, the limbs, the blood and the
+    // heat and charge walks check at every step the next one.
     std::shared_ptr<PhysicalProperties> properties;
     /// Its body, taken when it is created.
     Ref<Rigidbody> rigidbody;
     /// The length of the sprite's diagonal at the start.
     float objectArea = 0;
 
-    // Set by templates: heat and charge
-    bool simulateTemperature = true;
-    float temperatureWhenBurningLerpMultiplier = 1;
-    bool chargeBurns = true;
-    bool conductOverride = true;
-    bool forceNoChargeParticles = false;
-    float energyWireResistance = 1;
+private:
+    Vec2 _previousVelocity;
 
+public:
+    // Set by templates, and read by the heat walk and at contacts
+    bool simulateTemperature = true;
+    bool conductOverride = true;
+
+private:
+    float _sizzleAudioHeat = 0;
+
+public:
     // State that others write too
     float temperature = 0;   ///< °C
     float wetness = 0;       ///< 0..1
@@ -101,12 +105,14 @@ private:
 public:
     bool isWeightless = false;
     bool isFrozen = false;
-    bool isMirrored = false;
     bool beingHeldByGripper = false;
     bool isDisintegrated = false;
     bool onFire = false;
     bool isUnderWater = false;
     bool isInLava = false;
+    bool forceNoCharge = false;
+    /// A body that must always be continuous is left so under the dynamic setting.
+    bool forceContinuous = false;
 
 private:
     /// One bit for each slot of `_onCollisionStayBuffer` in use. Most objects touch nothing most of the time, and the
@@ -114,28 +120,28 @@ private:
     std::uint8_t _activeContacts = 0;
     /// Set once it has made a fire, charge, bubble or smoke effect, which the frame then keeps switched.
     bool _madeEffects = false;
+    /// The owner's static mark, as it was when this was created: nothing marks a live object static or unmarks it,
+    /// and the walks then need not look at the owner.
+    bool _markedStatic = false;
+    float _affectSurroundingTimer = 0;
 
 public:
-    // Set by templates, and asked with the charge and the velocity
-    bool forceNoCharge = false;
-    /// A body that must always be continuous is left so under the dynamic setting.
-    bool forceContinuous = false;
     /// The stabs into it, and their stabbers: one entry for each stab. Most objects have none, which each step asks.
     Penetrations victimPenetrations;
     float currentWaterSurfaceLevel = 0;
     int underwaterMarkings = 0;
-
-private:
-    // State that only it writes
-    float _sizzleAudioHeat = 0;
-    float _affectSurroundingTimer = 0;
-    Vec2 _previousVelocity;
-
-public:
     /// Its stabs into others. One that has ended stays, inactive, until the next frame.
     Penetrations penetrations;
     /// Set by templates: plays while it slides over something.
     Ref<AudioSource> slidingAudioSource;
+
+    // Set by templates: heat and charge
+    bool chargeBurns = true;
+    bool forceNoChargeParticles = false;
+    float temperatureWhenBurningLerpMultiplier = 1;
+    float energyWireResistance = 1;
+    /// It was spawned facing the other way.
+    bool isMirrored = false;
 
     // Set by templates: what it is
     bool resizable = true;

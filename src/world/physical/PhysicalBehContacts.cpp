@@ -180,7 +180,7 @@ void PhysicalBeh::CalculateSliding(const Collision& collision) {
 void PhysicalBeh::UpdateSlidingSound() {
     AudioSource* source = slidingAudioSource.Get();
     if (!source) return;
-    const bool canSlide = !IsMarkedStatic() && rigidbody && rigidbody->IsDynamic();
+    const bool canSlide = !_markedStatic && rigidbody && rigidbody->IsDynamic();
     if (canSlide && _isSliding) {
         if (!source->Enabled()) {
             source->SetEnabled(true);
