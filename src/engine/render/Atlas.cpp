@@ -99,11 +99,13 @@ void Atlas::BeginFrame(bool hurried) {
         _framesSinceRepack = 0;
         std::erase_if(_slots, [](const auto& keyed) { return !keyed.second.ownTexture; });
         _pages.clear();
+        _recent.fill({});
     }
     if (_frame % kFramesToKeepLargeRasters == 0) {
-        std::erase_if(_slots, [&](const auto& keyed) {
+        const auto freed = std::erase_if(_slots, [&](const auto& keyed) {
             return keyed.second.ownTexture && _frame - keyed.second.lastFrame > kFramesToKeepLargeRasters;
         });
+        if (freed > 0) _recent.fill({});
     }
 }
 
@@ -152,9 +154,15 @@ AtlasEntry Atlas::White(const gl::Texture* use) {
 }
 
 Atlas::Slot* Atlas::Find(const Key& key) {
+    Recent& recent = _recent[KeyHash()(key) % kRecentCount];
+    if (recent.slot && recent.key == key) {
+        recent.slot->lastFrame = _frame;
+        return recent.slot;
+    }
     const auto found = _slots.find(key);
     if (found == _slots.end()) return nullptr;
     found->second.lastFrame = _frame;
+    recent = {key, &found->second};
     return &found->second;
 }
 

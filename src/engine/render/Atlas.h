@@ -71,7 +71,16 @@ private:
     Slot& Add(const Key& key, const Bitmap& premultiplied);
     std::pair<gl::Texture*, gl::PixelRect> Allocate(int width, int height);
 
+    /// The slots found lately, by their key's hash: a crowd asks for the same few rasters thousands of times a frame,
+    /// and this is nearer at hand than the map's nodes. Forgotten whenever slots are freed.
+    struct Recent {
+        Key key{};
+        Slot* slot = nullptr;
+    };
+    static constexpr std::size_t kRecentCount = 512;
+
     std::unordered_map<Key, Slot, KeyHash> _slots;
+    std::array<Recent, kRecentCount> _recent{};
     std::vector<std::unique_ptr<Page>> _pages;
     int _frame = 0;
     int _framesSinceRepack = 0;

@@ -65,8 +65,23 @@ const SortingGroup* OuterGroup(const SortingGroup& group, const SortingGroupMap&
 std::vector<SortedRenderer> SortForDrawing(std::span<Renderer* const> renderers, const SortingGroupMap& groups) {
     std::vector<Entry> entries;
     entries.reserve(renderers.size() + groups.size());
+    // Renderers come mostly in the order they were made, so those of one item follow each other and share a parent:
+    // the group above that parent is looked for once for them all.
+    const Transform* lastParent = nullptr;
+    const SortingGroup* lastParentGroup = nullptr;
     for (Renderer* renderer : renderers) {
-        entries.push_back(EntryFor(*renderer, EnclosingGroup(&renderer->GetTransform(), groups), renderer));
+        const Transform& transform = renderer->GetTransform();
+        const SortingGroup* group = nullptr;
+        if (const auto own = groups.empty() ? groups.end() : groups.find(&transform); own != groups.end()) {
+            group = own->second;
+        } else if (const Transform* parent = transform.Parent()) {
+            if (parent != lastParent) {
+                lastParent = parent;
+                lastParentGroup = EnclosingGroup(parent, groups);
+            }
+            group = lastParentGroup;
+        }
+        entries.push_back(EntryFor(*renderer, group, renderer));
     }
     for (const auto& [transform, group] : groups) {
         entries.push_back(EntryFor(*group, OuterGroup(*group, groups), nullptr));
