@@ -57,7 +57,9 @@ float BodyPartBehaviour::MotorStrength() {
 }
 
 float BodyPartBehaviour::MotorStrength(float massRatio) {
-    if (!character || character->consciousness < kFaintBelow) return 0;
+    // Each companion is looked up once: nothing here can end one.
+    const Character* owner = character.Get();
+    if (!owner || owner->consciousness < kFaintBelow) return 0;
     if (health < 0) health = 0;
     const LiquidFlowBehaviour* blood = liquidFlowBehaviour.Get();
     const float exponent = 3 * bloodMuscleStrengthRatio;
@@ -65,17 +67,20 @@ float BodyPartBehaviour::MotorStrength(float massRatio) {
         blood ? &PowersOfBlood(blood->GetAmountOfBlood(), std::max(blood->bloodFlow, 0.0f), exponent) : nullptr;
     const float b = powers ? powers->amountPower : 1;
     const float f = powers ? powers->flowPower : 1;
-    const float charge = physicalBeh ? physicalBeh->Charge() : 0;
+    const PhysicalBeh* physical = physicalBeh.Get();
+    const float charge = physical ? physical->Charge() : 0;
     if ((broken || IsParalysed()) && charge < kChargeKeepsStrength) return 0;
-    const float burn = physicalBeh ? physicalBeh->burnProgress : 0;
-    const float acid = bodyPartVisualBeh ? bodyPartVisualBeh->AcidProgress() : 0;
-    float a =
-        f * b * (health / initialHealth) * Clamp01(character->consciousness) * Clamp01(1 - burn) * Clamp01(1 - acid);
+    const float burn = physical ? physical->burnProgress : 0;
+    const BodyPartVisualBeh* skin = bodyPartVisualBeh.Get();
+    const float acid = skin ? skin->AcidProgress() : 0;
+    float a = f * b * (health / initialHealth) * Clamp01(owner->consciousness) * Clamp01(1 - burn) * Clamp01(1 - acid);
     a = std::max(a, charge * 0.5f);
     return massRatio * baseStrength * kMotorStrengthScale * Clamp01(a);
 }
 
 bool BodyPartBehaviour::YieldsToDrag() const {
+    // Most limbs never give way, and need not ask the tools.
+    if (!isMovableWhenSingleGripped && !isMovableWhenDoubleGripped) return false;
     if (!character || !_toolManager) return false;
     const ToolBase* tool = _toolManager->CurrentTool().Get();
     const PhysicalBeh* dragged = tool ? tool->activeSingleSelected.Get() : nullptr;
