@@ -265,6 +265,20 @@ TEST_F(BuddyTest, AHeadWithoutANodeIsToldOnceAndTheBuddyLivesOn) {
     EXPECT_EQ(TimesLogged("has a head without a node"), 1u);
 }
 
+TEST_F(BuddyTest, ItsInternalBleedingIsTheSumOfItsLimbsAsTheyAreNow) {
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    RunSeconds(0.5f);
+    float before = 0;
+    for (const Ref<BodyPartBehaviour>& limb : buddy.bodyParts)
+        before += limb->liquidFlowBehaviour->internalBleedingIntensity;
+    ASSERT_FLOAT_EQ(buddy.SummaryBleedingLevel(), before);
+
+    // Seen at once, with no frame between.
+    Limb(buddy, "Chest").liquidFlowBehaviour->internalBleedingIntensity += 0.25f;
+    Limb(buddy, "Pelvis").liquidFlowBehaviour->internalBleedingIntensity += 0.5f;
+    EXPECT_FLOAT_EQ(buddy.SummaryBleedingLevel(), before + 0.75f);
+}
+
 TEST_F(BuddyTest, ATornOffLimbAndItsStumpBleedWhileTheBodyLives) {
     Character& buddy = SpawnBuddy({0, 0.4f});
     RunSeconds(2);

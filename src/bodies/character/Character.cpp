@@ -202,7 +202,6 @@ void Character::SurveyLimbs() {
     // One walk gathers what the frame wants of every limb and of the attached ones alone: each limb and its companions
     // are read once, and each sum still adds the limbs up in their order in `bodyParts`.
     _hasDamage = false;
-    summaryBleedingLevel = 0;
     float healthShares = 0;
     int count = 0;
     int attached = 0;
@@ -214,7 +213,6 @@ void Character::SurveyLimbs() {
         BodyPartBehaviour* limb = ref.Get();
         if (!limb) continue;
         _hasDamage = _hasDamage || limb->partIsDamaged;
-        if (limb->liquidFlowBehaviour) summaryBleedingLevel += limb->liquidFlowBehaviour->internalBleedingIntensity;
         healthShares += limb->health / limb->initialHealth;
         ++count;
         // A limb without a node counts as torn off.
@@ -235,6 +233,15 @@ void Character::SurveyLimbs() {
     _averageSpeed = speed / n;
     _averageWetness = wetness / n;
     if (touching) _totalAirtime = 0;
+}
+
+float Character::SummaryBleedingLevel() const {
+    float sum = 0;
+    for (const Ref<BodyPartBehaviour>& ref : bodyParts) {
+        const BodyPartBehaviour* limb = ref.Get();
+        if (limb && limb->liquidFlowBehaviour) sum += limb->liquidFlowBehaviour->internalBleedingIntensity;
+    }
+    return sum;
 }
 
 void Character::MeasureBalance() {

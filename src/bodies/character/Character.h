@@ -64,8 +64,6 @@ public:
     float shockLevel = 0;
     float painLevel = 0;
     float oxygenLevel = 1;
-    /// The sum of the limbs' internal bleeding.
-    float summaryBleedingLevel = 0;
     /// Latched until a full healing.
     bool braindead = false;
     bool hasAlreadyBeenDeadOnce = false;
@@ -113,6 +111,9 @@ public:
     /// An attached limb touches anything at all.
     bool IsTouchingFloor() const { return _isTouchingFloor; }
     bool HasDamage() const { return _hasDamage; }
+    /// The sum of the limbs' internal bleeding, as it is now. Reckoned only when asked: the frame itself has no use
+    /// for it, and its walk over the limbs would otherwise read each limb's blood for it alone.
+    float SummaryBleedingLevel() const;
 
     // Poses: CharacterPoses.cpp
     /// Null until the character has started.

@@ -222,15 +222,19 @@ private:
         float amountPower = 1;
         float flowPower = 1;
     };
-    /// What the limb's muscle can muster and whether it can keep its balance, each reckoned when first asked for in a
-    /// step. The upright assist and the drive of the joint both ask, and nothing between them changes the answers:
-    /// pushing the body reaches the limb only when the step's contacts are delivered.
+    /// What the limb's muscle can muster, whether it can keep its balance and how its mass stands to its template's,
+    /// each reckoned when first asked for in a step. The joint's stress, the upright assist and the drive of the joint
+    /// all ask, and nothing between them changes the answers: pushing the body reaches the limb only when the step's
+    /// contacts are delivered, and what the limb does to itself in its step (damage, pain, a broken bone, a push of its
+    /// body) never sets a mass.
     struct StepState {
         std::optional<float> muscle;
         std::optional<bool> capable;
+        std::optional<float> massRatio;
 
         float Muscle(BodyPartBehaviour& limb);
         bool Capable(const BodyPartBehaviour& limb);
+        float MassRatio(const BodyPartBehaviour& limb);
     };
     /// A triangle of the collider and the sum of the areas up to it.
     struct MeshTriangle {
@@ -271,7 +275,7 @@ private:
     void ClearPoseOverride() const;
 
     void BreakBoneInternal();
-    void CalculateJointStress();
+    void CalculateJointStress(StepState& step);
     void SetJointFragility();
     void CheckSeveredLimb();
     void DisconnectLimb();
@@ -280,10 +284,20 @@ private:
     void PhysicalBehOnDisintegration(PhysicalBeh& disintegrated);
 
     void SetupJoint();
+    /// MotorStrength() with the mass-strength ratio already known.
+    float MotorStrength(float massRatio);
+    /// SetMotorStrength() with the limb's entry in the active pose already looked up: null when the pose does not
+    /// drive the limb, or the limb takes no part in it.
+    void SetMotorStrength(float strength, RagdollPose::LimbPose* entry);
+    /// This limb's entry in the character's active pose, if it takes part in that pose.
+    RagdollPose::LimbPose* ActivePoseEntry();
     void AssistUpright(StepState& step);
     void DriveJoint(StepState& step);
     bool ApplyPoseOverrides(StepState& step);
-    void SetMotorStrengthToMuscleStrength(float muscle);
+    void SetMotorStrengthToMuscleStrength(float muscle, RagdollPose::LimbPose* entry);
+    /// MoveIntoPose() with the limb's entry in `pose` already found. The limb has a joint.
+    void MoveIntoPose(const RagdollPose& pose, const RagdollPose::LimbPose& entry, float speedModifier,
+                      float rigidityMultiplier);
     /// `std::pow` of the blood's amount and flow, reckoned again only for what changed since the last call.
     const BloodPowers& PowersOfBlood(float amount, float flow, float exponent);
     void FakeStandUpright(StepState& step);

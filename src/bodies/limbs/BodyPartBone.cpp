@@ -54,13 +54,13 @@ void BodyPartBehaviour::HealBone() {
     joint->SetLimits(_originalJointLimits);
 }
 
-void BodyPartBehaviour::CalculateJointStress() {
+void BodyPartBehaviour::CalculateJointStress(StepState& step) {
     if (!joint || broken || !joint->UseLimits()) return;
     const float angle = joint->JointAngle();
     if (angle - kOverExtension > _originalJointLimits.upper || angle + kOverExtension < _originalJointLimits.lower) {
         _jointStress += kStressPerStep;
     }
-    if (_jointStress > breakingThreshold * breakBoneModifier * GetMassStrengthRatio() && !broken) BreakBoneInternal();
+    if (_jointStress > breakingThreshold * breakBoneModifier * step.MassRatio(*this) && !broken) BreakBoneInternal();
     _jointStress *= kStressKept;
 }
 

@@ -53,7 +53,13 @@ const BodyPartBehaviour::BloodPowers& BodyPartBehaviour::PowersOfBlood(float amo
 }
 
 float BodyPartBehaviour::MotorStrength() {
-    if (!character || character->consciousness < kFaintBelow) return 0;
+    return MotorStrength(GetMassStrengthRatio());
+}
+
+float BodyPartBehaviour::MotorStrength(float massRatio) {
+    // Each companion is looked up once: nothing here can end one.
+    const Character* owner = character.Get();
+    if (!owner || owner->consciousness < kFaintBelow) return 0;
     if (health < 0) health = 0;
     const LiquidFlowBehaviour* blood = liquidFlowBehaviour.Get();
     const float exponent = 3 * bloodMuscleStrengthRatio;
@@ -61,17 +67,20 @@ float BodyPartBehaviour::MotorStrength() {
         blood ? &PowersOfBlood(blood->GetAmountOfBlood(), std::max(blood->bloodFlow, 0.0f), exponent) : nullptr;
     const float b = powers ? powers->amountPower : 1;
     const float f = powers ? powers->flowPower : 1;
-    const float charge = physicalBeh ? physicalBeh->Charge() : 0;
+    const PhysicalBeh* physical = physicalBeh.Get();
+    const float charge = physical ? physical->Charge() : 0;
     if ((broken || IsParalysed()) && charge < kChargeKeepsStrength) return 0;
-    const float burn = physicalBeh ? physicalBeh->burnProgress : 0;
-    const float acid = bodyPartVisualBeh ? bodyPartVisualBeh->AcidProgress() : 0;
-    float a =
-        f * b * (health / initialHealth) * Clamp01(character->consciousness) * Clamp01(1 - burn) * Clamp01(1 - acid);
+    const float burn = physical ? physical->burnProgress : 0;
+    const BodyPartVisualBeh* skin = bodyPartVisualBeh.Get();
+    const float acid = skin ? skin->AcidProgress() : 0;
+    float a = f * b * (health / initialHealth) * Clamp01(owner->consciousness) * Clamp01(1 - burn) * Clamp01(1 - acid);
     a = std::max(a, charge * 0.5f);
-    return GetMassStrengthRatio() * baseStrength * kMotorStrengthScale * Clamp01(a);
+    return massRatio * baseStrength * kMotorStrengthScale * Clamp01(a);
 }
 
 bool BodyPartBehaviour::YieldsToDrag() const {
+    // Most limbs never give way, and need not ask the tools.
+    if (!isMovableWhenSingleGripped && !isMovableWhenDoubleGripped) return false;
     if (!character || !_toolManager) return false;
     const ToolBase* tool = _toolManager->CurrentTool().Get();
     const PhysicalBeh* dragged = tool ? tool->activeSingleSelected.Get() : nullptr;
@@ -89,10 +98,18 @@ bool BodyPartBehaviour::YieldsToDrag() const {
     return false;
 }
 
+RagdollPose::LimbPose* BodyPartBehaviour::ActivePoseEntry() {
+    RagdollPose* pose = character ? character->ActivePose() : nullptr;
+    return pose && isActiveInCurrentPose ? pose->Find(this, _poseEntryHint) : nullptr;
+}
+
 void BodyPartBehaviour::SetMotorStrength(float strength) {
     if (!joint) return;
-    RagdollPose* pose = character ? character->ActivePose() : nullptr;
-    RagdollPose::LimbPose* entry = pose && isActiveInCurrentPose ? pose->Find(this, _poseEntryHint) : nullptr;
+    SetMotorStrength(strength, ActivePoseEntry());
+}
+
+void BodyPartBehaviour::SetMotorStrength(float strength, RagdollPose::LimbPose* entry) {
+    if (!joint) return;
     if (entry && YieldsToDrag()) {
         // The hand goes where the player drags what it holds, and the pose follows it there.
         entry->ChangeAngle(joint->JointAngle());
@@ -103,12 +120,13 @@ void BodyPartBehaviour::SetMotorStrength(float strength) {
 }
 
 void BodyPartBehaviour::SetMotorStrengthToMuscleStrength() {
-    SetMotorStrengthToMuscleStrength(MotorStrength());
+    const float muscle = MotorStrength();
+    SetMotorStrengthToMuscleStrength(muscle, joint ? ActivePoseEntry() : nullptr);
 }
 
-void BodyPartBehaviour::SetMotorStrengthToMuscleStrength(float muscle) {
+void BodyPartBehaviour::SetMotorStrengthToMuscleStrength(float muscle, RagdollPose::LimbPose* entry) {
     const float rot = bodyPartVisualBeh ? bodyPartVisualBeh->RottenProgress() : 0;
-    SetMotorStrength(std::max(muscle, rot * 0.8f));
+    SetMotorStrength(std::max(muscle, rot * 0.8f), entry);
 }
 
 void BodyPartBehaviour::InfluenceMotorSpeed(float speed, float influence) {
@@ -130,14 +148,19 @@ float BodyPartBehaviour::SpeedTowards(const RagdollPose& pose, const RagdollPose
 
 void BodyPartBehaviour::MoveIntoPose(RagdollPose& pose, float speedModifier, float rigidityMultiplier) {
     if (!joint) return;
-    const RagdollPose::LimbPose* entry = pose.Find(this, _poseEntryHint);
-    if (!entry) return;
+    if (const RagdollPose::LimbPose* entry = pose.Find(this, _poseEntryHint)) {
+        MoveIntoPose(pose, *entry, speedModifier, rigidityMultiplier);
+    }
+}
+
+void BodyPartBehaviour::MoveIntoPose(const RagdollPose& pose, const RagdollPose::LimbPose& entry, float speedModifier,
+                                     float rigidityMultiplier) {
     const float surface = physicalBeh ? physicalBeh->temperature : bodyTemperature;
     float pace = surface <= freezingTemperature + 10 || surface >= discomfortingHeatTemperature ? 0.5f : 1.0f;
     const bool walking = pose.state == PoseState::Walking;
     if (walking && character && character->desiredWalkingDirection < 0) pace = -pace;
-    const float angle = entry->EvaluateAngle(pace * pose.animationSpeedMultiplier * speedModifier);
-    const float speed = SpeedTowards(pose, *entry, angle) * rigidityMultiplier;
+    const float angle = entry.EvaluateAngle(pace * pose.animationSpeedMultiplier * speedModifier);
+    const float speed = SpeedTowards(pose, entry, angle) * rigidityMultiplier;
     if (walking && _isLeg && character && physicalBeh && physicalBeh->rigidbody) {
         // A leg that swings back pushes on the floor; one that swings forward glides over it.
         const bool pushes = speed * (character->isMirrored ? -1.0f : 1.0f) > 0;
@@ -155,8 +178,13 @@ void BodyPartBehaviour::MoveIntoPoseAt(RagdollPose& pose, float time, float rigi
 }
 
 float BodyPartBehaviour::StepState::Muscle(BodyPartBehaviour& limb) {
-    if (!muscle) muscle = limb.MotorStrength();
+    if (!muscle) muscle = limb.MotorStrength(MassRatio(limb));
     return *muscle;
+}
+
+float BodyPartBehaviour::StepState::MassRatio(const BodyPartBehaviour& limb) {
+    if (!massRatio) massRatio = limb.GetMassStrengthRatio();
+    return *massRatio;
 }
 
 bool BodyPartBehaviour::StepState::Capable(const BodyPartBehaviour& limb) {
@@ -189,7 +217,7 @@ void BodyPartBehaviour::FakeStandUpright(StepState& step) {
     if (!body || !body->IsDynamic() || !IsAttached() || !character) return;
     if (Dot(GetTransform().Up(), Vec2(0, -1)) > 0.1f) return;
     const float toUpright = DeltaAngle(GetTransform().Angle(), 0);
-    const float ratio = GetMassStrengthRatio();
+    const float ratio = step.MassRatio(*this);
     const float r = ratio + (1 - ratio) * 0.8f;
     const float torque = r * step.Muscle(*this) * fakeUprightForce * toUpright;
     const RagdollPose* pose = character->ActivePose();
@@ -221,10 +249,11 @@ void BodyPartBehaviour::DriveJoint(StepState& step) {
         if (alive && surface <= bodyTemperature - kShiverBelowBody) {
             InfluenceMotorSpeed(static_cast<float>(Random::RangeInt(-45, 45)), 0.5f);
         }
-        SetMotorStrengthToMuscleStrength(step.Muscle(*this));
-        if (!ApplyPoseOverrides(step) && isActiveInCurrentPose && alive && character && character->ActivePose()) {
-            MoveIntoPose(*character->ActivePose(), 1, 1);
-        }
+        // The entry is looked up once for the strength and the pose: overriding the pose leaves the active pose, and
+        // its list of entries, as they were.
+        RagdollPose::LimbPose* entry = ActivePoseEntry();
+        SetMotorStrengthToMuscleStrength(step.Muscle(*this), entry);
+        if (!ApplyPoseOverrides(step) && entry && alive) MoveIntoPose(*character->ActivePose(), *entry, 1, 1);
         const float charge = physicalBeh ? physicalBeh->Charge() : 0;
         if (alive && charge > kEpsilon && character) {
             InfluenceMotorSpeed(kConvulsionSpeed * character->GetTransform().LocalScale().x, charge * 0.5f);

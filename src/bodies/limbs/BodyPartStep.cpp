@@ -43,10 +43,10 @@ void BodyPartBehaviour::ManagedFixedUpdate() {
         Damage(1 - bodyPartVisualBeh->AcidProgress());
     }
     SufferInternalBleeding();
-    CalculateJointStress();
+    StepState step;
+    CalculateJointStress(step);
     SufferTemperatureAndCharge();
     Recover();
-    StepState step;
     AssistUpright(step);
     DriveJoint(step);
     AccountDamage();

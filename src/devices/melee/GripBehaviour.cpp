@@ -199,9 +199,8 @@ bool GripBehaviour::CheckGripIntegrity(Vec2& offset) const {
 void GripBehaviour::SetArmRigidityModifier(float modifier) {
     RagdollPose* pose = character->ActivePose();
     if (!pose) return;
-    for (const Ref<BodyPartBehaviour>& limb : {_arm, _forearm}) {
-        if (RagdollPose::LimbPose* entry = pose->Find(limb)) entry->poseRigidityModifier = modifier;
-    }
+    if (RagdollPose::LimbPose* entry = pose->Find(_arm, _armEntryHint)) entry->poseRigidityModifier = modifier;
+    if (RagdollPose::LimbPose* entry = pose->Find(_forearm, _forearmEntryHint)) entry->poseRigidityModifier = modifier;
 }
 
 void GripBehaviour::OnStep() {

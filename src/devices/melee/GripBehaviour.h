@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -80,6 +81,9 @@ private:
     int _oldSortingOrder = 0;
     Ref<BodyPartBehaviour> _arm;
     Ref<BodyPartBehaviour> _forearm;
+    /// Where the arm's and the forearm's entries were last found in the active pose.
+    std::uint32_t _armEntryHint = 0;
+    std::uint32_t _forearmEntryHint = 0;
 };
 
 void Describe(EnumBuilder<GripBehaviour::JointType>& type);
