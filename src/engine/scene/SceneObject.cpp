@@ -149,12 +149,16 @@ void SceneObject::HandlerList::Add(std::size_t index) {
 std::uint32_t SceneObject::HandledHooks() const {
     if (!_handledHooksKnown) {
         _handledHooks = 0;
-        _contactHandlers.count = 0;
+        for (HandlerList& list : _contactHandlers) list.count = 0;
         _drawHandlers.count = 0;
         for (std::size_t i = 1; i < _components.size(); ++i) {
             const std::uint32_t handled = ~_components[i]->_unhandled;
             _handledHooks |= handled;
-            if (handled & kContactHooks) _contactHandlers.Add(i);
+            if (handled & kContactHooks) {
+                for (std::size_t k = 0; k < kContactHookCount; ++k) {
+                    if (handled & (1u << (static_cast<unsigned>(Hook::CollisionEnter) + k))) _contactHandlers[k].Add(i);
+                }
+            }
             if (handled & kWillDrawHook) _drawHandlers.Add(i);
         }
         _handledHooksKnown = true;
@@ -167,9 +171,11 @@ bool SceneObject::Handles(Hook hook) const {
 }
 
 const SceneObject::HandlerList* SceneObject::HandlersOf(Hook hook) const {
-    const HandlerList* list = IsContactHook(hook)      ? &_contactHandlers
-                              : hook == Hook::WillDraw ? &_drawHandlers
-                                                       : nullptr;
+    const HandlerList* list =
+        IsContactHook(hook)
+            ? &_contactHandlers[static_cast<std::size_t>(hook) - static_cast<std::size_t>(Hook::CollisionEnter)]
+        : hook == Hook::WillDraw ? &_drawHandlers
+                                 : nullptr;
     return list && list->count != HandlerList::kTooMany ? list : nullptr;
 }
 

@@ -177,8 +177,8 @@ private:
     /// none does costs no walk over them. Known again after a component comes, goes or turns out to leave one alone.
     std::uint32_t HandledHooks() const;
 
-    /// Where in `_components` lie, in their order, those that may handle some hook of a group. It names up to eight;
-    /// an object with more walks all its components for the group's hooks.
+    /// Where in `_components` lie, in their order, those that may handle a hook. It names up to eight; an object with
+    /// more walks all its components for the hook.
     struct HandlerList {
         static constexpr std::size_t kMax = 8;
         static constexpr std::uint8_t kTooMany = kMax + 1;
@@ -205,10 +205,14 @@ private:
     bool _activeInHierarchy = false;
     bool _doomed = false;
     bool _ended = false;
-    /// Known with `_handledHooks`: the handlers of contact and trigger hooks, and of the drawing notice. A limb has a
-    /// dozen components and two or three of each; it hears of each contact it stays in every step and, while seen, is
-    /// told of its drawing every frame.
-    mutable HandlerList _contactHandlers;
+    /// Known with `_handledHooks`: the handlers of each contact and trigger hook, and of the drawing notice. A limb has
+    /// a dozen components and two or three handlers of each; it hears of each contact it stays in every step and, while
+    /// seen, is told of its drawing every frame. A list for each hook, since a component is known to leave a hook
+    /// alone only once it has been sent that hook: one list for all six would keep every component that has not yet
+    /// been sent some trigger hook, so that of a limb all of them, too many to list.
+    static constexpr std::size_t kContactHookCount =
+        static_cast<std::size_t>(Hook::TriggerExit) - static_cast<std::size_t>(Hook::CollisionEnter) + 1;
+    mutable std::array<HandlerList, kContactHookCount> _contactHandlers;
     mutable HandlerList _drawHandlers;
     Transform* _transform = nullptr;
     Scene* _scene = nullptr;
