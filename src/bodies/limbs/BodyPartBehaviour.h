@@ -101,6 +101,9 @@ private:
     bool _isNeedBreakJoint = false;
     float _previousHealth = 0;
     Vec2 _originalJointConnectedAnchor;
+    /// The acid and the rot of its skin, as the skin last told them (see SkinChanged); good while the skin lives.
+    float _skinAcid = 0;
+    float _skinRot = 0;
 
 public:
     // Set by templates: how much it takes
@@ -174,6 +177,9 @@ public:
     /// A limb that has been scaled up is that much stronger and tougher.
     float GetMassStrengthRatio() const;
     Liquid& GetOriginalBloodType() const;
+    /// Its skin (`bodyPartVisualBeh`) calls this whenever its acid or rot changes, and the limb keeps both, so that its
+    /// step and frame need not read the skin. What another skin says is ignored.
+    void SkinChanged(const BodyPartVisualBeh& skin, float acid, float rot);
     Color GetColor() const;
     void SetColor(Color color);
 
