@@ -159,6 +159,27 @@ TEST_F(BuddyTest, MuscleFollowsTheBloodOfItsLimbAtOnce) {
     }
 }
 
+TEST_F(BuddyTest, MuscleAndJointFollowTheAcidAndTheRotOfItsSkinAtOnce) {
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    RunSeconds(1);
+    BodyPartBehaviour& limb = Limb(buddy, "ArmUpperLeft");
+    BodyPartVisualBeh& skin = *limb.bodyPartVisualBeh;
+    const float full = limb.MotorStrength();
+    const float tough = limb.joint->BreakForce();
+    ASSERT_GT(full, 0);
+    skin.SetAcidProgress(0.75f);
+    EXPECT_FLOAT_EQ(limb.MotorStrength(), full * 0.25f);
+    skin.SetAcidProgress(0);
+    EXPECT_FLOAT_EQ(limb.MotorStrength(), full);
+    // The joint's fragility is taken again in each frame.
+    skin.SetRottenProgress(0.5f);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(limb.joint->BreakForce(), tough * 0.5f);
+    skin.SetRottenProgress(0);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(limb.joint->BreakForce(), tough);
+}
+
 TEST_F(BuddyTest, MotorsGoSlackInTheStepAfterAFaintAndPullAgainInTheStepAfterItEnds) {
     Character& buddy = SpawnBuddy({0, 0.4f});
     RunSeconds(1);

@@ -115,7 +115,10 @@ void BodyPartBehaviour::OnCreate() {
     node = GetComponent<ConnectedNode>();
     gripBehaviour = GetComponent<GripBehaviour>();
     CreateStatusBar();
-    if (bodyPartVisualBeh) bodyPartVisualBeh->bodyPart = this;
+    if (bodyPartVisualBeh) {
+        bodyPartVisualBeh->bodyPart = this;
+        SkinChanged(*bodyPartVisualBeh, bodyPartVisualBeh->AcidProgress(), bodyPartVisualBeh->RottenProgress());
+    }
     if (liquidFlowBehaviour) liquidFlowBehaviour->bodyPart = this;
     collider = GetComponent<Collider>();
     joint = GetComponent<HingeJoint>();
@@ -271,6 +274,12 @@ bool BodyPartBehaviour::IsAttached() const {
 float BodyPartBehaviour::GetMassStrengthRatio() const {
     if (!physicalBeh || !physicalBeh->rigidbody || physicalBeh->trueInitialMass <= 0) return 1;
     return physicalBeh->rigidbody->Mass() / physicalBeh->trueInitialMass;
+}
+
+void BodyPartBehaviour::SkinChanged(const BodyPartVisualBeh& skin, float acid, float rot) {
+    if (bodyPartVisualBeh != &skin) return;
+    _skinAcid = acid;
+    _skinRot = rot;
 }
 
 Liquid& BodyPartBehaviour::GetOriginalBloodType() const {

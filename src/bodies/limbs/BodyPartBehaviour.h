@@ -34,14 +34,14 @@ class ToolManager;
 /// One piece of a character: its health, its core temperature, its bone, the muscle in the hinge to its parent limb,
 /// and what damage does to them and to the character. Beside it sit a PhysicalBeh, a ConnectedNode, its blood
 /// (LiquidFlowBehaviour), its skin (BodyPartVisualBeh), a collider and, on a hand, a GripBehaviour.
-class BodyPartBehaviour final : public Component,
-                                public Messages::IShot,
-                                public Messages::IExitShot,
-                                public Messages::ISlice,
-                                public Messages::IDamage,
-                                public Messages::IWaterImpact,
-                                public IManagedBehaviour,
-                                public IContextable {
+class alignas(64) BodyPartBehaviour final : public Component,
+                                            public Messages::IShot,
+                                            public Messages::IExitShot,
+                                            public Messages::ISlice,
+                                            public Messages::IDamage,
+                                            public Messages::IWaterImpact,
+                                            public IManagedBehaviour,
+                                            public IContextable {
 public:
     enum class BodyPart { Head, Torso, Legs, Arms };
 
@@ -52,47 +52,61 @@ public:
 
     // The fields come in the order of their use: what the limb's step and frame read first, so that a walk over the
     // limbs touches few lines of each; what only wounds, impacts and the status bar read is at the end of the class.
+    // The limb starts on a cache line of its own, and the first line after its bases holds all that the character's
+    // survey of its limbs reads in each frame.
 
-    // Its companions, taken when it is created
-    Ref<Character> character;
+    /// Its physical object and joint node, taken when it is created.
     Ref<PhysicalBeh> physicalBeh;
     Ref<ConnectedNode> node;
+
+private:
+    // What was last read of the graph of joints, good while ConnectedNodesController::Version() stays as it was then:
+    // the limb asks whether it is attached several times a step and frame, and the graph changes far more seldom.
+    mutable std::uint64_t _attachedVersion = 0;
+
+public:
+    float initialHealth = 0;
+    /// Set by templates; what damage and healing change.
+    float health = 100;
+    bool partIsDamaged = false;
+
+private:
+    mutable bool _attached = true;
+    bool _isOnFloor = false;
+
+public:
+    // State
+    bool hasJoint = false;
+    bool broken = false;
+    /// Stiff, however warm it is.
+    bool frozen = false;
+    bool isDismembered = false;
+    bool isActiveInCurrentPose = false;
+    bool killShotParticlesEmitted = false;
+    float internalTemperature = 0;
+
+    // Its other companions, taken when it is created
+    Ref<Character> character;
     Ref<LiquidFlowBehaviour> liquidFlowBehaviour;
     Ref<BodyPartVisualBeh> bodyPartVisualBeh;
     /// Null on the root limb, and once it has torn.
     Ref<HingeJoint> joint;
     /// Only on a hand.
     Ref<GripBehaviour> gripBehaviour;
-
-    // State
-    float initialHealth = 0;
-    float internalTemperature = 0;
-    bool hasJoint = false;
-    bool broken = false;
-    /// Stiff, however warm it is.
-    bool frozen = false;
-    bool isDismembered = false;
-    bool partIsDamaged = false;
-    bool isActiveInCurrentPose = false;
-    bool killShotParticlesEmitted = false;
     /// Varies noise from limb to limb.
     float randomOffset = 0;
 
 private:
-    // The private state that each frame reads lies beside the public state, so that the frame's walk over the limbs
-    // touches few lines of each.
-    bool _isOnFloor = false;
+    // The private state that each frame reads lies beside the public state.
     bool _isNeedBreakJoint = false;
     float _previousHealth = 0;
     Vec2 _originalJointConnectedAnchor;
-    // What was last read of the graph of joints, good while ConnectedNodesController::Version() stays as it was then:
-    // the limb asks whether it is attached several times a step and frame, and the graph changes far more seldom.
-    mutable std::uint64_t _attachedVersion = 0;
-    mutable bool _attached = true;
+    /// The acid and the rot of its skin, as the skin last told them (see SkinChanged); good while the skin lives.
+    float _skinAcid = 0;
+    float _skinRot = 0;
 
 public:
     // Set by templates: how much it takes
-    float health = 100;
     /// Health regained in a second.
     float regenerationSpeed = 0;
     /// Stops what comes from outside; its own ailments still hurt it.
@@ -163,6 +177,9 @@ public:
     /// A limb that has been scaled up is that much stronger and tougher.
     float GetMassStrengthRatio() const;
     Liquid& GetOriginalBloodType() const;
+    /// Its skin (`bodyPartVisualBeh`) calls this whenever its acid or rot changes, and the limb keeps both, so that its
+    /// step and frame need not read the skin. What another skin says is ignored.
+    void SkinChanged(const BodyPartVisualBeh& skin, float acid, float rot);
     Color GetColor() const;
     void SetColor(Color color);
 

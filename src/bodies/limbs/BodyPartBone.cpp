@@ -70,7 +70,7 @@ void BodyPartBehaviour::SetJointFragility() {
         joint->SetBreakForce(0);
         return;
     }
-    const float rot = bodyPartVisualBeh ? bodyPartVisualBeh->RottenProgress() : 0;
+    const float rot = bodyPartVisualBeh ? _skinRot : 0;
     float strength = GetMassStrengthRatio() * breakingThreshold * kJointStrength * Clamp(1 - rot, kRotKeeps, 1);
     if (std::isinf(strength)) strength = std::numeric_limits<float>::max();
     joint->SetBreakForce(strength * kBreakForceShare);

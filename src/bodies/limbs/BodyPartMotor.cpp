@@ -71,8 +71,7 @@ float BodyPartBehaviour::MotorStrength(float massRatio) {
     const float charge = physical ? physical->Charge() : 0;
     if ((broken || IsParalysed()) && charge < kChargeKeepsStrength) return 0;
     const float burn = physical ? physical->burnProgress : 0;
-    const BodyPartVisualBeh* skin = bodyPartVisualBeh.Get();
-    const float acid = skin ? skin->AcidProgress() : 0;
+    const float acid = bodyPartVisualBeh ? _skinAcid : 0;
     float a = f * b * (health / initialHealth) * Clamp01(owner->consciousness) * Clamp01(1 - burn) * Clamp01(1 - acid);
     a = std::max(a, charge * 0.5f);
     return massRatio * baseStrength * kMotorStrengthScale * Clamp01(a);
@@ -125,7 +124,7 @@ void BodyPartBehaviour::SetMotorStrengthToMuscleStrength() {
 }
 
 void BodyPartBehaviour::SetMotorStrengthToMuscleStrength(float muscle, RagdollPose::LimbPose* entry) {
-    const float rot = bodyPartVisualBeh ? bodyPartVisualBeh->RottenProgress() : 0;
+    const float rot = bodyPartVisualBeh ? _skinRot : 0;
     SetMotorStrength(std::max(muscle, rot * 0.8f), entry);
 }
 
@@ -260,7 +259,7 @@ void BodyPartBehaviour::DriveJoint(StepState& step) {
         }
     }
     if (bodyPartVisualBeh && (!isZombie || !IsConsideredAlive())) {
-        InfluenceMotorSpeed(0, bodyPartVisualBeh->RottenProgress());
+        InfluenceMotorSpeed(0, _skinRot);
     }
 }
 

@@ -39,9 +39,7 @@ void BodyPartBehaviour::ManagedFixedUpdate() {
             if (limb && limb->IsAttached()) limb->InfluenceMotorSpeed(0, 0.9f);
         }
     }
-    if (bodyPartVisualBeh && bodyPartVisualBeh->AcidProgress() > kAcidEatsAbove) {
-        Damage(1 - bodyPartVisualBeh->AcidProgress());
-    }
+    if (bodyPartVisualBeh && _skinAcid > kAcidEatsAbove) Damage(1 - _skinAcid);
     SufferInternalBleeding();
     StepState step;
     CalculateJointStress(step);

@@ -20,7 +20,7 @@ class Material;
 
 /// A limb's skin: passes its wounds to the wound atlas, and shows heat, cold, burns, acid, rot and electric shocks.
 /// While there is nothing to show the limb is drawn as a plain sprite, so that a healthy crowd costs little.
-class BodyPartVisualBeh final : public Component {
+class alignas(64) BodyPartVisualBeh final : public Component {
 public:
     static constexpr int kMaxDamagePointCount = 16;
 
@@ -28,7 +28,8 @@ public:
 
 private:
     // What every frame reads comes first, beside the component's own flags: the limb's offset of the periodic
-    // frames, which the limb draws as it is created and keeps, and whether a glow is healing it.
+    // frames, which the limb draws as it is created and keeps, and whether a glow is healing it. The skin starts on a
+    // cache line of its own, so that these and the flags lie on its first two lines.
     std::uint32_t _periodOffsetOf = 0; ///< The limb that it was read from, by its serial.
     int _periodOffset = 0;
     bool _isHealing = false;
