@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Atlas.h"
@@ -11,6 +13,24 @@
 namespace yard {
 
 class RenderTexture;
+
+/// Makes a vector's new numbers without setting them, for storage that is written right after it grows.
+template <class T>
+struct UninitialisedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+
+    template <class U>
+    void construct(U* place) noexcept {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <class U, class... Arguments>
+    void construct(U* place, Arguments&&... arguments) {
+        ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+    }
+};
 
 gl::PixelRect RoundToPixels(const Rect& pixels);
 /// The smallest rectangle around the mapped one.
@@ -155,7 +175,8 @@ private:
     std::shared_ptr<Shader> _pendingShader;
     /// What follows the base of each vertex that is appended now.
     std::vector<float> _vertexValues;
-    std::vector<float> _vertices;
+    /// Grows without zeroing what Append writes over at once: a crowd's limbs bring a megabyte of vertices a frame.
+    std::vector<float, UninitialisedAllocator<float>> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<std::uint32_t> _quadIndices;
     int _drawCalls = 0;

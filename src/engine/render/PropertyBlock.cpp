@@ -85,7 +85,7 @@ std::shared_ptr<Texture> PropertyBlock::GetTexture(PropertyId id) const {
     return value ? value->texture : nullptr;
 }
 
-const PropertyValue* PropertyBlock::Find(PropertyId id) const {
+const PropertyValue* PropertyBlock::FindHeld(PropertyId id) const {
     for (const auto& [key, value] : _values) {
         if (key == id) return &value;
     }
@@ -96,6 +96,7 @@ PropertyValue& PropertyBlock::Slot(PropertyId id) {
     for (auto& [key, value] : _values) {
         if (key == id) return value;
     }
+    _held |= Bit(id);
     return _values.emplace_back(id, PropertyValue()).second;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <memory>
 #include <span>
@@ -60,19 +61,27 @@ public:
     std::shared_ptr<Texture> GetTexture(PropertyId id) const;
 
     /// Null when the value is not set.
-    const PropertyValue* Find(PropertyId id) const;
+    const PropertyValue* Find(PropertyId id) const { return _held & Bit(id) ? FindHeld(id) : nullptr; }
     bool IsEmpty() const { return _values.empty(); }
     /// Where the values lie, so that a walk over many blocks can ask for them ahead.
     const void* Storage() const { return _values.data(); }
     std::size_t StorageBytes() const { return _values.size() * sizeof(_values.front()); }
-    void Clear() { _values.clear(); }
+    void Clear() {
+        _values.clear();
+        _held = 0;
+    }
 
     friend void ToJson(Json& json, const PropertyBlock& block);
 
 private:
+    static std::uint64_t Bit(PropertyId id) { return std::uint64_t{1} << (id.Number() % 64); }
+    const PropertyValue* FindHeld(PropertyId id) const;
     PropertyValue& Slot(PropertyId id);
 
     std::vector<std::pair<PropertyId, PropertyValue>> _values;
+    /// The bits of the ids held, by their numbers modulo 64. Drawing asks each block for every value of a shader, and
+    /// most of the answers are no: the bit gives them without a walk over the values.
+    std::uint64_t _held = 0;
 };
 
 /// By name: a number, a list of numbers, a list of such lists, "#rrggbb", or the path of a texture.

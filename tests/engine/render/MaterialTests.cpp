@@ -27,6 +27,18 @@ TEST_F(Materials, ValuesComeFromTheRendererThenTheMaterialThenTheGlobalsThenTheS
     EXPECT_TRUE(Near(At(2, 0), kGreen));
 }
 
+TEST(PropertyBlocks, TellApartIdsThatShareTheirQuickCheck) {
+    const PropertyId first("_SharesACheck"), second(first.Number() + 64);
+    PropertyBlock block;
+    block.SetFloat(first, 1);
+    EXPECT_EQ(block.Find(second), nullptr);
+    block.SetFloat(second, 2);
+    EXPECT_EQ(block.GetFloat(first), 1);
+    EXPECT_EQ(block.GetFloat(second), 2);
+    block.Clear();
+    EXPECT_EQ(block.Find(first), nullptr);
+}
+
 TEST_F(Materials, ArraysMatricesAndSheetLayersReachTheShader) {
     WriteAsset("Layers.glsl", R"(
         uniform vec4 _List[16];
