@@ -10,6 +10,7 @@
 
 namespace yard {
 
+class BloodParticles;
 class BodyPartBehaviour;
 class SoundManagerWrapper;
 
@@ -112,6 +113,7 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
     void OnStep() override;
     void OnLiquidEnter(Liquid& liquid) override;
 
@@ -126,7 +128,7 @@ private:
     bool IsJoinedTo(const LiquidFlowBehaviour& other, std::size_t index = kKeptJoins);
 
     void MarkStump();
-    /// Sets isDisconnected and opens the stump.
+    /// Sets isDisconnected and tells the stump, which may bleed from then on.
     void Disconnect();
     void MaybeStopHeart(Vec2 worldPoint);
     void CreateJointBreakBlood(Vec2 localAnchor);
@@ -138,6 +140,8 @@ private:
 
     SoundManagerWrapper* _sounds = nullptr;
     std::optional<Stump> _stump;
+    /// The spray that MarkStump made on the parent, which is told when this limb comes off or goes.
+    Ref<BloodParticles> _stumpSpray;
 };
 
 } // namespace yard
