@@ -15,12 +15,12 @@ class BodyPartBehaviour;
 class SoundManagerWrapper;
 
 /// A limb's blood: it circulates from the heart, evens out between limbs, and is lost through wounds.
-class LiquidFlowBehaviour final : public LiquidContainer,
-                                  public Messages::IShot,
-                                  public Messages::IExitShot,
-                                  public Messages::IStabbed,
-                                  public Messages::IOnImpactCreated,
-                                  public Messages::IUnstabbed {
+class alignas(64) LiquidFlowBehaviour final : public LiquidContainer,
+                                              public Messages::IShot,
+                                              public Messages::IExitShot,
+                                              public Messages::IStabbed,
+                                              public Messages::IOnImpactCreated,
+                                              public Messages::IUnstabbed {
 public:
     /// What a full limb holds.
     static constexpr float kActualBloodLimit = 1;
@@ -33,7 +33,9 @@ public:
     };
 
     // What every step reads, of this limb and of the limbs beside it, comes first and together: the limb, its flow,
-    // its bleeding and its flags. Templates set the heart, the rates, the immunity and the vessels.
+    // its bleeding and its flags. Templates set the heart, the rates, the immunity and the vessels. The blood starts
+    // on a line of its own, so that what a step reads of it (the component's flags; the totals and the first liquids;
+    // these) lies on three lines.
     Ref<BodyPartBehaviour> bodyPart;
     /// 0..1: how well the blood circulates here.
     float bloodFlow = 1;
