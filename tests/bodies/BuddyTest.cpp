@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "bodies/blood/BloodParticles.h"
 #include "bodies/blood/HeartMonitorBehaviour.h"
 #include "bodies/blood/LiquidFlowBehaviour.h"
 #include "bodies/character/Character.h"
@@ -314,6 +315,31 @@ TEST_F(BuddyTest, ATornOffLimbAndItsStumpBleedWhileTheBodyLives) {
     EXPECT_GE(arm.liquidFlowBehaviour->bleedingRate, 10);
     EXPECT_GE(Limb(buddy, "Chest").liquidFlowBehaviour->bleedingRate, 10);
     EXPECT_TRUE(buddy.IsAlive());
+}
+
+TEST_F(BuddyTest, AStumpStaysDryWhileItsLimbHangsOnAndSpurtsOnceTheLimbIsOffOrGone) {
+    for (const bool destroyed : {false, true}) {
+        Character& buddy = SpawnBuddy({destroyed ? 10.0f : 0.0f, 0.4f});
+        RunSeconds(1);
+        BodyPartBehaviour& arm = Limb(buddy, "ArmUpperRight");
+        const ParticleSystem* spray = nullptr;
+        for (BloodParticles* particles : buddy.Owner().GetComponentsInChildren<BloodParticles>()) {
+            if (particles->pushingTo == arm.liquidFlowBehaviour) spray = particles->GetComponent<ParticleSystem>();
+        }
+        ASSERT_NE(spray, nullptr);
+        // The chest bleeds, but its stump of the arm shows nothing while the arm hangs on.
+        Limb(buddy, "Chest").liquidFlowBehaviour->bleedingRate = 0.9f;
+        RunFrames(2);
+        EXPECT_FALSE(spray->emissionEnabled) << destroyed;
+
+        if (destroyed) {
+            Destroy(&arm.Owner());
+        } else {
+            arm.BreakJoint();
+        }
+        RunFrames(3);
+        EXPECT_TRUE(spray->emissionEnabled) << destroyed;
+    }
 }
 
 TEST_F(BuddyTest, AWoundSoundsByHowBadItIsAndATornJointSplats) {

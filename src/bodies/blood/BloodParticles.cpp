@@ -63,9 +63,15 @@ float BloodParticles::Bleeding() const {
     return isOnlyForInternalBleeding ? blood.internalBleedingIntensity : blood.bleedingRate;
 }
 
+void BloodParticles::MarkAsStumpOf(LiquidFlowBehaviour& limb) {
+    pushingTo = &limb;
+    _limbHangsOn = !limb.isDisconnected;
+}
+
 bool BloodParticles::IsBleeding() const {
-    // A stump stays dry while its limb hangs on, which is nearly always: that is asked first.
-    if (pushingTo && !pushingTo->isDisconnected) return false;
+    // A stump stays dry while its limb hangs on, which is nearly always: that is asked first, of what the limb keeps
+    // up where it can, and else of the limb.
+    if (_limbHangsOn || (pushingTo && !pushingTo->isDisconnected)) return false;
     const LiquidFlowBehaviour* blood = liquidFlowBehaviour.Get();
     if (!blood) return false;
     if (Bleeding() <= kBleedsAbove || blood->ScaledLiquidAmount() <= kBleedsAbove) return false;

@@ -20,6 +20,9 @@ private:
     /// nothing; a stump waits so until its limb comes off, on every limb of every character. It is read in every
     /// frame with the stump's limb, beside the component's own flags.
     bool _isDry = false;
+    /// The limb of its stump is there and hangs on, as that limb itself keeps it: while it does, the frame need not
+    /// look at the limb, which lies elsewhere in memory.
+    bool _limbHangsOn = false;
 
 public:
     /// The blood that it shows.
@@ -34,6 +37,10 @@ public:
     bool shouldBecomeSmokeInWater = false;
 
     static void Describe(TypeBuilder<BloodParticles>& type);
+
+    /// Makes it the stump of `limb`, which from then on tells it through LimbCameOff when it comes off or goes.
+    void MarkAsStumpOf(LiquidFlowBehaviour& limb);
+    void LimbCameOff() { _limbHangsOn = false; }
 
 private:
     void OnCreate() override;

@@ -15,7 +15,7 @@ namespace yard {
 class DecalData;
 
 /// Unseen droplets that fly from its first parent and stain what they hit, except that parent's own item.
-class BloodSpalshParticles final : public Component, public Messages::IOnPoolableReinitialised {
+class alignas(64) BloodSpalshParticles final : public Component, public Messages::IOnPoolableReinitialised {
 public:
     enum class DirectionModes { LocalDirected, GlobalDirected, Circle };
 
@@ -26,19 +26,19 @@ public:
         float life = 0;
     };
 
-    bool unparentAtStart = true;
-    DirectionModes directionMode = DirectionModes::LocalDirected;
-    /// Throws a droplet by chance in each step, instead of one burst.
-    bool continuous = false;
-    Vec2 direction{1, 0};
-    float spawningChance = 0.1f;
-
 private:
-    // Beside the settings that each step reads: a dry wound's droplets are asked every step.
+    // What each step reads fills the line after the component's own flags: every stump of every character has a
+    // source whose droplets are asked at every step, and which throws one by chance.
     std::vector<Particle> _particles;
     Ref<Transform> _initialParent;
 
 public:
+    float spawningChance = 0.1f;
+    /// Throws a droplet by chance in each step, instead of one burst.
+    bool continuous = false;
+    bool unparentAtStart = true;
+    DirectionModes directionMode = DirectionModes::LocalDirected;
+    Vec2 direction{1, 0};
     /// Degrees.
     float angleRandomisation = 15;
     // Ranges

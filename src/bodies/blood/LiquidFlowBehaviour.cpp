@@ -88,6 +88,11 @@ void LiquidFlowBehaviour::OnStart() {
     if (bodyPart && bodyPart->physicalBeh && !bodyPart->physicalBeh->isDisintegrated) MarkStump();
 }
 
+void LiquidFlowBehaviour::OnDestroy() {
+    // The stump then asks after a limb that is gone, as it would after one that has come off.
+    if (BloodParticles* spray = _stumpSpray.Get()) spray->LimbCameOff();
+}
+
 bool LiquidFlowBehaviour::IsConnectedToMainBody() const {
     if (bodyPart && bodyPart->node) return bodyPart->node->IsConnectedToRoot();
     return bloodFlow > kBleedsAbove;

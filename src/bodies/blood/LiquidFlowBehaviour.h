@@ -10,16 +10,17 @@
 
 namespace yard {
 
+class BloodParticles;
 class BodyPartBehaviour;
 class SoundManagerWrapper;
 
 /// A limb's blood: it circulates from the heart, evens out between limbs, and is lost through wounds.
-class LiquidFlowBehaviour final : public LiquidContainer,
-                                  public Messages::IShot,
-                                  public Messages::IExitShot,
-                                  public Messages::IStabbed,
-                                  public Messages::IOnImpactCreated,
-                                  public Messages::IUnstabbed {
+class alignas(64) LiquidFlowBehaviour final : public LiquidContainer,
+                                              public Messages::IShot,
+                                              public Messages::IExitShot,
+                                              public Messages::IStabbed,
+                                              public Messages::IOnImpactCreated,
+                                              public Messages::IUnstabbed {
 public:
     /// What a full limb holds.
     static constexpr float kActualBloodLimit = 1;
@@ -32,7 +33,9 @@ public:
     };
 
     // What every step reads, of this limb and of the limbs beside it, comes first and together: the limb, its flow,
-    // its bleeding and its flags. Templates set the heart, the rates, the immunity and the vessels.
+    // its bleeding and its flags. Templates set the heart, the rates, the immunity and the vessels. The blood starts
+    // on a line of its own, so that what a step reads of it (the component's flags; the totals and the first liquids;
+    // these) lies on three lines.
     Ref<BodyPartBehaviour> bodyPart;
     /// 0..1: how well the blood circulates here.
     float bloodFlow = 1;
@@ -112,6 +115,7 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
     void OnStep() override;
     void OnLiquidEnter(Liquid& liquid) override;
 
@@ -126,7 +130,7 @@ private:
     bool IsJoinedTo(const LiquidFlowBehaviour& other, std::size_t index = kKeptJoins);
 
     void MarkStump();
-    /// Sets isDisconnected and opens the stump.
+    /// Sets isDisconnected and tells the stump, which may bleed from then on.
     void Disconnect();
     void MaybeStopHeart(Vec2 worldPoint);
     void CreateJointBreakBlood(Vec2 localAnchor);
@@ -138,6 +142,8 @@ private:
 
     SoundManagerWrapper* _sounds = nullptr;
     std::optional<Stump> _stump;
+    /// The spray that MarkStump made on the parent, which is told when this limb comes off or goes.
+    Ref<BloodParticles> _stumpSpray;
 };
 
 } // namespace yard

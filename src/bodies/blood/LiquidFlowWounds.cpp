@@ -108,7 +108,7 @@ void LiquidFlowBehaviour::ActOnJointBreak2D(const Joint& joint) {
     if (!bodyPart || bodyPart->joint.Get() != &joint) return;
     bleedingRate += kTornBleeding;
     if (source && IsJoined(bodyPart.Get(), source->bodyPart.Get())) source->bleedingRate += kTornBleeding;
-    isDisconnected = true;
+    Disconnect();
     if (immuneToDamage) return;
     CreateJointBreakBlood(joint.Anchor());
     if (joint.ConnectedBody()) {
@@ -129,7 +129,12 @@ void LiquidFlowBehaviour::Disintegrate() {
         downstream->bleedingRate += kCrushedBleeding;
     }
     if (source && IsJoined(bodyPart.Get(), source->bodyPart.Get())) source->bleedingRate += kCrushedBleeding;
+    Disconnect();
+}
+
+void LiquidFlowBehaviour::Disconnect() {
     isDisconnected = true;
+    if (BloodParticles* spray = _stumpSpray.Get()) spray->LimbCameOff();
 }
 
 void LiquidFlowBehaviour::CreateJointBreakBlood(Vec2 localAnchor) {
@@ -149,8 +154,9 @@ void LiquidFlowBehaviour::MarkStump() {
     if (LengthSquared(up) > 0) emitter.GetTransform().SetAngle(AngleOf(up) - 90);
     if (auto* particles = emitter.GetComponent<BloodParticles>()) {
         particles->liquidFlowBehaviour = parentBody->GetComponent<LiquidFlowBehaviour>();
-        particles->pushingTo = this;
+        particles->MarkAsStumpOf(*this);
         particles->shouldBecomeSmokeInWater = true;
+        _stumpSpray = particles;
     }
     _stump = Stump{parentBody->GetComponent<LiquidFlowBehaviour>(), bodyPart->joint->ConnectedAnchor(), up};
 }

@@ -74,7 +74,7 @@ public:
     // What the walks over all objects read at each step and frame, kept together so that they touch few cache lines
     // of each object. The object starts on a line of its own, so that the material, the body, what heat reads and the
     // velocity that the late walk keeps share one line, and the state that the frame walk, the limbs, the blood and the
-    // heat and charge walks check at every step the next one.
+    // heat and charge walks check at every step the next one, with the mass that a limb's strength is reckoned from.
     std::shared_ptr<PhysicalProperties> properties;
     /// Its body, taken when it is created.
     Ref<Rigidbody> rigidbody;
@@ -103,13 +103,9 @@ private:
     float _charge = 0;
 
 public:
-    bool isWeightless = false;
-    bool isFrozen = false;
-    bool beingHeldByGripper = false;
     bool isDisintegrated = false;
     bool onFire = false;
     bool isUnderWater = false;
-    bool isInLava = false;
     bool forceNoCharge = false;
     /// A body that must always be continuous is left so under the dynamic setting.
     bool forceContinuous = false;
@@ -123,6 +119,12 @@ private:
     /// The owner's static mark, as it was when this was created: nothing marks a live object static or unmarks it,
     /// and the walks then need not look at the owner.
     bool _markedStatic = false;
+
+public:
+    /// The template's mass, at scale 1. A limb divides by it at every step.
+    float trueInitialMass = 0;
+
+private:
     float _affectSurroundingTimer = 0;
 
 public:
@@ -142,6 +144,12 @@ public:
     float energyWireResistance = 1;
     /// It was spawned facing the other way.
     bool isMirrored = false;
+
+    // State that no walk reads
+    bool isWeightless = false;
+    bool isFrozen = false;
+    bool beingHeldByGripper = false;
+    bool isInLava = false;
 
     // Set by templates: what it is
     bool resizable = true;
@@ -190,8 +198,6 @@ public:
 
     // Measurements
     Box initialBounds;
-    /// The template's mass, at scale 1.
-    float trueInitialMass = 0;
     /// The mass for the present scale.
     float initialMass = 0;
     float initialGravityScale = 1;
