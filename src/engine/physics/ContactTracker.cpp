@@ -3,6 +3,7 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
+#include "engine/core/Prefetch.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Units.h"
 #include "engine/scene/Engine.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr Hook kCollisionHooks[] = {Hook::CollisionEnter, Hook::CollisionStay, Hook::CollisionExit};
 constexpr Hook kTriggerHooks[] = {Hook::TriggerEnter, Hook::TriggerStay, Hook::TriggerExit};
+/// What telling an object of a contact reads of it first: its hooks, their handlers and its list of components.
+constexpr std::size_t kReceiverBytes = 128;
 
 bool IsTrigger(const b2Contact& contact) {
     return contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
@@ -53,6 +56,11 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     ContactPair* found = FindPair(*contact);
     ContactPair& pair = found ? *found : OpenPair(*contact);
     pair.bodies = {pair.colliders[0]->_body, pair.colliders[1]->_body};
+    for (int side = 0; side < 2; ++side) {
+        SceneObject& owner = pair.colliders[side]->Owner();
+        const Rigidbody* body = pair.colliders[side]->_body;
+        pair.receivers[side] = {&owner, body && &body->Owner() != &owner ? &body->Owner() : nullptr};
+    }
     ++pair.touchingPieces;
     if (!pair.trigger) Remember(*contact, pair);
     // A begin has its points even if the solver never gets to this contact.
@@ -235,10 +243,28 @@ void ContactTracker::Close(ContactPair& pair) {
     }
 }
 
+void ContactTracker::PrefetchNotice(std::size_t index, Ahead what) const {
+    if (index >= _notices.size()) return;
+    const ContactPair& pair = *_notices[index].pair;
+    if (what == Ahead::Pair) return Prefetch(&pair, sizeof(ContactPair));
+    for (const auto& [owner, bodyOwner] : pair.receivers) {
+        if (what == Ahead::Receivers) {
+            Prefetch(owner, kReceiverBytes);
+            if (bodyOwner) Prefetch(bodyOwner, kReceiverBytes);
+        } else {
+            // Only the collider's object is sure to be there still: the body may have gone with its own.
+            Prefetch(owner->Components().data(), owner->Components().size() * sizeof(owner->Components()[0]));
+        }
+    }
+}
+
 void ContactTracker::DeliverNotices() {
     _delivering = true;
     // Hooks add to the list when they disable colliders.
     for (size_t i = 0; i < _notices.size(); ++i) {
+        PrefetchNotice(i + 2 * kPrefetchDistance, Ahead::Pair);
+        PrefetchNotice(i + kPrefetchDistance, Ahead::Receivers);
+        PrefetchNotice(i + kPrefetchDistance / 2, Ahead::Components);
         const auto [pair, stage] = _notices[i];
         if (stage == Stage::End) Close(*pair);
         const bool due = stage == Stage::End ? pair->announced : !pair->closed;
@@ -263,9 +289,9 @@ void ContactTracker::Deliver(const ContactPair& pair, int side, Stage stage) {
         }
     };
 
-    SceneObject& owner = pair.colliders[side]->Owner();
-    notify(owner);
-    if (const Rigidbody* body = pair.bodies[side]; body && &body->Owner() != &owner) notify(body->Owner());
+    const auto [owner, bodyOwner] = pair.receivers[side];
+    notify(*owner);
+    if (bodyOwner && pair.bodies[side]) notify(*bodyOwner);
 }
 
 } // namespace yard

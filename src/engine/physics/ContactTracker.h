@@ -26,6 +26,10 @@ struct ContactPair {
 
     std::array<Collider*, 2> colliders{};
     std::array<Ref<Rigidbody>, 2> bodies;
+    /// Who hears of the pair on each side: the collider's object, then its body's object if that is another one (the
+    /// second is heard only while the body lives). Taken with `bodies`, so that delivering reads neither the colliders
+    /// nor the bodies.
+    std::array<std::array<SceneObject*, 2>, 2> receivers{};
     int touchingPieces = 0;
     int pointCount = 0;
     std::uint32_t recordedStep = 0;
@@ -90,6 +94,10 @@ private:
     void RecordPoints(ContactPair& pair, b2Contact& contact, const b2WorldManifold& world, bool flipped,
                       std::array<const Rigidbody*, 2> bodies, const b2ContactImpulse& impulse) const;
     bool IsAwake(const ContactPair& pair) const;
+    /// The pairs and the objects that hear of them lie all over the heap: a notice's pair is asked for well ahead, its
+    /// receivers once the pair has arrived, and the lists of their components once they have.
+    enum class Ahead : std::uint8_t { Pair, Receivers, Components };
+    void PrefetchNotice(std::size_t index, Ahead what) const;
     void DeliverNotices();
     static void Deliver(const ContactPair& pair, int side, Stage stage);
 
