@@ -81,8 +81,8 @@ void ContactTracker::PostSolve(b2Contact* contact, const b2ContactImpulse* impul
         b2WorldManifold world;
         world.Initialize(contact->GetManifold(), touch.solverBodies[0]->GetTransform(), touch.radii[0],
                          touch.solverBodies[1]->GetTransform(), touch.radii[1]);
-        const std::array bodies = touch.flipped ? std::array{touch.bodies[1], touch.bodies[0]} : touch.bodies;
-        RecordPoints(*touch.pair, *contact, world, touch.flipped, bodies, *impulse);
+        const std::array moving = touch.flipped ? std::array{touch.moving[1], touch.moving[0]} : touch.moving;
+        RecordPoints(*touch.pair, *contact, world, touch.flipped, moving, *impulse);
     } else if (ContactPair* pair = FindPair(*contact)) {
         RecordPoints(*pair, *contact, *impulse);
     }
@@ -115,7 +115,7 @@ void ContactTracker::Remember(b2Contact& contact, ContactPair& pair) {
     touch = {.contact = &contact,
              .pair = &pair,
              .solverBodies = {a.GetBody(), b.GetBody()},
-             .bodies = {ColliderOf(a)._body, ColliderOf(b)._body},
+             .moving = {ColliderOf(a)._body ? a.GetBody() : nullptr, ColliderOf(b)._body ? b.GetBody() : nullptr},
              .radii = {a.GetShape()->m_radius, b.GetShape()->m_radius},
              .serial = pair.serial,
              .flipped = &ColliderOf(a) != pair.colliders[0]};
@@ -170,20 +170,25 @@ ContactPair& ContactTracker::OpenPair(b2Contact& contact) {
 void ContactTracker::RecordPoints(ContactPair& pair, b2Contact& contact, const b2ContactImpulse& impulse) const {
     b2WorldManifold world;
     contact.GetWorldManifold(&world);
+    const auto handleOf = [](const Collider& collider) -> const b2Body* {
+        return collider._body ? collider._body->_handle : nullptr;
+    };
     RecordPoints(pair, contact, world, &ColliderOf(*contact.GetFixtureA()) != pair.colliders[0],
-                 {pair.colliders[0]->_body, pair.colliders[1]->_body}, impulse);
+                 {handleOf(*pair.colliders[0]), handleOf(*pair.colliders[1])}, impulse);
 }
 
 void ContactTracker::RecordPoints(ContactPair& pair, b2Contact& contact, const b2WorldManifold& world, bool flipped,
-                                  std::array<const Rigidbody*, 2> bodies, const b2ContactImpulse& impulse) const {
+                                  std::array<const b2Body*, 2> moving, const b2ContactImpulse& impulse) const {
     if (pair.recordedStep != _step) pair.pointCount = 0;
     pair.recordedStep = _step;
 
     // The solver's normal points from its first fixture to its second.
     const float sign = flipped ? 1.0f : -1.0f;
-    const auto velocityAt = [&bodies](int side, Vec2 point) {
-        const Rigidbody* body = bodies[side];
-        return body ? body->VelocityBeforeStepAt(point) : Vec2();
+    // From the world's motions, found through the solver bodies: the solver's report of each contact reads no
+    // component.
+    const auto velocityAt = [&](int side, Vec2 point) {
+        const b2Body* handle = moving[side];
+        return handle ? Rigidbody::VelocityBeforeStepAt(_world.MotionOf(*handle), point) : Vec2();
     };
 
     const b2Manifold& manifold = *contact.GetManifold();

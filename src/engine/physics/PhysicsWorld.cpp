@@ -98,6 +98,12 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     _motions[body._worldIndex] = _motions.back();
     _motions.pop_back();
     Delist(_bodies, body);
+    if (body._worldIndex < _bodies.size()) _bodies[body._worldIndex]->_handle->GetUserData().pointer = body._worldIndex;
+}
+
+const Rigidbody::Motion& PhysicsWorld::MotionOf(const b2Body& handle) const {
+    // The solver hands out the user data only of a body that may be changed.
+    return _motions[const_cast<b2Body&>(handle).GetUserData().pointer];
 }
 
 void PhysicsWorld::Add(Joint& joint) {

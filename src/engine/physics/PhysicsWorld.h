@@ -68,6 +68,7 @@ public:
     void ForEachNear(const b2AABB& area, FunctionRef<void(b2Fixture&)> visit) const;
 
 private:
+    friend class ContactTracker;
     friend class Rigidbody;
 
     template <class T>
@@ -80,18 +81,20 @@ private:
         _changed = true;
     }
 
+    /// Of the solver body of a Rigidbody, found without reaching the component.
+    const Rigidbody::Motion& MotionOf(const b2Body& handle) const;
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
     void ApplyChanges();
     void Solve(float seconds);
     void ShowBodies(float fraction);
 
-    ContactTracker _contacts;
+    ContactTracker _contacts{*this};
     b2World _solver{b2Vec2(0, 0)};
     b2Body* _ground = nullptr;
     std::array<LayerMask, Layers::kCount> _layersHit;
 
     std::vector<Rigidbody*> _bodies;
-    /// Of each body, at the same place in the list as the body.
+    /// Of each body, at the same place in the list as the body. A solver body's user data is the place of its own.
     std::vector<Rigidbody::Motion> _motions;
     std::vector<Joint*> _joints;
     std::vector<Ref<Rigidbody>> _movedBodies;

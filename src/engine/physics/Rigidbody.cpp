@@ -68,6 +68,7 @@ void Rigidbody::OnCreate() {
     _world = &PhysicsWorld::Current();
     _world->Add(*this);
     _handle = _world->Solver().CreateBody(&definition);
+    _handle->GetUserData().pointer = _worldIndex;
     Motion& motion = Moving();
     motion.handle = _handle;
     motion.previous = motion.shown = SolverPose();

@@ -154,7 +154,7 @@ private:
     /// Writes to the transform the pose that lies `fraction` of the way through the last step. `world` is the body's:
     /// handed in, so that the walk over all motions reads nothing of the components themselves.
     static void Show(PhysicsWorld& world, Motion& motion, float fraction);
-    Vec2 VelocityBeforeStepAt(Vec2 worldPoint) const;
+    static Vec2 VelocityBeforeStepAt(const Motion& motion, Vec2 worldPoint);
     bool Accepts(Vec2 push) const;
 
     void InvalidateMass();
@@ -172,7 +172,8 @@ private:
     bool _interpolated = false;
     bool _fixedRotation = false;
     bool _massStale = false;
-    std::size_t _worldIndex = 0; ///< Its place among the world's bodies and motions.
+    /// Its place among the world's bodies and motions, which its solver body also carries as its user data.
+    std::size_t _worldIndex = 0;
     std::vector<Collider*> _colliders;
     Affine _scaling; ///< From the object's local space to the solver's frame, which only turns and moves.
     Vec2 _center;    ///< Of mass, in the solver's frame.

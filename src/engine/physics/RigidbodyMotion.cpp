@@ -141,10 +141,9 @@ void Rigidbody::Show(PhysicsWorld& world, Motion& motion, float fraction) {
     world.showing = nullptr;
 }
 
-Vec2 Rigidbody::VelocityBeforeStepAt(Vec2 worldPoint) const {
-    const Motion& motion = Moving();
+Vec2 Rigidbody::VelocityBeforeStepAt(const Motion& motion, Vec2 worldPoint) {
     return motion.velocityBeforeStep +
-           motion.spinBeforeStep * Perpendicular(worldPoint - FromSolver(_handle->GetWorldCenter()));
+           motion.spinBeforeStep * Perpendicular(worldPoint - FromSolver(motion.handle->GetWorldCenter()));
 }
 
 Vec2 Rigidbody::Velocity() const {
