@@ -184,11 +184,11 @@ void ContactTracker::RecordPoints(ContactPair& pair, b2Contact& contact, const b
 
     // The solver's normal points from its first fixture to its second.
     const float sign = flipped ? 1.0f : -1.0f;
-    // From the world's motions, found through the solver bodies: the solver's report of each contact reads no
-    // component.
+    // From the world's list of velocities before the step, found through the solver bodies: the solver's report of each
+    // contact reads no component.
     const auto velocityAt = [&](int side, Vec2 point) {
         const b2Body* handle = moving[side];
-        return handle ? Rigidbody::VelocityBeforeStepAt(_world.MotionOf(*handle), point) : Vec2();
+        return handle ? Rigidbody::VelocityBeforeStepAt(_world.LaunchOf(*handle), *handle, point) : Vec2();
     };
 
     const b2Manifold& manifold = *contact.GetManifold();

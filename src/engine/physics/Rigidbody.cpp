@@ -71,7 +71,7 @@ void Rigidbody::OnCreate() {
     _handle->GetUserData().pointer = _worldIndex;
     Motion& motion = Moving();
     motion.handle = _handle;
-    motion.previous = motion.shown = SolverPose();
+    motion.previous = motion.current = motion.shown = SolverPose();
     _scaling = SeenFrom(transform.Position(), transform.Angle(), transform.LocalToWorld());
     GetTransform().AddObserver(*this);
 
@@ -90,9 +90,9 @@ void Rigidbody::OnDestroy() {
         _colliders.back()->Detach();
     }
     GetTransform().RemoveObserver(*this);
-    const Motion& motion = Moving();
-    _velocityBeforeStep = motion.velocityBeforeStep;
-    _spinBeforeStep = motion.spinBeforeStep;
+    const Launch& launch = _world->_launches[_worldIndex];
+    _velocityBeforeStep = launch.velocity;
+    _spinBeforeStep = launch.spin;
     _world->Remove(*this);
     _world->Solver().DestroyBody(std::exchange(_handle, nullptr));
 }
