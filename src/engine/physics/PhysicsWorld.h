@@ -108,6 +108,12 @@ private:
     bool _stepping = false;
 };
 
+// Here rather than in its class, where the world is not known: each velocity or pose read from a body goes through it.
+inline b2Body* Rigidbody::Synced() const {
+    if (_handle) _world->Sync();
+    return _handle;
+}
+
 /// The collider that a fixture is a piece of.
 Collider& ColliderOf(b2Fixture& fixture);
 

@@ -97,11 +97,6 @@ void Rigidbody::OnDestroy() {
     _world->Solver().DestroyBody(std::exchange(_handle, nullptr));
 }
 
-b2Body* Rigidbody::Synced() const {
-    if (_handle) _world->Sync();
-    return _handle;
-}
-
 void Rigidbody::ForEachJoint(FunctionRef<void(Joint&)> visit) const {
     for (b2JointEdge* edge = _handle->GetJointList(); edge; edge = edge->next) visit(JointOf(*edge));
 }
