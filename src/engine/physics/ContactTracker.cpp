@@ -3,6 +3,7 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
+#include "engine/core/Prefetch.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Units.h"
 #include "engine/scene/Engine.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr Hook kCollisionHooks[] = {Hook::CollisionEnter, Hook::CollisionStay, Hook::CollisionExit};
 constexpr Hook kTriggerHooks[] = {Hook::TriggerEnter, Hook::TriggerStay, Hook::TriggerExit};
+/// What telling an object of a contact reads of it first: its hooks, their handlers and its list of components.
+constexpr std::size_t kReceiverBytes = 128;
 
 bool IsTrigger(const b2Contact& contact) {
     return contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
@@ -53,6 +56,11 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     ContactPair* found = FindPair(*contact);
     ContactPair& pair = found ? *found : OpenPair(*contact);
     pair.bodies = {pair.colliders[0]->_body, pair.colliders[1]->_body};
+    for (int side = 0; side < 2; ++side) {
+        SceneObject& owner = pair.colliders[side]->Owner();
+        const Rigidbody* body = pair.colliders[side]->_body;
+        pair.receivers[side] = {&owner, body && &body->Owner() != &owner ? &body->Owner() : nullptr};
+    }
     ++pair.touchingPieces;
     if (!pair.trigger) Remember(*contact, pair);
     // A begin has its points even if the solver never gets to this contact.
@@ -73,8 +81,8 @@ void ContactTracker::PostSolve(b2Contact* contact, const b2ContactImpulse* impul
         b2WorldManifold world;
         world.Initialize(contact->GetManifold(), touch.solverBodies[0]->GetTransform(), touch.radii[0],
                          touch.solverBodies[1]->GetTransform(), touch.radii[1]);
-        const std::array bodies = touch.flipped ? std::array{touch.bodies[1], touch.bodies[0]} : touch.bodies;
-        RecordPoints(*touch.pair, *contact, world, touch.flipped, bodies, *impulse);
+        const std::array moving = touch.flipped ? std::array{touch.moving[1], touch.moving[0]} : touch.moving;
+        RecordPoints(*touch.pair, *contact, world, touch.flipped, moving, *impulse);
     } else if (ContactPair* pair = FindPair(*contact)) {
         RecordPoints(*pair, *contact, *impulse);
     }
@@ -107,7 +115,7 @@ void ContactTracker::Remember(b2Contact& contact, ContactPair& pair) {
     touch = {.contact = &contact,
              .pair = &pair,
              .solverBodies = {a.GetBody(), b.GetBody()},
-             .bodies = {ColliderOf(a)._body, ColliderOf(b)._body},
+             .moving = {ColliderOf(a)._body ? a.GetBody() : nullptr, ColliderOf(b)._body ? b.GetBody() : nullptr},
              .radii = {a.GetShape()->m_radius, b.GetShape()->m_radius},
              .serial = pair.serial,
              .flipped = &ColliderOf(a) != pair.colliders[0]};
@@ -162,20 +170,25 @@ ContactPair& ContactTracker::OpenPair(b2Contact& contact) {
 void ContactTracker::RecordPoints(ContactPair& pair, b2Contact& contact, const b2ContactImpulse& impulse) const {
     b2WorldManifold world;
     contact.GetWorldManifold(&world);
+    const auto handleOf = [](const Collider& collider) -> const b2Body* {
+        return collider._body ? collider._body->_handle : nullptr;
+    };
     RecordPoints(pair, contact, world, &ColliderOf(*contact.GetFixtureA()) != pair.colliders[0],
-                 {pair.colliders[0]->_body, pair.colliders[1]->_body}, impulse);
+                 {handleOf(*pair.colliders[0]), handleOf(*pair.colliders[1])}, impulse);
 }
 
 void ContactTracker::RecordPoints(ContactPair& pair, b2Contact& contact, const b2WorldManifold& world, bool flipped,
-                                  std::array<const Rigidbody*, 2> bodies, const b2ContactImpulse& impulse) const {
+                                  std::array<const b2Body*, 2> moving, const b2ContactImpulse& impulse) const {
     if (pair.recordedStep != _step) pair.pointCount = 0;
     pair.recordedStep = _step;
 
     // The solver's normal points from its first fixture to its second.
     const float sign = flipped ? 1.0f : -1.0f;
-    const auto velocityAt = [&bodies](int side, Vec2 point) {
-        const Rigidbody* body = bodies[side];
-        return body ? body->VelocityBeforeStepAt(point) : Vec2();
+    // From the world's list of velocities before the step, found through the solver bodies: the solver's report of each
+    // contact reads no component.
+    const auto velocityAt = [&](int side, Vec2 point) {
+        const b2Body* handle = moving[side];
+        return handle ? Rigidbody::VelocityBeforeStepAt(_world.LaunchOf(*handle), *handle, point) : Vec2();
     };
 
     const b2Manifold& manifold = *contact.GetManifold();
@@ -235,10 +248,28 @@ void ContactTracker::Close(ContactPair& pair) {
     }
 }
 
+void ContactTracker::PrefetchNotice(std::size_t index, Ahead what) const {
+    if (index >= _notices.size()) return;
+    const ContactPair& pair = *_notices[index].pair;
+    if (what == Ahead::Pair) return Prefetch(&pair, sizeof(ContactPair));
+    for (const auto& [owner, bodyOwner] : pair.receivers) {
+        if (what == Ahead::Receivers) {
+            Prefetch(owner, kReceiverBytes);
+            if (bodyOwner) Prefetch(bodyOwner, kReceiverBytes);
+        } else {
+            // Only the collider's object is sure to be there still: the body may have gone with its own.
+            Prefetch(owner->Components().data(), owner->Components().size() * sizeof(owner->Components()[0]));
+        }
+    }
+}
+
 void ContactTracker::DeliverNotices() {
     _delivering = true;
     // Hooks add to the list when they disable colliders.
     for (size_t i = 0; i < _notices.size(); ++i) {
+        PrefetchNotice(i + 2 * kPrefetchDistance, Ahead::Pair);
+        PrefetchNotice(i + kPrefetchDistance, Ahead::Receivers);
+        PrefetchNotice(i + kPrefetchDistance / 2, Ahead::Components);
         const auto [pair, stage] = _notices[i];
         if (stage == Stage::End) Close(*pair);
         const bool due = stage == Stage::End ? pair->announced : !pair->closed;
@@ -263,9 +294,9 @@ void ContactTracker::Deliver(const ContactPair& pair, int side, Stage stage) {
         }
     };
 
-    SceneObject& owner = pair.colliders[side]->Owner();
-    notify(owner);
-    if (const Rigidbody* body = pair.bodies[side]; body && &body->Owner() != &owner) notify(body->Owner());
+    const auto [owner, bodyOwner] = pair.receivers[side];
+    notify(*owner);
+    if (bodyOwner && pair.bodies[side]) notify(*bodyOwner);
 }
 
 } // namespace yard

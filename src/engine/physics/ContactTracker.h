@@ -12,7 +12,11 @@
 
 #include "engine/physics/Collision.h"
 
+class b2Body;
+
 namespace yard {
+
+class PhysicsWorld;
 
 /// Two colliders that touch, however many of their pieces do.
 struct ContactPair {
@@ -26,6 +30,10 @@ struct ContactPair {
 
     std::array<Collider*, 2> colliders{};
     std::array<Ref<Rigidbody>, 2> bodies;
+    /// Who hears of the pair on each side: the collider's object, then its body's object if that is another one (the
+    /// second is heard only while the body lives). Taken with `bodies`, so that delivering reads neither the colliders
+    /// nor the bodies.
+    std::array<std::array<SceneObject*, 2>, 2> receivers{};
     int touchingPieces = 0;
     int pointCount = 0;
     std::uint32_t recordedStep = 0;
@@ -45,6 +53,8 @@ struct ContactPair {
 /// made anew between two steps goes on without an end and a begin. Pairs are recycled, so a step allocates nothing.
 class ContactTracker final : public b2ContactListener {
 public:
+    explicit ContactTracker(const PhysicsWorld& world) : _world(world) {}
+
     /// Delivers the begins, stays and ends of the step that has just run.
     void EndStep();
     /// Ends the collider's pairs now or, from inside a hook, once the hooks that are due have run.
@@ -60,7 +70,9 @@ private:
         const b2Contact* contact = nullptr; ///< Null for a free slot.
         ContactPair* pair = nullptr;
         std::array<const b2Body*, 2> solverBodies{}; ///< Of fixtures A and B.
-        std::array<const Rigidbody*, 2> bodies{};    ///< Of the colliders of fixtures A and B.
+        /// The same, where they are the handles of Rigidbodies, which are known to the world; null for a collider's
+        /// standing body.
+        std::array<const b2Body*, 2> moving{};
         std::array<float, 2> radii{};
         std::uint32_t serial = 0; ///< The pair's when the contact began; the pair has been recycled if it differs.
         bool flipped = false;     ///< Fixture A belongs to the pair's second collider.
@@ -86,13 +98,19 @@ private:
     ContactPair& OpenPair(b2Contact& contact);
     static void Close(ContactPair& pair);
     void RecordPoints(ContactPair& pair, b2Contact& contact, const b2ContactImpulse& impulse) const;
-    /// `bodies`: of the pair's two colliders; `flipped`: the solver's fixture A is on the pair's second side.
+    /// `moving`: the handles of the bodies of the pair's two colliders, where they have one; `flipped`: the solver's
+    /// fixture A is on the pair's second side.
     void RecordPoints(ContactPair& pair, b2Contact& contact, const b2WorldManifold& world, bool flipped,
-                      std::array<const Rigidbody*, 2> bodies, const b2ContactImpulse& impulse) const;
+                      std::array<const b2Body*, 2> moving, const b2ContactImpulse& impulse) const;
     bool IsAwake(const ContactPair& pair) const;
+    /// The pairs and the objects that hear of them lie all over the heap: a notice's pair is asked for well ahead, its
+    /// receivers once the pair has arrived, and the lists of their components once they have.
+    enum class Ahead : std::uint8_t { Pair, Receivers, Components };
+    void PrefetchNotice(std::size_t index, Ahead what) const;
     void DeliverNotices();
     static void Deliver(const ContactPair& pair, int side, Stage stage);
 
+    const PhysicsWorld& _world;
     std::deque<ContactPair> _storage;
     std::vector<ContactPair*> _spare;
     std::vector<ContactPair*> _pairs; ///< Oldest first, closed ones until the next step.

@@ -88,16 +88,23 @@ void PhysicsWorld::Add(Rigidbody& body) {
     Enlist(_bodies, body);
     _motions.push_back({.body = &body,
                         .transform = &body.GetTransform(),
-                        .velocityBeforeStep = body._velocityBeforeStep,
-                        .spinBeforeStep = body._spinBeforeStep,
                         .interpolated = body._interpolated,
                         .continuous = body._continuous});
+    _launches.push_back({body._velocityBeforeStep, body._spinBeforeStep});
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
     _motions[body._worldIndex] = _motions.back();
     _motions.pop_back();
+    _launches[body._worldIndex] = _launches.back();
+    _launches.pop_back();
     Delist(_bodies, body);
+    if (body._worldIndex < _bodies.size()) _bodies[body._worldIndex]->_handle->GetUserData().pointer = body._worldIndex;
+}
+
+const Rigidbody::Launch& PhysicsWorld::LaunchOf(const b2Body& handle) const {
+    // The solver hands out the user data only of a body that may be changed.
+    return _launches[const_cast<b2Body&>(handle).GetUserData().pointer];
 }
 
 void PhysicsWorld::Add(Joint& joint) {
@@ -143,8 +150,9 @@ void PhysicsWorld::Step(float seconds) {
 void PhysicsWorld::Solve(float seconds) {
     Sync();
     bool continuous = false;
-    for (Rigidbody::Motion& motion : _motions) {
-        Rigidbody::BeginStep(motion);
+    for (std::size_t i = 0, count = _motions.size(); i < count; ++i) {
+        Rigidbody::Motion& motion = _motions[i];
+        Rigidbody::BeginStep(motion, _launches[i]);
         continuous |= motion.continuous && motion.handle->IsAwake() && motion.handle->IsEnabled();
     }
     // The time-of-impact pass softens every fall onto static ground, so it runs only when someone needs it.
@@ -164,12 +172,8 @@ void PhysicsWorld::Solve(float seconds) {
 void PhysicsWorld::ShowBodies(float fraction) {
     Sync();
     for (std::size_t i = 0, count = _motions.size(); i < count; ++i) {
-        // Each body reaches its solver body and its transform: asked for ahead.
-        if (i + kPrefetchDistance < count) {
-            const Rigidbody::Motion& next = _motions[i + kPrefetchDistance];
-            Prefetch(next.handle, sizeof(b2Body));
-            Prefetch(next.transform, sizeof(Transform));
-        }
+        // Each body reaches its transform, but not its solver body: asked for ahead.
+        if (i + kPrefetchDistance < count) Prefetch(_motions[i + kPrefetchDistance].transform, sizeof(Transform));
         Rigidbody::Show(*this, _motions[i], fraction);
     }
     for (size_t i = 0; i < _displaced.size(); ++i) Rigidbody::Show(*this, _displaced[i]->Moving(), fraction);

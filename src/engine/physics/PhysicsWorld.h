@@ -68,6 +68,7 @@ public:
     void ForEachNear(const b2AABB& area, FunctionRef<void(b2Fixture&)> visit) const;
 
 private:
+    friend class ContactTracker;
     friend class Rigidbody;
 
     template <class T>
@@ -80,19 +81,22 @@ private:
         _changed = true;
     }
 
+    /// Of the solver body of a Rigidbody, found without reaching the component.
+    const Rigidbody::Launch& LaunchOf(const b2Body& handle) const;
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
     void ApplyChanges();
     void Solve(float seconds);
     void ShowBodies(float fraction);
 
-    ContactTracker _contacts;
+    ContactTracker _contacts{*this};
     b2World _solver{b2Vec2(0, 0)};
     b2Body* _ground = nullptr;
     std::array<LayerMask, Layers::kCount> _layersHit;
 
     std::vector<Rigidbody*> _bodies;
-    /// Of each body, at the same place in the list as the body.
+    /// Of each body, at the same place in the lists as the body. A solver body's user data is the place of its own.
     std::vector<Rigidbody::Motion> _motions;
+    std::vector<Rigidbody::Launch> _launches;
     std::vector<Joint*> _joints;
     std::vector<Ref<Rigidbody>> _movedBodies;
     std::vector<Ref<Collider>> _changedColliders;
@@ -103,6 +107,12 @@ private:
     bool _changed = false;
     bool _stepping = false;
 };
+
+// Here rather than in its class, where the world is not known: each velocity or pose read from a body goes through it.
+inline b2Body* Rigidbody::Synced() const {
+    if (_handle) _world->Sync();
+    return _handle;
+}
 
 /// The collider that a fixture is a piece of.
 Collider& ColliderOf(b2Fixture& fixture);

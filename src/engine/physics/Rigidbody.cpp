@@ -68,9 +68,10 @@ void Rigidbody::OnCreate() {
     _world = &PhysicsWorld::Current();
     _world->Add(*this);
     _handle = _world->Solver().CreateBody(&definition);
+    _handle->GetUserData().pointer = _worldIndex;
     Motion& motion = Moving();
     motion.handle = _handle;
-    motion.previous = motion.shown = SolverPose();
+    motion.previous = motion.current = motion.shown = SolverPose();
     _scaling = SeenFrom(transform.Position(), transform.Angle(), transform.LocalToWorld());
     GetTransform().AddObserver(*this);
 
@@ -89,16 +90,11 @@ void Rigidbody::OnDestroy() {
         _colliders.back()->Detach();
     }
     GetTransform().RemoveObserver(*this);
-    const Motion& motion = Moving();
-    _velocityBeforeStep = motion.velocityBeforeStep;
-    _spinBeforeStep = motion.spinBeforeStep;
+    const Launch& launch = _world->_launches[_worldIndex];
+    _velocityBeforeStep = launch.velocity;
+    _spinBeforeStep = launch.spin;
     _world->Remove(*this);
     _world->Solver().DestroyBody(std::exchange(_handle, nullptr));
-}
-
-b2Body* Rigidbody::Synced() const {
-    if (_handle) _world->Sync();
-    return _handle;
 }
 
 void Rigidbody::ForEachJoint(FunctionRef<void(Joint&)> visit) const {

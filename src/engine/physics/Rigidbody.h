@@ -114,20 +114,27 @@ private:
         bool operator==(const Pose&) const = default;
     };
     /// What each step and each write-back of the pose read and write of a body. The world keeps these side by side
-    /// for all its bodies, one cache line each, so that its walks over them need not reach the components. A body has
-    /// one while it has a solver body.
+    /// for all its bodies, one cache line each, so that its walks over them need not reach the components, nor, in
+    /// writing back, the solver's bodies. A body has one while it has a solver body.
     struct alignas(64) Motion {
         Rigidbody* body = nullptr;
         b2Body* handle = nullptr;
         Transform* transform = nullptr;
         Pose previous; ///< Before the last step.
-        Pose shown;    ///< What the transform is known to hold.
-        Vec2 velocityBeforeStep;
-        float spinBeforeStep = 0; ///< Radians a second.
+        /// The solver's, as the last step or placement left it: only those change a solver body's pose.
+        Pose current;
+        Pose shown; ///< What the transform is known to hold.
         bool interpolated = false;
         bool transformChanged = false;
         bool displaced = false; ///< Its transform was dragged along by a body above it.
         bool continuous = false;
+    };
+    static_assert(sizeof(Motion) == 64, "a field more goes to a list of its own, as the launches do");
+    /// A body's velocity before the last step, which its contacts report. The world keeps these apart from the
+    /// motions, at the same places, since only the recording of contacts reads them.
+    struct Launch {
+        Vec2 velocity;
+        float spin = 0; ///< Radians a second.
     };
 
     void OnCreate() override;
@@ -148,13 +155,13 @@ private:
     void Teleport(Vec2 position, float degrees);
     void MoveSolverTo(const Pose& pose);
     void AdoptTransform();
-    static void BeginStep(Motion& motion);
+    static void BeginStep(Motion& motion, Launch& launch);
     /// Joints that fight each other can make the solver blow up: such a body is put back where it was, at rest.
     static void UndoDivergedStep(Motion& motion);
     /// Writes to the transform the pose that lies `fraction` of the way through the last step. `world` is the body's:
     /// handed in, so that the walk over all motions reads nothing of the components themselves.
     static void Show(PhysicsWorld& world, Motion& motion, float fraction);
-    Vec2 VelocityBeforeStepAt(Vec2 worldPoint) const;
+    static Vec2 VelocityBeforeStepAt(const Launch& launch, const b2Body& handle, Vec2 worldPoint);
     bool Accepts(Vec2 push) const;
 
     void InvalidateMass();
@@ -172,7 +179,8 @@ private:
     bool _interpolated = false;
     bool _fixedRotation = false;
     bool _massStale = false;
-    std::size_t _worldIndex = 0; ///< Its place among the world's bodies and motions.
+    /// Its place among the world's bodies and motions, which its solver body also carries as its user data.
+    std::size_t _worldIndex = 0;
     std::vector<Collider*> _colliders;
     Affine _scaling; ///< From the object's local space to the solver's frame, which only turns and moves.
     Vec2 _center;    ///< Of mass, in the solver's frame.

@@ -58,7 +58,8 @@ void Rigidbody::Teleport(Vec2 position, float degrees) {
 void Rigidbody::MoveSolverTo(const Pose& pose) {
     _handle->SetTransform(ToSolver(Tamed(pose.position, kMaxReach)), Tamed(pose.angle) * kDegToRad);
     _handle->SetAwake(true);
-    Moving().previous = SolverPose();
+    Motion& motion = Moving();
+    motion.previous = motion.current = SolverPose();
     ForEachJoint([](Joint& joint) { joint.OnBodyPlaced(); });
     if (IsDynamic()) return;
     for (const Collider* collider : _colliders) collider->WakeSurroundings();
@@ -100,10 +101,9 @@ void Rigidbody::AdoptTransform() {
     ForEachJoint([](Joint& joint) { joint.OnBodyPlaced(); });
 }
 
-void Rigidbody::BeginStep(Motion& motion) {
-    motion.previous = PoseOf(*motion.handle);
-    motion.velocityBeforeStep = FromSolver(motion.handle->GetLinearVelocity());
-    motion.spinBeforeStep = motion.handle->GetAngularVelocity();
+void Rigidbody::BeginStep(Motion& motion, Launch& launch) {
+    motion.previous = motion.current;
+    launch = {FromSolver(motion.handle->GetLinearVelocity()), motion.handle->GetAngularVelocity()};
 }
 
 void Rigidbody::UndoDivergedStep(Motion& motion) {
@@ -113,6 +113,7 @@ void Rigidbody::UndoDivergedStep(Motion& motion) {
                        Distance(pose.position, motion.previous.position) <= kMaxStepTravel &&
                        std::abs(pose.angle) <= kMaxMagnitude && IsFinite(FromSolver(handle.GetLinearVelocity())) &&
                        std::isfinite(handle.GetAngularVelocity());
+    motion.current = pose;
     if (sound) return;
 
     // Its contacts and joints are made anew, or they would start the next step from the spoilt impulses.
@@ -125,7 +126,7 @@ void Rigidbody::UndoDivergedStep(Motion& motion) {
 }
 
 void Rigidbody::Show(PhysicsWorld& world, Motion& motion, float fraction) {
-    Pose pose = PoseOf(*motion.handle);
+    Pose pose = motion.current;
     if (motion.interpolated && fraction < 1) {
         pose = {Lerp(motion.previous.position, pose.position, fraction),
                 Lerp(motion.previous.angle, pose.angle, fraction)};
@@ -141,10 +142,8 @@ void Rigidbody::Show(PhysicsWorld& world, Motion& motion, float fraction) {
     world.showing = nullptr;
 }
 
-Vec2 Rigidbody::VelocityBeforeStepAt(Vec2 worldPoint) const {
-    const Motion& motion = Moving();
-    return motion.velocityBeforeStep +
-           motion.spinBeforeStep * Perpendicular(worldPoint - FromSolver(_handle->GetWorldCenter()));
+Vec2 Rigidbody::VelocityBeforeStepAt(const Launch& launch, const b2Body& handle, Vec2 worldPoint) {
+    return launch.velocity + launch.spin * Perpendicular(worldPoint - FromSolver(handle.GetWorldCenter()));
 }
 
 Vec2 Rigidbody::Velocity() const {

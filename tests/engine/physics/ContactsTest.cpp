@@ -55,6 +55,27 @@ TEST_F(Contacts, EachRestingBodyKeepsItsOwnImpulsesWhileContactsComeAndGo) {
     }
 }
 
+TEST_F(Contacts, EachSlidingBodyHasItsOwnVelocityAfterOthersAreDestroyed) {
+    // The last bodies take the places of the destroyed ones among the world's: contacts must follow them there.
+    Floor();
+    std::vector<Rigidbody*> crates;
+    for (int i = 0; i < 6; ++i) {
+        crates.push_back(&Crate({static_cast<float>(i) * 3, 0.5f}));
+        crates.back()->SetGravityScale(0);
+        Record(*crates.back());
+    }
+    RunSteps(2);
+    for (const int gone : {2, 0}) Destroy(std::exchange(crates[gone], nullptr)->Owner());
+    std::erase(crates, nullptr);
+    RunSteps(1);
+    for (std::size_t i = 0; i < crates.size(); ++i) crates[i]->SetVelocity({static_cast<float>(i + 1), 0});
+    RunSteps(1);
+    for (std::size_t i = 0; i < crates.size(); ++i) {
+        const Collision& stay = crates[i]->Owner().RequireComponent<HookRecorder>().stay;
+        EXPECT_TRUE(Near(stay.relativeVelocity, {-static_cast<float>(i + 1), 0})) << i;
+    }
+}
+
 TEST_F(Contacts, AConcaveChildColliderIsOnePairThatOutlastsRescalingAndRestsInSleep) {
     Collider& floor = Floor();
     auto& table = Spawn(R"({"components": {"Rigidbody": {"mass": 2}}, "children": [{"name": "Shape", "components": {
