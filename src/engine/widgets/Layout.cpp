@@ -1,22 +1,52 @@
 #include "engine/widgets/Layout.h"
 
+#include <cstdint>
+
 #include "engine/scene/SceneObject.h"
 
 namespace yard {
 namespace {
 
-/// By index, since those who hear of a new size may add components and children.
-void CallParts(const SceneObject& object, void (UiComponent::*step)(int), int axis) {
-    for (std::size_t i = 0; i < object.Components().size(); ++i) {
-        auto* part = ComponentCast<UiComponent>(object.Components()[i].get());
-        if (part && part->IsActiveAndEnabled()) (part->*step)(axis);
+/// Which components of an object are interface parts, so that both steps of an axis look at each component once.
+class UiParts {
+public:
+    explicit UiParts(const SceneObject& object) : _object(object) {}
+
+    /// By index, since those who hear of a new size may add components and children.
+    void Call(void (UiComponent::*step)(int), int axis) {
+        // The first component is the transform.
+        for (std::size_t i = 1; i < _object.Components().size(); ++i) {
+            Component& component = *_object.Components()[i];
+            if (!IsPart(i, component)) continue;
+            auto& part = static_cast<UiComponent&>(component);
+            if (part.IsActiveAndEnabled()) (part.*step)(axis);
+        }
     }
-}
+
+private:
+    /// Components are only ever added during a frame, so the answers of the first step hold for the second.
+    bool IsPart(std::size_t index, Component& component) {
+        if (index >= kMarked) return ComponentCast<UiComponent>(&component) != nullptr;
+        const std::uint64_t bit = std::uint64_t{1} << index;
+        if (index == _looked) {
+            if (ComponentCast<UiComponent>(&component)) _parts |= bit;
+            ++_looked;
+        }
+        return (_parts & bit) != 0;
+    }
+
+    static constexpr std::size_t kMarked = 64;
+
+    const SceneObject& _object;
+    std::uint64_t _parts = 0;
+    std::size_t _looked = 1;
+};
 
 void LayOutAxis(const SceneObject& object, int axis) {
     if (!object.ActiveInHierarchy()) return;
-    CallParts(object, &UiComponent::FitSelf, axis);
-    CallParts(object, &UiComponent::Arrange, axis);
+    UiParts parts(object);
+    parts.Call(&UiComponent::FitSelf, axis);
+    parts.Call(&UiComponent::Arrange, axis);
     const Transform& transform = object.GetTransform();
     for (int i = 0; i < transform.ChildCount(); ++i) LayOutAxis(transform.Child(i).Owner(), axis);
 }
@@ -94,8 +124,10 @@ void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type) {
 }
 
 std::vector<RectTransform*> LayoutGroup::Items() const {
+    const std::vector<Transform*>& children = GetTransform().Children();
     std::vector<RectTransform*> items;
-    for (const Transform* child : GetTransform().Children()) {
+    items.reserve(children.size());
+    for (const Transform* child : children) {
         auto* rect = child->Owner().ActiveSelf() ? child->GetComponent<RectTransform>() : nullptr;
         if (!rect || rect->IsPendingDestroy()) continue;
         const LayoutElement* element = EnabledElement(*rect);
