@@ -83,10 +83,9 @@ void RebuildLayout(SceneObject& root) {
     LayOutAxis(root, 1);
 }
 
-Extent MeasureElement(const RectTransform& rect, int axis) {
+Extent MeasureElement(const RectTransform& rect, const LayoutElement* element, int axis) {
     const float given = rect.GivenSize(axis);
     const Extent own = given >= 0 ? Extent{given, given} : MeasureParts(rect.Owner(), axis);
-    const LayoutElement* element = EnabledElement(rect);
     return element ? WithWishes(own, *element, axis) : own;
 }
 
@@ -123,17 +122,33 @@ void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type) {
     type.Field("align", &LayoutGroup::align);
 }
 
-std::vector<RectTransform*> LayoutGroup::Items() const {
+std::vector<LayoutGroup::Item> LayoutGroup::Items() const {
     const std::vector<Transform*>& children = GetTransform().Children();
-    std::vector<RectTransform*> items;
+    std::vector<Item> items;
     items.reserve(children.size());
     for (const Transform* child : children) {
-        auto* rect = child->Owner().ActiveSelf() ? child->GetComponent<RectTransform>() : nullptr;
-        if (!rect || rect->IsPendingDestroy()) continue;
-        const LayoutElement* element = EnabledElement(*rect);
-        if (!element || !element->ignoreLayout) items.push_back(rect);
+        if (!child->Owner().ActiveSelf()) continue;
+        const Item item = ItemOf(child->Owner());
+        if (!item.rect || item.rect->IsPendingDestroy()) continue;
+        if (!item.element || !item.element->ignoreLayout) items.push_back(item);
     }
     return items;
+}
+
+LayoutGroup::Item LayoutGroup::ItemOf(const SceneObject& object) {
+    // One walk finds the first of each, as looking for them one after the other would; the transform is neither.
+    RectTransform* rect = nullptr;
+    const LayoutElement* element = nullptr;
+    const auto& components = object.Components();
+    for (std::size_t i = 1; i < components.size() && !(rect && element); ++i) {
+        Component* component = components[i].get();
+        if (!rect) {
+            rect = ComponentCast<RectTransform>(component);
+            if (rect) continue;
+        }
+        if (!element) element = ComponentCast<LayoutElement>(component);
+    }
+    return {rect, element && element->Enabled() ? element : nullptr};
 }
 
 float LayoutGroup::InnerSize(int axis) const {
