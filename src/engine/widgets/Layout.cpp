@@ -1,6 +1,7 @@
 #include "engine/widgets/Layout.h"
 
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/scene/SceneObject.h"
 
@@ -59,6 +60,12 @@ Extent MeasureParts(const SceneObject& object, int axis) {
         if (const auto extent = part->MeasureContent(axis)) largest = SideBySide(std::array{largest, *extent});
     }
     return largest;
+}
+
+/// The component as a `T`, or null. Nothing derives from a final class, so the component's own type answers.
+template <class T>
+requires std::is_final_v<T> T* AsExactly(Component& component) {
+    return &component.GetType() == &TypeOf<T>() ? static_cast<T*>(&component) : nullptr;
 }
 
 const LayoutElement* EnabledElement(const Component& beside) {
@@ -141,12 +148,12 @@ LayoutGroup::Item LayoutGroup::ItemOf(const SceneObject& object) {
     const LayoutElement* element = nullptr;
     const auto& components = object.Components();
     for (std::size_t i = 1; i < components.size() && !(rect && element); ++i) {
-        Component* component = components[i].get();
+        Component& component = *components[i];
         if (!rect) {
-            rect = ComponentCast<RectTransform>(component);
+            rect = AsExactly<RectTransform>(component);
             if (rect) continue;
         }
-        if (!element) element = ComponentCast<LayoutElement>(component);
+        if (!element) element = AsExactly<LayoutElement>(component);
     }
     return {rect, element && element->Enabled() ? element : nullptr};
 }
