@@ -20,13 +20,13 @@ std::optional<Extent> GridLayout::MeasureContent(int axis) const {
 }
 
 void GridLayout::Arrange(int axis) {
-    const std::vector<RectTransform*> items = Items();
+    const std::vector<Item> items = Items();
     const int count = static_cast<int>(items.size());
     const int perRow = ColumnCount();
     const float start = AlignedStart(axis, BlockSize(axis, count));
     for (int i = 0; i < count; ++i) {
         const auto cell = static_cast<float>(axis == 0 ? i % perRow : i / perRow);
-        PlaceItem(*items[i], axis, start + cell * (cellSize[axis] + spacing[axis]), cellSize[axis]);
+        PlaceItem(*items[i].rect, axis, start + cell * (cellSize[axis] + spacing[axis]), cellSize[axis]);
     }
 }
 

@@ -1,22 +1,53 @@
 #include "engine/widgets/Layout.h"
 
+#include <cstdint>
+#include <type_traits>
+
 #include "engine/scene/SceneObject.h"
 
 namespace yard {
 namespace {
 
-/// By index, since those who hear of a new size may add components and children.
-void CallParts(const SceneObject& object, void (UiComponent::*step)(int), int axis) {
-    for (std::size_t i = 0; i < object.Components().size(); ++i) {
-        auto* part = ComponentCast<UiComponent>(object.Components()[i].get());
-        if (part && part->IsActiveAndEnabled()) (part->*step)(axis);
+/// Which components of an object are interface parts, so that both steps of an axis look at each component once.
+class UiParts {
+public:
+    explicit UiParts(const SceneObject& object) : _object(object) {}
+
+    /// By index, since those who hear of a new size may add components and children.
+    void Call(void (UiComponent::*step)(int), int axis) {
+        // The first component is the transform.
+        for (std::size_t i = 1; i < _object.Components().size(); ++i) {
+            Component& component = *_object.Components()[i];
+            if (!IsPart(i, component)) continue;
+            auto& part = static_cast<UiComponent&>(component);
+            if (part.IsActiveAndEnabled()) (part.*step)(axis);
+        }
     }
-}
+
+private:
+    /// Components are only ever added during a frame, so the answers of the first step hold for the second.
+    bool IsPart(std::size_t index, Component& component) {
+        if (index >= kMarked) return ComponentCast<UiComponent>(&component) != nullptr;
+        const std::uint64_t bit = std::uint64_t{1} << index;
+        if (index == _looked) {
+            if (ComponentCast<UiComponent>(&component)) _parts |= bit;
+            ++_looked;
+        }
+        return (_parts & bit) != 0;
+    }
+
+    static constexpr std::size_t kMarked = 64;
+
+    const SceneObject& _object;
+    std::uint64_t _parts = 0;
+    std::size_t _looked = 1;
+};
 
 void LayOutAxis(const SceneObject& object, int axis) {
     if (!object.ActiveInHierarchy()) return;
-    CallParts(object, &UiComponent::FitSelf, axis);
-    CallParts(object, &UiComponent::Arrange, axis);
+    UiParts parts(object);
+    parts.Call(&UiComponent::FitSelf, axis);
+    parts.Call(&UiComponent::Arrange, axis);
     const Transform& transform = object.GetTransform();
     for (int i = 0; i < transform.ChildCount(); ++i) LayOutAxis(transform.Child(i).Owner(), axis);
 }
@@ -29,6 +60,12 @@ Extent MeasureParts(const SceneObject& object, int axis) {
         if (const auto extent = part->MeasureContent(axis)) largest = SideBySide(std::array{largest, *extent});
     }
     return largest;
+}
+
+/// The component as a `T`, or null. Nothing derives from a final class, so the component's own type answers.
+template <class T>
+requires std::is_final_v<T> T* AsExactly(Component& component) {
+    return &component.GetType() == &TypeOf<T>() ? static_cast<T*>(&component) : nullptr;
 }
 
 const LayoutElement* EnabledElement(const Component& beside) {
@@ -53,10 +90,9 @@ void RebuildLayout(SceneObject& root) {
     LayOutAxis(root, 1);
 }
 
-Extent MeasureElement(const RectTransform& rect, int axis) {
+Extent MeasureElement(const RectTransform& rect, const LayoutElement* element, int axis) {
     const float given = rect.GivenSize(axis);
     const Extent own = given >= 0 ? Extent{given, given} : MeasureParts(rect.Owner(), axis);
-    const LayoutElement* element = EnabledElement(rect);
     return element ? WithWishes(own, *element, axis) : own;
 }
 
@@ -93,15 +129,33 @@ void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type) {
     type.Field("align", &LayoutGroup::align);
 }
 
-std::vector<RectTransform*> LayoutGroup::Items() const {
-    std::vector<RectTransform*> items;
-    for (const Transform* child : GetTransform().Children()) {
-        auto* rect = child->Owner().ActiveSelf() ? child->GetComponent<RectTransform>() : nullptr;
-        if (!rect || rect->IsPendingDestroy()) continue;
-        const LayoutElement* element = EnabledElement(*rect);
-        if (!element || !element->ignoreLayout) items.push_back(rect);
+std::vector<LayoutGroup::Item> LayoutGroup::Items() const {
+    const std::vector<Transform*>& children = GetTransform().Children();
+    std::vector<Item> items;
+    items.reserve(children.size());
+    for (const Transform* child : children) {
+        if (!child->Owner().ActiveSelf()) continue;
+        const Item item = ItemOf(child->Owner());
+        if (!item.rect || item.rect->IsPendingDestroy()) continue;
+        if (!item.element || !item.element->ignoreLayout) items.push_back(item);
     }
     return items;
+}
+
+LayoutGroup::Item LayoutGroup::ItemOf(const SceneObject& object) {
+    // One walk finds the first of each, as looking for them one after the other would; the transform is neither.
+    RectTransform* rect = nullptr;
+    const LayoutElement* element = nullptr;
+    const auto& components = object.Components();
+    for (std::size_t i = 1; i < components.size() && !(rect && element); ++i) {
+        Component& component = *components[i];
+        if (!rect) {
+            rect = AsExactly<RectTransform>(component);
+            if (rect) continue;
+        }
+        if (!element) element = AsExactly<LayoutElement>(component);
+    }
+    return {rect, element && element->Enabled() ? element : nullptr};
 }
 
 float LayoutGroup::InnerSize(int axis) const {

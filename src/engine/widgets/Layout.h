@@ -11,9 +11,11 @@ inline void RebuildLayout(const Component& root) {
     RebuildLayout(root.Owner());
 }
 
-/// The room that an element asks for along an axis (0 is x): what its LayoutElement says, else the size it was given,
-/// else that of its content.
-Extent MeasureElement(const RectTransform& rect, int axis);
+class LayoutElement;
+
+/// The room that an element asks for along an axis (0 is x): what its enabled LayoutElement `element` says, else the
+/// size it was given, else that of its content.
+Extent MeasureElement(const RectTransform& rect, const LayoutElement* element, int axis);
 
 /// Tells the layout of the parent what room its object wants. A negative number says nothing.
 class LayoutElement final : public UiComponent {
@@ -55,12 +57,21 @@ public:
     static void Describe(TypeBuilder<LayoutGroup>& type);
 
 protected:
-    std::vector<RectTransform*> Items() const;
+    /// A child that the group places, with its wishes where it has an enabled LayoutElement.
+    struct Item {
+        RectTransform* rect;
+        const LayoutElement* element;
+    };
+
+    std::vector<Item> Items() const;
     float InnerSize(int axis) const;
     /// From the left or top edge to the start of something of that size, aligned inside the padding.
     float AlignedStart(int axis, float size) const;
     /// `start` counts from the left or top edge. The item is drawn `scale` times its size.
     static void PlaceItem(RectTransform& item, int axis, float start, float size, float scale = 1);
+
+private:
+    static Item ItemOf(const SceneObject& object);
 };
 
 /// The common part of rows and columns.
@@ -82,7 +93,7 @@ protected:
 
 private:
     float ScaleOf(const RectTransform& item, int axis) const;
-    std::vector<Extent> ExtentsOf(std::span<RectTransform* const> items, int axis) const;
+    std::vector<Extent> ExtentsOf(std::span<const Item> items, int axis) const;
     float Gaps(std::size_t itemCount) const;
     void ArrangeAlong();
     void ArrangeAcross();

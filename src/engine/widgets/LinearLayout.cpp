@@ -34,12 +34,12 @@ float LinearLayout::ScaleOf(const RectTransform& item, int axis) const {
     return useScale ? std::max(std::abs(item.GetTransform().LocalScale()[axis]), kSmallestScale) : 1;
 }
 
-std::vector<Extent> LinearLayout::ExtentsOf(std::span<RectTransform* const> items, int axis) const {
+std::vector<Extent> LinearLayout::ExtentsOf(std::span<const Item> items, int axis) const {
     std::vector<Extent> extents;
     extents.reserve(items.size());
-    for (const RectTransform* item : items) {
-        const Extent extent = MeasureElement(*item, axis);
-        const float scale = ScaleOf(*item, axis);
+    for (const Item& item : items) {
+        const Extent extent = MeasureElement(*item.rect, item.element, axis);
+        const float scale = ScaleOf(*item.rect, axis);
         extents.push_back({extent.minimum * scale, extent.preferred * scale, extent.grow});
     }
     return extents;
@@ -50,15 +50,15 @@ float LinearLayout::Gaps(std::size_t itemCount) const {
 }
 
 void LinearLayout::ArrangeAlong() {
-    const std::vector<RectTransform*> items = Items();
+    const std::vector<Item> items = Items();
     float length = Gaps(items.size());
     const std::vector<float> sizes = ShareRoom(ExtentsOf(items, _axis), InnerSize(_axis) - length);
     for (const float size : sizes) length += size;
 
     float start = AlignedStart(_axis, length);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const float scale = ScaleOf(*items[i], _axis);
-        PlaceItem(*items[i], _axis, start, sizes[i] / scale, scale);
+        const float scale = ScaleOf(*items[i].rect, _axis);
+        PlaceItem(*items[i].rect, _axis, start, sizes[i] / scale, scale);
         start += sizes[i] + spacing;
     }
 }
@@ -66,14 +66,14 @@ void LinearLayout::ArrangeAlong() {
 void LinearLayout::ArrangeAcross() {
     const int axis = 1 - _axis;
     const float room = std::max(InnerSize(axis), 0.0f);
-    const std::vector<RectTransform*> items = Items();
+    const std::vector<Item> items = Items();
     // Filled children have no say, which saves measuring them.
     const std::vector<Extent> extents = fill ? std::vector(items.size(), Extent{0, 0, 1}) : ExtentsOf(items, axis);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Extent& extent = extents[i];
         const float size = std::max(extent.minimum, extent.grow > 0 ? room : std::min(extent.preferred, room));
-        const float scale = ScaleOf(*items[i], axis);
-        PlaceItem(*items[i], axis, AlignedStart(axis, size), size / scale, scale);
+        const float scale = ScaleOf(*items[i].rect, axis);
+        PlaceItem(*items[i].rect, axis, AlignedStart(axis, size), size / scale, scale);
     }
 }
 

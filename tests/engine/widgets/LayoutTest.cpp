@@ -11,6 +11,17 @@ namespace {
 using Rectangles = WidgetTest;
 using Layouts = WidgetTest;
 
+/// Has its object's width fitted to the content from the first time it is laid out.
+class WidthFitterOnDemand final : public UiComponent {
+public:
+    static void Describe(TypeBuilder<WidthFitterOnDemand>& type) { type.Base<UiComponent>(); }
+
+    void FitSelf(int axis) override {
+        if (axis == 0 && !GetComponent<SizeFitter>())
+            Owner().AddComponent<SizeFitter>([](SizeFitter& fitter) { fitter.width = true; });
+    }
+};
+
 TEST_F(Rectangles, AnchorsPlaceAnElementAndItsCopies) {
     const std::pair<std::string, Rect> cases[] = {
         {R"({"size": [200, 100]})", {540, 310, 200, 100}},
@@ -100,6 +111,19 @@ TEST_F(Layouts, ASizeSetByTheGameHoldsEvenAtZero) {
     tabs.SetSizeDelta({0, tabs.SizeDelta().y});
     RunFrames();
     EXPECT_EQ(tabs.SizeDelta(), Vec2(0, 90));
+}
+
+TEST_F(Layouts, APartAddedWhileLayingOutTakesPartAtOnce) {
+    TypeRegistry::Global().Add<WidthFitterOnDemand>();
+    Show(R"({"name": "Text", "components": {"RectTransform": {"anchor": "TopLeft", "size": [10, 40]},
+                                            "Label": {"text": "Several words"}}})");
+    auto& rect = Get<RectTransform>("Text");
+    const float wanted = Get<Label>("Text").MeasureContent(0)->preferred;
+    ASSERT_GT(wanted, 20);
+
+    Element("Text").AddComponent<WidthFitterOnDemand>();
+    RebuildLayout(Element("Text"));
+    EXPECT_EQ(rect.Size().x, wanted);
 }
 
 TEST_F(Layouts, AGridWrapsItsCells) {
