@@ -44,14 +44,20 @@ RenderScene::~RenderScene() = default;
 
 void RenderScene::Add(Renderer& renderer) {
     renderer._listIndex = _renderers.size();
-    _renderers.push_back(&renderer);
+    _renderers.push_back({&renderer, LayerMask::Of(renderer.Owner().Layer()), renderer._seen, renderer._visible});
 }
 
 void RenderScene::Remove(Renderer& renderer) {
-    Renderer* last = _renderers.back();
-    last->_listIndex = renderer._listIndex;
-    _renderers[last->_listIndex] = last;
+    // It keeps whether it was seen, as it may come back before the frame's visibility is published.
+    renderer._seen = _renderers[renderer._listIndex].seen;
+    const CullEntry last = _renderers.back();
+    last.renderer->_listIndex = renderer._listIndex;
+    _renderers[renderer._listIndex] = last;
     _renderers.pop_back();
+}
+
+void RenderScene::LayerChanged(const Renderer& renderer) {
+    _renderers[renderer._listIndex].layer = LayerMask::Of(renderer.Owner().Layer());
 }
 
 void RenderScene::RunFrame() {
@@ -114,27 +120,26 @@ void RenderScene::DrawOverlay(Overlay* overlay, Batcher& batcher, const RenderTe
 
 std::vector<Renderer*> RenderScene::Cull(const Camera& camera) {
     // A camera that shows no layer (one that only clears behind the interface) sees nothing: there is no need to
-    // look at every renderer's object to find that out.
-    if (camera.cullingMask == LayerMask{}) return {};
+    // look at every renderer to find that out.
+    const LayerMask shownLayers = camera.cullingMask;
+    if (shownLayers == LayerMask{}) return {};
     const Box shown = camera.VisibleBox();
     std::vector<Renderer*> visible;
     for (std::size_t i = 0, count = _renderers.size(); i < count; ++i) {
-        // A renderer, its object and its transform lie apart on the heap: they are asked for ahead in two hops, as
-        // reaching the object and the transform needs the renderer first.
+        // A renderer (most are sprites) and its transform lie apart on the heap: they are asked for ahead in two hops,
+        // as reaching the transform needs the renderer first.
         if (i + 2 * kPrefetchDistance < count) {
-            const Renderer* later = _renderers[i + 2 * kPrefetchDistance];
-            Prefetch(later, sizeof(Component));
-            Prefetch(&later->_seen);
+            const CullEntry& later = _renderers[i + 2 * kPrefetchDistance];
+            if ((later.layer & shownLayers) != LayerMask{}) Prefetch(later.renderer, sizeof(SpriteRenderer));
         }
         if (i + kPrefetchDistance < count) {
-            const Renderer* next = _renderers[i + kPrefetchDistance];
-            Prefetch(&next->Owner());
-            Prefetch(&next->GetTransform(), sizeof(Transform));
+            const CullEntry& next = _renderers[i + kPrefetchDistance];
+            if ((next.layer & shownLayers) != LayerMask{}) Prefetch(&next.renderer->GetTransform(), sizeof(Transform));
         }
-        Renderer* renderer = _renderers[i];
-        if (!camera.cullingMask.Has(renderer->Owner().Layer()) || !shown.Intersects(renderer->WorldBounds())) continue;
-        renderer->_seen = true;
-        visible.push_back(renderer);
+        CullEntry& entry = _renderers[i];
+        if ((entry.layer & shownLayers) == LayerMask{} || !shown.Intersects(entry.renderer->WorldBounds())) continue;
+        entry.seen = true;
+        visible.push_back(entry.renderer);
     }
     return visible;
 }
@@ -174,11 +179,13 @@ void RenderScene::DrawCamera(Camera& camera, Batcher* batcher, const RenderTextu
 void RenderScene::PublishVisibility() {
     // Handlers may enable and disable renderers.
     std::vector<Renderer*> changed;
-    for (Renderer* renderer : _renderers) {
-        if (std::exchange(renderer->_seen, false) != renderer->_visible) changed.push_back(renderer);
+    for (CullEntry& entry : _renderers) {
+        if (std::exchange(entry.seen, false) != entry.visible) changed.push_back(entry.renderer);
     }
     for (Renderer* renderer : changed) {
-        if (renderer->IsActiveAndEnabled()) renderer->SetVisible(!renderer->_visible);
+        if (!renderer->IsActiveAndEnabled()) continue;
+        renderer->SetVisible(!renderer->_visible);
+        if (renderer->_inList) _renderers[renderer->_listIndex].visible = renderer->_visible;
     }
 }
 

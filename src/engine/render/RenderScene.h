@@ -8,6 +8,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PropertyBlock.h"
+#include "engine/scene/Layers.h"
 
 namespace yard {
 
@@ -30,6 +31,8 @@ public:
 
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
+    /// Takes up the new layer of a listed renderer's object.
+    void LayerChanged(const Renderer& renderer);
 
     void RenderNow(Camera& camera);
     Bitmap Screenshot();
@@ -45,7 +48,18 @@ private:
     std::vector<Renderer*> Cull(const Camera& camera);
     void PublishVisibility();
 
-    std::vector<Renderer*> _renderers;
+    /// What culling and publishing the visibility read of a renderer, side by side for all of them: the walks reach
+    /// a renderer itself only when its layer is one that the camera shows. Each renderer knows its place here.
+    struct CullEntry {
+        Renderer* renderer;
+        LayerMask layer;
+        /// Whether a camera had it in view in this frame.
+        bool seen;
+        /// The renderer's own visibility, as last published.
+        bool visible;
+    };
+
+    std::vector<CullEntry> _renderers;
     /// Where the masks of one scope are merged, when there are several.
     std::unique_ptr<RenderTexture> _maskCoverage;
     int _drawCalls = 0;

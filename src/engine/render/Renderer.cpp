@@ -38,6 +38,10 @@ void Renderer::OnDisable() {
     SetVisible(false);
 }
 
+void Renderer::OnLayerChanged() {
+    if (_inList) PerRun<RenderScene>().LayerChanged(*this);
+}
+
 void Renderer::SetDormant(bool dormant) {
     _dormant = dormant;
     if (!IsActiveAndEnabled() || _inList == !dormant) return;

@@ -47,6 +47,7 @@ protected:
     /// Overrides must call these.
     void OnEnable() override;
     void OnDisable() override;
+    void OnLayerChanged() override;
 
     /// With the material and the properties, and no picture.
     Paint BasePaint() const;
@@ -62,6 +63,7 @@ private:
 
     std::shared_ptr<Material> _ownMaterial;
     std::size_t _listIndex = 0;
+    /// Whether a camera had it in view in this frame, kept here only while it is out of the cameras' list.
     bool _seen = false;
     bool _visible = false;
     bool _inList = false;

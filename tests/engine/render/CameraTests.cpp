@@ -52,6 +52,22 @@ TEST_F(Cameras, VisibilityAndHooksAreTheSameWithoutDrawing) {
     }
 }
 
+TEST_F(Cameras, SeeAnObjectByTheLayerItHasNow) {
+    camera->cullingMask = ~LayerMask::Of(15);
+    SpriteRenderer& sprite = AddSprite("Render/Square", {0, 0});
+    RunFrames(1);
+    EXPECT_TRUE(sprite.IsVisible());
+    sprite.Owner().SetLayer(15);
+    RunFrames(1);
+    EXPECT_FALSE(sprite.IsVisible());
+    // Moved back while out of the cameras' list, it comes back with the layer it has then.
+    sprite.SetEnabled(false);
+    sprite.Owner().SetLayer(0);
+    sprite.SetEnabled(true);
+    RunFrames(1);
+    EXPECT_TRUE(sprite.IsVisible());
+}
+
 TEST_F(Cameras, AssetsOutliveTheirDisplay) {
     Texture pixels(Bitmap(2, 2, kGreen));
     RenderTexture target(2, 2);
