@@ -315,6 +315,10 @@ bool PhysicalBeh::IsQuiet() const {
     return _charge == 0 && wetness == 0 && burnIntensity == 0 && !onFire && !_madeEffects;
 }
 
+void PhysicalBeh::PrefetchPartners() const {
+    Prefetch(rigidbody.Address(), sizeof(Rigidbody));
+}
+
 void PhysicalBeh::ManagedFixedUpdate() {
     if (_markedStatic) return;
     _charge = Charge() * 0.95f;

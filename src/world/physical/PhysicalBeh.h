@@ -218,6 +218,8 @@ public:
     void Construct(IConfigs& configs, SoundManagerWrapper& sounds);
 
     bool ShouldUpdate() const override { return Enabled() && !isDisintegrated; }
+    /// Asks ahead for its body, whose velocity the step and the late walk read.
+    void PrefetchPartners() const;
     void ManagedUpdate() override;
     void ManagedFixedUpdate() override;
     void ManagedLateUpdate() override;
