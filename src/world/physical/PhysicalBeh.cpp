@@ -154,6 +154,10 @@ void PhysicalBeh::OnCreate() {
     // The body's mass is explicit, so it is not derived from the colliders' area. A copy of a resized object carries
     // the mass at scale 1 along, so that its size is not counted twice.
     if (rigidbody && trueInitialMass <= 0) trueInitialMass = rigidbody->Mass();
+    if (rigidbody) {
+        _bodyMass = rigidbody->Mass();
+        rigidbody->massChanged += {this, &PhysicalBeh::TakeBodyMass};
+    }
     ResetColliderArray();
 }
 

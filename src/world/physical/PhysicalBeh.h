@@ -82,6 +82,8 @@ public:
     float objectArea = 0;
 
 private:
+    /// The body's mass, kept up by the body's notice, so that the heat walks need not read the body.
+    float _bodyMass = 0;
     Vec2 _previousVelocity;
 
 public:
@@ -356,6 +358,7 @@ private:
     /// A child whose particles come from all over the sprite.
     SceneObject& AttachEffect(std::string_view templatePath);
 
+    void TakeBodyMass(float mass) { _bodyMass = mass; }
     void Lighten(float share);
     bool HasBakedGrid() const;
     bool TestUse(std::optional<Channel> channel, bool (*test)(const IntTransition&)) const;
