@@ -225,6 +225,9 @@ public:
     void ManagedUpdate() override;
     void ManagedFixedUpdate() override;
     void ManagedLateUpdate() override;
+    /// The late update and the check before it read nothing beyond the static mark. A field read there that lies
+    /// further on would only be fetched late.
+    const void* LateReadsEnd() const { return &_markedStatic + 1; }
 
     bool ShowOutline() const { return _showOutline; }
     /// The selection outline's renderer; none on a static object or once the outline is gone.
