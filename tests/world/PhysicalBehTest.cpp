@@ -69,6 +69,32 @@ TEST_F(PhysicalBehTest, ACopyOfAResizedObjectWeighsTheSame) {
     EXPECT_FLOAT_EQ(copy.RequireComponent<PhysicalBeh>().rigidbody->Mass(), 6);
 }
 
+TEST_F(PhysicalBehTest, TheHeatCapacityFollowsEveryChangeOfTheBodysMass) {
+    const auto expected = [](const PhysicalBeh& object) {
+        return object.objectArea * std::max(object.rigidbody->Mass() * 0.025f, 0.1f);
+    };
+    PhysicalBeh& box = SpawnFloating({0, 3});
+    box.objectArea = 2;
+    EXPECT_EQ(box.GetHeatCapacity(), expected(box));
+    box.rigidbody->SetMass(40);
+    EXPECT_EQ(box.GetHeatCapacity(), 2);
+    box.GetTransform().SetLocalScale(Vec2(2, 3));
+    box.RecalculateMassBasedOnSize();
+    EXPECT_EQ(box.GetHeatCapacity(), expected(box));
+    box.MakeWeightless();
+    EXPECT_EQ(box.GetHeatCapacity(), expected(box));
+
+    // A copy hears of its own body's changes, and the original no longer of the copy's.
+    box.MakeWeightful();
+    SceneObject& copy = Instantiate(box.Owner(), &Ports().GetElement("Objects").GetTransform());
+    RunFrames();
+    PhysicalBeh& twin = copy.RequireComponent<PhysicalBeh>();
+    twin.rigidbody->SetMass(80);
+    EXPECT_EQ(twin.GetHeatCapacity(), expected(twin));
+    EXPECT_EQ(box.GetHeatCapacity(), expected(box));
+    EXPECT_NE(box.GetHeatCapacity(), twin.GetHeatCapacity());
+}
+
 TEST_F(PhysicalBehTest, TheWeightCommandSwitchesBetweenUnweightAndWeight) {
     WriteAsset("Configs/UiConfigs/ContextMenuData.json",
                R"({"contextDataList": [{"commandName": "Weight"}, {"commandName": "Unweight"}]})");

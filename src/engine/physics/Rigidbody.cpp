@@ -169,7 +169,9 @@ void Rigidbody::SetSurfaceMaterial(std::shared_ptr<PhysicsMaterial> material) {
 void Rigidbody::SetMass(float mass) {
     if (std::isnan(mass)) return;
     mass = Tamed(mass, kMinMass, kMaxMass);
-    if (std::exchange(_mass, mass) != mass) InvalidateMass();
+    if (std::exchange(_mass, mass) == mass) return;
+    InvalidateMass();
+    massChanged(mass);
 }
 
 void Rigidbody::SetCenterOfMass(std::optional<Vec2> local) {

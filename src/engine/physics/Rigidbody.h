@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Delegate.h"
 #include "engine/core/FunctionRef.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
@@ -49,6 +50,8 @@ public:
     /// Stays as set, whatever the scale, the colliders and the type.
     float Mass() const { return _mass; }
     void SetMass(float mass);
+    /// Raised with the new mass whenever it changes, for those that keep a copy of it to spare reading the body.
+    Event<float> massChanged;
     /// About the centre of mass: the mass spread evenly over the solid colliders.
     float Inertia() const;
     /// In the object's local space. Unless it is set, the centre of the solid colliders.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <vector>
 
 #include "engine/core/Prefetch.h"
@@ -25,6 +26,13 @@ concept PrefetchesPartners = requires(const Behaviour& behaviour) {
     behaviour.PrefetchPartners();
 };
 
+/// A behaviour whose late update reads nothing of it beyond a point near its start: the late walk asks ahead for its
+/// memory up to there only.
+template <class Behaviour>
+concept BoundsLateReads = requires(const Behaviour& behaviour) {
+    { behaviour.LateReadsEnd() } -> std::convertible_to<const void*>;
+};
+
 /// Drives one family of behaviours. Those added during a walk are driven in it; an exception ends the walk. A family
 /// whose late update is empty may override LateTick to skip the walk.
 template <class Behaviour>
@@ -32,21 +40,33 @@ class ManagerUpdater : public ILoopEntry {
 public:
     using List = std::vector<Ref<Behaviour>>;
 
-    void Tick() final { Walk<&Behaviour::ManagedUpdate>(); }
-    void FixedTick() override { Walk<&Behaviour::ManagedFixedUpdate>(); }
-    void LateTick() override { Walk<&Behaviour::ManagedLateUpdate>(); }
+    void Tick() final { Walk<&Behaviour::ManagedUpdate, &AskForWhole>(); }
+    void FixedTick() override { Walk<&Behaviour::ManagedFixedUpdate, &AskForWhole>(); }
+    void LateTick() override { Walk<&Behaviour::ManagedLateUpdate, &AskForLateReads>(); }
 
 protected:
     /// The live list.
     virtual const List& GetList() const = 0;
 
 private:
-    template <auto Update>
+    static void AskForWhole(const Ref<Behaviour>& behaviour) { Prefetch(behaviour.Address(), sizeof(Behaviour)); }
+    static void AskForLateReads(const Ref<Behaviour>& behaviour) {
+        if constexpr (BoundsLateReads<Behaviour>) {
+            if (const Behaviour* soon = behaviour.Get()) {
+                const char* start = reinterpret_cast<const char*>(soon);
+                Prefetch(start, static_cast<std::size_t>(static_cast<const char*>(soon->LateReadsEnd()) - start));
+            }
+        } else {
+            AskForWhole(behaviour);
+        }
+    }
+
+    template <auto Update, auto AskAhead>
     void Walk() {
         const List& list = GetList();
         for (std::size_t i = 0; i < list.size(); ++i) {
-            // The behaviours lie all over the heap and each walk reads most of each one: ask ahead for the memory.
-            if (i + kPrefetchDistance < list.size()) Prefetch(list[i + kPrefetchDistance].Address(), sizeof(Behaviour));
+            // The behaviours lie all over the heap: ask ahead for the memory that the walk will read of each.
+            if (i + kPrefetchDistance < list.size()) AskAhead(list[i + kPrefetchDistance]);
             if constexpr (PrefetchesPartners<Behaviour>) {
                 if (i + kPrefetchDistance / 2 < list.size()) {
                     if (const Behaviour* soon = list[i + kPrefetchDistance / 2].Get()) soon->PrefetchPartners();

@@ -154,6 +154,10 @@ void PhysicalBeh::OnCreate() {
     // The body's mass is explicit, so it is not derived from the colliders' area. A copy of a resized object carries
     // the mass at scale 1 along, so that its size is not counted twice.
     if (rigidbody && trueInitialMass <= 0) trueInitialMass = rigidbody->Mass();
+    if (rigidbody) {
+        _bodyMass = rigidbody->Mass();
+        rigidbody->massChanged += {this, &PhysicalBeh::TakeBodyMass};
+    }
     ResetColliderArray();
 }
 
@@ -313,6 +317,10 @@ bool PhysicalBeh::IsQuiet() const {
     // With no charge, no wetness and no flame, burning by charge adds nothing, wetness and flames stay at zero, and
     // an object that has never shown an effect has none to switch off.
     return _charge == 0 && wetness == 0 && burnIntensity == 0 && !onFire && !_madeEffects;
+}
+
+void PhysicalBeh::PrefetchPartners() const {
+    Prefetch(rigidbody.Address(), sizeof(Rigidbody));
 }
 
 void PhysicalBeh::ManagedFixedUpdate() {

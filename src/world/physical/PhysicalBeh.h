@@ -82,6 +82,8 @@ public:
     float objectArea = 0;
 
 private:
+    /// The body's mass, kept up by the body's notice, so that the heat walks need not read the body.
+    float _bodyMass = 0;
     Vec2 _previousVelocity;
 
 public:
@@ -218,9 +220,14 @@ public:
     void Construct(IConfigs& configs, SoundManagerWrapper& sounds);
 
     bool ShouldUpdate() const override { return Enabled() && !isDisintegrated; }
+    /// Asks ahead for its body, whose velocity the step and the late walk read.
+    void PrefetchPartners() const;
     void ManagedUpdate() override;
     void ManagedFixedUpdate() override;
     void ManagedLateUpdate() override;
+    /// The late update and the check before it read nothing beyond the static mark. A field read there that lies
+    /// further on would only be fetched late.
+    const void* LateReadsEnd() const { return &_markedStatic + 1; }
 
     bool ShowOutline() const { return _showOutline; }
     /// The selection outline's renderer; none on a static object or once the outline is gone.
@@ -354,6 +361,7 @@ private:
     /// A child whose particles come from all over the sprite.
     SceneObject& AttachEffect(std::string_view templatePath);
 
+    void TakeBodyMass(float mass) { _bodyMass = mass; }
     void Lighten(float share);
     bool HasBakedGrid() const;
     bool TestUse(std::optional<Channel> channel, bool (*test)(const IntTransition&)) const;

@@ -53,7 +53,7 @@ void PhysicalBeh::SetAmbientTemperature(float celsius) {
 
 float PhysicalBeh::GetHeatCapacity() const {
     if (!simulateTemperature) return 1;
-    const float mass = rigidbody ? rigidbody->Mass() : 0;
+    const float mass = rigidbody ? _bodyMass : 0;
     return objectArea * std::max(mass * 0.025f, 0.1f);
 }
 
