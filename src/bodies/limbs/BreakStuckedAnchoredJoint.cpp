@@ -24,6 +24,7 @@ void BreakStuckedAnchoredJoint::OnStart() {
     _joint = GetComponent<Joint>();
     _bodyPart = GetComponent<BodyPartBehaviour>();
     _stuckTimes.clear();
+    RestHook(Hook::Step);
 }
 
 std::pair<Ref<Collider>, float>* BreakStuckedAnchoredJoint::FindStuck(const Ref<Collider>& collider) {
@@ -33,14 +34,17 @@ std::pair<Ref<Collider>, float>* BreakStuckedAnchoredJoint::FindStuck(const Ref<
 
 void BreakStuckedAnchoredJoint::OnCollisionEnter(const Collision& collision) {
     if (_joint && collision.otherCollider && !FindStuck(collision.otherCollider)) {
+        if (_stuckTimes.empty()) ResumeHook(Hook::Step);
         _stuckTimes.emplace_back(collision.otherCollider, 0.0f);
     }
 }
 
 void BreakStuckedAnchoredJoint::OnCollisionExit(const Collision& collision) {
     if (!collision.otherCollider) return;
-    if (auto* stuck = FindStuck(collision.otherCollider))
+    if (auto* stuck = FindStuck(collision.otherCollider)) {
         _stuckTimes.erase(_stuckTimes.begin() + (stuck - _stuckTimes.data()));
+        if (_stuckTimes.empty()) RestHook(Hook::Step);
+    }
 }
 
 void BreakStuckedAnchoredJoint::OnStep() {
@@ -65,6 +69,7 @@ void BreakStuckedAnchoredJoint::OnStep() {
         if (stuck->second > destroyIfStuckLongerThan) {
             if (_bodyPart) _bodyPart->BreakJoint();
             _stuckTimes.clear();
+            RestHook(Hook::Step);
             return;
         }
     }

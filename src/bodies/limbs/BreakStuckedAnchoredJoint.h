@@ -9,7 +9,8 @@ namespace yard {
 
 class BodyPartBehaviour;
 
-/// Tears a limb off when something stays wedged between the two anchors of its joint.
+/// Tears a limb off when something stays wedged between the two anchors of its joint. While it touches nothing its
+/// step rests.
 class BreakStuckedAnchoredJoint final : public Component {
 public:
     /// Seconds.

@@ -42,6 +42,14 @@ void Component::StopAllRoutines() {
     if (const auto stopped = std::move(_routinesStopped)) *stopped = true;
 }
 
+void Component::RestHook(Hook hook) {
+    Lifecycle::Rest(*this, hook);
+}
+
+void Component::ResumeHook(Hook hook) {
+    Lifecycle::Get().Resume(*this, hook);
+}
+
 void Component::Unhook(Hook hook) {
     Lifecycle::RecordUnhandled(*this, hook);
 }

@@ -102,6 +102,13 @@ public:
     /// False once it is known that the class leaves the hook alone, so that its sender can save the work.
     bool Handles(Hook hook) const { return !(_unhandled & Bit(hook)); }
 
+protected:
+    /// Leaves the walk of its step, frame or late-frame hook until ResumeHook, for a component that knows the hook
+    /// would find nothing to do for a while: the walk then passes it by at no cost. It stays out through disabling and
+    /// enabling. Coming back, it is walked after those of its execution order that stayed in.
+    void RestHook(Hook hook);
+    void ResumeHook(Hook hook);
+
 private:
     // The defaults are private so that no override calls them: reaching one is how the engine learns that a class
     // has no use for the hook. A base class that overrides a hook makes it protected for its subclasses to call.

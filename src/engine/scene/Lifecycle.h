@@ -39,7 +39,7 @@ public:
 
     /// Takes a component out of the walk of a step, frame or late-frame hook until Resume, for one that has nothing to
     /// do for a while: the walk then passes it by at no cost. It reads as not handling the hook meanwhile, and stays
-    /// out through disabling and enabling. For engine parts that know when they are idle.
+    /// out through disabling and enabling. Components ask for it through RestHook and ResumeHook.
     static void Rest(Component& component, Hook hook);
     void Resume(Component& component, Hook hook);
     void StartPending();
