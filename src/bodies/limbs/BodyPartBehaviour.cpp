@@ -273,7 +273,7 @@ bool BodyPartBehaviour::IsAttached() const {
 
 float BodyPartBehaviour::GetMassStrengthRatio() const {
     if (!physicalBeh || !physicalBeh->rigidbody || physicalBeh->trueInitialMass <= 0) return 1;
-    return physicalBeh->rigidbody->Mass() / physicalBeh->trueInitialMass;
+    return physicalBeh->BodyMass() / physicalBeh->trueInitialMass;
 }
 
 void BodyPartBehaviour::SkinChanged(const BodyPartVisualBeh& skin, float acid, float rot) {

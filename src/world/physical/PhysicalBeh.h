@@ -229,6 +229,8 @@ public:
     /// further on would only be fetched late.
     const void* LateReadsEnd() const { return &_markedStatic + 1; }
 
+    /// Its body's mass, as the body's notice last told it, without reading the body. Meaningless without a body.
+    float BodyMass() const { return _bodyMass; }
     bool ShowOutline() const { return _showOutline; }
     /// The selection outline's renderer; none on a static object or once the outline is gone.
     SpriteRenderer* OutlineRenderer() const;
