@@ -186,6 +186,15 @@ void BodyPartBehaviour::PrefetchPartners() const {
     Prefetch(node.Address(), sizeof(ConnectedNode));
 }
 
+void BodyPartBehaviour::PrefetchFramePartners() const {
+    if (const auto* physical = static_cast<const PhysicalBeh*>(physicalBeh.Address())) {
+        const auto* from = reinterpret_cast<const char*>(&physical->rigidbody);
+        const auto* to = reinterpret_cast<const char*>(&physical->victimPenetrations + 1);
+        Prefetch(from, static_cast<std::size_t>(to - from));
+    }
+    Prefetch(joint.Address(), sizeof(HingeJoint));
+}
+
 void BodyPartBehaviour::ManagedUpdate() {
     const float seconds = Time::Delta();
     SetJointFragility();

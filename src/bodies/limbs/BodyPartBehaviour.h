@@ -158,6 +158,10 @@ public:
     bool ShouldUpdate() const override;
     /// The limb's physical object and joint node, which every update reads.
     void PrefetchPartners() const;
+    /// The frame reads nothing of the limb beyond `hasBrain`, nothing of its joint node, and of its physical object
+    /// only the lines from its body to its stabs; it sets its joint's strength.
+    const void* FrameReadsEnd() const { return &hasBrain + 1; }
+    void PrefetchFramePartners() const;
     void ManagedUpdate() override;
     void ManagedFixedUpdate() override;
     void ManagedLateUpdate() override {}

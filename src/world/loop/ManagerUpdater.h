@@ -33,6 +33,14 @@ concept BoundsLateReads = requires(const Behaviour& behaviour) {
     { behaviour.LateReadsEnd() } -> std::convertible_to<const void*>;
 };
 
+/// A behaviour whose frame update reads less of it and of its partners than its fixed update: the frame walk asks
+/// ahead for its memory up to FrameReadsEnd() only, and for its partners through PrefetchFramePartners().
+template <class Behaviour>
+concept BoundsFrameReads = PrefetchesPartners<Behaviour> && requires(const Behaviour& behaviour) {
+    { behaviour.FrameReadsEnd() } -> std::convertible_to<const void*>;
+    behaviour.PrefetchFramePartners();
+};
+
 /// Drives one family of behaviours. Those added during a walk are driven in it; an exception ends the walk. A family
 /// whose late update is empty may override LateTick to skip the walk.
 template <class Behaviour>
@@ -40,9 +48,9 @@ class ManagerUpdater : public ILoopEntry {
 public:
     using List = std::vector<Ref<Behaviour>>;
 
-    void Tick() final { Walk<&Behaviour::ManagedUpdate, &AskForWhole>(); }
-    void FixedTick() override { Walk<&Behaviour::ManagedFixedUpdate, &AskForWhole>(); }
-    void LateTick() override { Walk<&Behaviour::ManagedLateUpdate, &AskForLateReads>(); }
+    void Tick() final { Walk<&Behaviour::ManagedUpdate, &AskForFrameReads, &AskForFramePartners>(); }
+    void FixedTick() override { Walk<&Behaviour::ManagedFixedUpdate, &AskForWhole, &AskForPartners>(); }
+    void LateTick() override { Walk<&Behaviour::ManagedLateUpdate, &AskForLateReads, &AskForPartners>(); }
 
 protected:
     /// The live list.
@@ -50,18 +58,36 @@ protected:
 
 private:
     static void AskForWhole(const Ref<Behaviour>& behaviour) { Prefetch(behaviour.Address(), sizeof(Behaviour)); }
-    static void AskForLateReads(const Ref<Behaviour>& behaviour) {
-        if constexpr (BoundsLateReads<Behaviour>) {
-            if (const Behaviour* soon = behaviour.Get()) {
-                const char* start = reinterpret_cast<const char*>(soon);
-                Prefetch(start, static_cast<std::size_t>(static_cast<const char*>(soon->LateReadsEnd()) - start));
-            }
+    static void AskUpTo(const Behaviour& soon, const void* end) {
+        const char* start = reinterpret_cast<const char*>(&soon);
+        Prefetch(start, static_cast<std::size_t>(static_cast<const char*>(end) - start));
+    }
+    static void AskForFrameReads(const Ref<Behaviour>& behaviour) {
+        if constexpr (BoundsFrameReads<Behaviour>) {
+            if (const Behaviour* soon = behaviour.Get()) AskUpTo(*soon, soon->FrameReadsEnd());
         } else {
             AskForWhole(behaviour);
         }
     }
+    static void AskForLateReads(const Ref<Behaviour>& behaviour) {
+        if constexpr (BoundsLateReads<Behaviour>) {
+            if (const Behaviour* soon = behaviour.Get()) AskUpTo(*soon, soon->LateReadsEnd());
+        } else {
+            AskForWhole(behaviour);
+        }
+    }
+    static void AskForPartners(const Behaviour& soon) {
+        if constexpr (PrefetchesPartners<Behaviour>) soon.PrefetchPartners();
+    }
+    static void AskForFramePartners(const Behaviour& soon) {
+        if constexpr (BoundsFrameReads<Behaviour>) {
+            soon.PrefetchFramePartners();
+        } else {
+            AskForPartners(soon);
+        }
+    }
 
-    template <auto Update, auto AskAhead>
+    template <auto Update, auto AskAhead, auto AskForItsPartners>
     void Walk() {
         const List& list = GetList();
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -69,7 +95,7 @@ private:
             if (i + kPrefetchDistance < list.size()) AskAhead(list[i + kPrefetchDistance]);
             if constexpr (PrefetchesPartners<Behaviour>) {
                 if (i + kPrefetchDistance / 2 < list.size()) {
-                    if (const Behaviour* soon = list[i + kPrefetchDistance / 2].Get()) soon->PrefetchPartners();
+                    if (const Behaviour* soon = list[i + kPrefetchDistance / 2].Get()) AskForItsPartners(*soon);
                 }
             }
             Behaviour* behaviour = list[i].Get();
