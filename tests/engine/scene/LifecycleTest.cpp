@@ -344,8 +344,8 @@ TEST_F(LifecycleTest, ContactsAndDrawingReachTheirHandlersInOrderWhileTheWalkAdd
 class Napper final : public Component {
 public:
     int frames = 0;
-    void Nap() { Lifecycle::Rest(*this, Hook::Frame); }
-    void WakeUp() { Lifecycle::Get().Resume(*this, Hook::Frame); }
+    void Nap() { RestHook(Hook::Frame); }
+    void WakeUp() { ResumeHook(Hook::Frame); }
 
 private:
     void OnFrame() override { ++frames; }
