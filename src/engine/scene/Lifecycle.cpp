@@ -312,17 +312,6 @@ void Lifecycle::StartPending() {
     }
 }
 
-void Lifecycle::CallHook(Component& component, Hook hook, bool argument) {
-    switch (hook) {
-        case Hook::Step: return component.OnStep();
-        case Hook::Frame: return component.OnFrame();
-        case Hook::LateFrame: return component.OnLateFrame();
-        case Hook::Focus: return component.OnFocus(argument);
-        case Hook::Visibility: return component.OnVisibility(argument);
-        default: return component.OnQuit();
-    }
-}
-
 void Lifecycle::DropLeavers(std::vector<Component*>& list, Hook hook) {
     std::erase_if(list, [hook](Component* component) {
         const bool leaves = !component || !component->_live || !component->Handles(hook);
@@ -331,7 +320,8 @@ void Lifecycle::DropLeavers(std::vector<Component*>& list, Hook hook) {
     });
 }
 
-void Lifecycle::RunHook(Hook hook, bool argument) {
+template <class Call>
+void Lifecycle::WalkHook(Hook hook, Call call) {
     const bool needsStart = hook <= Hook::LateFrame;
     int& depth = _hookDepths[static_cast<std::size_t>(hook)];
     ++depth;
@@ -348,10 +338,23 @@ void Lifecycle::RunHook(Hook hook, bool argument) {
             if (!component || !component->_live || !component->Handles(hook)) {
                 hasLeavers = true;
             } else if (component->_started || !needsStart) {
-                Guard(*component, [&] { CallHook(*component, hook, argument); });
+                Guard(*component, [&] { call(*component); });
             }
         }
         if (hasLeavers && depth == 1) DropLeavers(list, hook);
+    }
+}
+
+void Lifecycle::RunHook(Hook hook, bool argument) {
+    // Each hook has a walk of its own, which calls the component's method directly.
+    switch (hook) {
+        case Hook::Step: return WalkHook(hook, [](Component& component) { component.OnStep(); });
+        case Hook::Frame: return WalkHook(hook, [](Component& component) { component.OnFrame(); });
+        case Hook::LateFrame: return WalkHook(hook, [](Component& component) { component.OnLateFrame(); });
+        case Hook::Focus: return WalkHook(hook, [argument](Component& component) { component.OnFocus(argument); });
+        case Hook::Visibility:
+            return WalkHook(hook, [argument](Component& component) { component.OnVisibility(argument); });
+        default: return WalkHook(hook, [](Component& component) { component.OnQuit(); });
     }
 }
 

@@ -114,7 +114,9 @@ private:
     void Free(Remains& remains);
     void KeepAppointments();
     static void Detach(Transform& transform);
-    static void CallHook(Component& component, Hook hook, bool argument);
+    /// Runs `call` on each component in the hook's lists that takes it now.
+    template <class Call>
+    void WalkHook(Hook hook, Call call);
     /// Removes the components that no longer take the hook: those destroyed, disabled or found not to handle it.
     static void DropLeavers(std::vector<Component*>& list, Hook hook);
     /// Takes components that are about to be freed out of the hook lists, leaving gaps in place of them.
