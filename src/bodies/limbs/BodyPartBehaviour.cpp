@@ -122,6 +122,7 @@ void BodyPartBehaviour::OnCreate() {
     if (liquidFlowBehaviour) liquidFlowBehaviour->bodyPart = this;
     collider = GetComponent<Collider>();
     joint = GetComponent<HingeJoint>();
+    _body = GetComponent<Rigidbody>();
     initialHealth = health;
     hasJoint = joint;
     randomOffset = static_cast<float>(Random::RangeInt(-10000, 10000));
@@ -182,8 +183,20 @@ bool BodyPartBehaviour::ShouldUpdate() const {
 }
 
 void BodyPartBehaviour::PrefetchPartners() const {
-    Prefetch(physicalBeh.Address(), sizeof(PhysicalBeh));
+    // Of the physical object the limb reads what the late walk reads and the template's mass, which shares its last
+    // line; of the blood its totals and first liquids, and its flow and bleeding.
+    if (const PhysicalBeh* physical = physicalBeh.Get()) {
+        const char* start = reinterpret_cast<const char*>(physical);
+        Prefetch(start, static_cast<std::size_t>(static_cast<const char*>(physical->LateReadsEnd()) - start));
+    }
+    Prefetch(_body.Address(), sizeof(Rigidbody));
+    if (const LiquidFlowBehaviour* blood = liquidFlowBehaviour.Get()) {
+        Prefetch(&blood->measuredPressure);
+        Prefetch(&blood->bloodFlow);
+    }
     Prefetch(node.Address(), sizeof(ConnectedNode));
+    Prefetch(joint.Address(), sizeof(HingeJoint));
+    Prefetch(connectedParts.data());
 }
 
 void BodyPartBehaviour::PrefetchFramePartners() const {

@@ -29,6 +29,7 @@ class Liquid;
 class LiquidFlowBehaviour;
 class ParticleSystem;
 class PhysicalBeh;
+class Rigidbody;
 class ToolManager;
 
 /// One piece of a character: its health, its core temperature, its bone, the muscle in the hinge to its parent limb,
@@ -156,7 +157,8 @@ public:
     }
 
     bool ShouldUpdate() const override;
-    /// The limb's physical object and joint node, which every update reads.
+    /// Asks ahead for what every update reads of the limb's companions: its physical object and body, its blood, its
+    /// joint node, its joint and the list of its neighbours.
     void PrefetchPartners() const;
     /// The frame reads nothing of the limb beyond `hasBrain`, nothing of its joint node, and of its physical object
     /// only the lines from its body to its stabs; it sets its joint's strength.
@@ -336,6 +338,8 @@ private:
     std::uint64_t _edgesVersion = 0;
     std::array<std::uint32_t, kKeptEdges> _edgeSerials{};
     ToolManager* _toolManager = nullptr;
+    /// The body of its physical object, held here so that asking ahead for it reads nothing of the physical object.
+    Ref<Rigidbody> _body;
     bool _isLeg = false;
     /// Since the last physics step.
     float _instantDamage = 0;
