@@ -24,6 +24,16 @@ public:
     }
 };
 
+/// Counts the times that its object is laid out.
+class LayoutCounter final : public UiComponent {
+public:
+    static void Describe(TypeBuilder<LayoutCounter>& type) { type.Base<UiComponent>(); }
+
+    void FitSelf(int /*axis*/) override { ++times; }
+
+    int times = 0;
+};
+
 TEST_F(Rectangles, AnchorsPlaceAnElementAndItsCopies) {
     const std::pair<std::string, Rect> cases[] = {
         {R"({"size": [200, 100]})", {540, 310, 200, 100}},
@@ -196,6 +206,24 @@ TEST_F(Layouts, AFrameLaysOutEveryChangeAsAWholeLayoutWould) {
         RebuildLayout(*_canvas);
         EXPECT_EQ(ScreenRects(*_canvas), after);
     }
+}
+
+TEST_F(Layouts, AStillInterfaceIsLeftAsItIs) {
+    TypeRegistry::Global().Add<LayoutCounter>();
+    Show(std::string(kPanel));
+    auto& title = Element("Title").AddComponent<LayoutCounter>();
+    auto& cell = Element("G1").AddComponent<LayoutCounter>();
+    RunFrames(2);
+    title.times = cell.times = 0;
+
+    RunFrames(3);
+    EXPECT_EQ(title.times + cell.times, 0);
+
+    // Only what is above the change and what it moves is laid out again, for both axes.
+    Get<Label>("Title").text = "Another title";
+    RunFrames();
+    EXPECT_EQ(title.times, 2);
+    EXPECT_EQ(cell.times, 0);
 }
 
 TEST_F(Layouts, AGridWrapsItsCells) {
