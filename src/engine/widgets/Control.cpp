@@ -42,7 +42,7 @@ void Control::OnPointerUp(const PointerEvent&) {
 
 void Control::BeforeLayout() {
     // Done every frame while it is held or out of use, since the game swaps these sprites meanwhile. Only controls
-    // give an image a sprite of theirs, so one that has taken it back has nothing more to do until it is pressed.
+    // give an image a sprite of theirs, so one that has taken its own back has nothing to do until that changes.
     const bool showsNone = _interactable && !IsPressed();
     if (showsNone && _showsNone) return;
     _showsNone = showsNone;
