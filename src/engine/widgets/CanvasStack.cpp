@@ -9,6 +9,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Layout.h"
+#include "engine/widgets/LayoutMarks.h"
 
 namespace yard {
 namespace {
@@ -127,9 +128,10 @@ std::vector<Canvas*> CanvasStack::ActiveRoots() const {
 }
 
 void CanvasStack::FitAndLayOut() {
+    LayoutMarks::Get().AskWatched();
     for (Canvas* root : ActiveRoots()) {
         root->FitToScreen();
-        Guarded([&] { RebuildLayout(*root); }, root->ObjectName());
+        LayOutChanges(root->Owner());
     }
 }
 

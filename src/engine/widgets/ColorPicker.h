@@ -48,9 +48,13 @@ public:
     void PickShade(const PointerEvent& event);
 
     void Arrange(int axis) override;
+    /// What Arrange gives its parts, others may change too: it is laid out every frame.
+    void BeforeLayout() override { RelayOut(); }
 
 private:
     void OnCreate() override;
+    void OnEnable() override { Watch(); }
+    void OnDisable() override { Unwatch(); }
 
     void FollowWithHsv(Color color);
     void ChangeToHsv();

@@ -40,9 +40,13 @@ void Control::OnPointerUp(const PointerEvent&) {
     _fingersDown = std::max(_fingersDown - 1, 0);
 }
 
-void Control::FitSelf(int axis) {
-    // Done every frame, since the game swaps these sprites while a button is held.
-    if (axis == 0) ShowSprite(!_interactable ? disabledSprite : IsPressed() ? pressedSprite : nullptr);
+void Control::BeforeLayout() {
+    // Done every frame while it is held or out of use, since the game swaps these sprites meanwhile. Only controls
+    // give an image a sprite of theirs, so one that has taken its own back has nothing to do until that changes.
+    const bool showsNone = _interactable && !IsPressed();
+    if (showsNone && _showsNone) return;
+    _showsNone = showsNone;
+    ShowSprite(!_interactable ? disabledSprite : IsPressed() ? pressedSprite : nullptr);
 }
 
 void Control::Affect(CanvasState& state) const {
@@ -57,8 +61,14 @@ void Control::AffectChildren(CanvasState& state) const {
     if (_interactable && IsPressed()) state.shift += GetTransform().TransformVector({0, -pressDepth});
 }
 
+void Control::OnEnable() {
+    Watch();
+}
+
 void Control::OnDisable() {
+    Unwatch();
     _fingersDown = 0;
+    _showsNone = false;
     ShowSprite(nullptr);
 }
 

@@ -42,11 +42,12 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     bool TakesSelection() const override { return IsUsable(); }
-    void FitSelf(int axis) override;
+    void BeforeLayout() override;
     void Affect(CanvasState& state) const override;
     void AffectChildren(CanvasState& state) const override;
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -54,6 +55,8 @@ private:
 
     bool _interactable = true;
     int _fingersDown = 0;
+    /// It shows no sprite of its own, and has said so to its image.
+    bool _showsNone = false;
 };
 
 } // namespace yard

@@ -30,6 +30,11 @@ void GridLayout::Arrange(int axis) {
     }
 }
 
+void GridLayout::BeforeLayout() {
+    LayoutGroup::BeforeLayout();
+    if (_seen.Changed(cellSize, spacing, columns)) RelayOut();
+}
+
 int GridLayout::ColumnCount() const {
     constexpr float kRoundingSlack = 0.01f;
     if (columns > 0) return columns;

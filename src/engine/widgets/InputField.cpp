@@ -102,6 +102,12 @@ void InputField::Arrange(int axis) {
     rect.SetAnchoredPosition({slide, rect.AnchoredPosition().y});
 }
 
+void InputField::BeforeLayout() {
+    Control::BeforeLayout();
+    // Without the focus, Arrange only puts the text back to the start.
+    if (label && (_focused || label->GetRect().AnchoredPosition().x != 0)) RelayOut();
+}
+
 void InputField::DrawOnCanvas(Batch& batch, Color tint) {
     if (!_focused || !label) return;
     const Rect caret = label->Layout().CaretAt(_caret);

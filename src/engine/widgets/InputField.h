@@ -49,6 +49,8 @@ public:
     void OnSelect() override;
     void OnDeselect() override;
     void Arrange(int axis) override;
+    /// While it has the focus, its text slides with the caret, which its label's layout places.
+    void BeforeLayout() override;
     void DrawOnCanvas(Batch& batch, Color tint) override;
 
 private:

@@ -6,8 +6,10 @@
 namespace yard {
 namespace {
 
-auto Fields(const TextStyle& s) {
-    return std::tie(s.font, s.size, s.color, s.bold, s.italic, s.align, s.wrap, s.richText, s.lineSpacing, s.minSize,
+/// What the glyphs' places follow besides the text, of a label or of a style.
+template <class Style>
+auto Shape(const Style& s) {
+    return std::tie(s.font, s.size, s.bold, s.italic, s.align, s.wrap, s.richText, s.lineSpacing, s.minSize,
                     s.ellipsis);
 }
 
@@ -69,22 +71,38 @@ void Label::DrawOnCanvas(Batch& batch, Color tint) {
     batch.DrawText(Layout(), tint, {outlineWidth, outlineColor}, {.material = material.get()});
 }
 
+void Label::OnEnable() {
+    Watch();
+    RelayOut();
+}
+
+void Label::OnDisable() {
+    Unwatch();
+    RelayOut();
+}
+
+TextStyle Label::Style() const {
+    return {.font = font,
+            .size = size,
+            .color = color.WithAlpha(1),
+            .bold = bold,
+            .italic = italic,
+            .align = align,
+            .wrap = wrap,
+            .richText = richText,
+            .lineSpacing = lineSpacing,
+            .minSize = minSize,
+            .ellipsis = ellipsis};
+}
+
 Label::Cache& Label::FreshCache() const {
-    const TextStyle style{.font = font,
-                          .size = size,
-                          .color = color.WithAlpha(1),
-                          .bold = bold,
-                          .italic = italic,
-                          .align = align,
-                          .wrap = wrap,
-                          .richText = richText,
-                          .lineSpacing = lineSpacing,
-                          .minSize = minSize,
-                          .ellipsis = ellipsis};
-    if (text != _cache.text || Fields(style) != Fields(_cache.style)) {
+    const bool reshaped = text != _cache.text || Shape(*this) != Shape(_cache.style);
+    if (reshaped || color.WithAlpha(1) != _cache.style.color) {
         _cache = Cache();
         _cache.text = text;
-        _cache.style = style;
+        _cache.style = Style();
+        // A new colour moves nothing.
+        if (reshaped) RelayOut();
     }
     return _cache;
 }

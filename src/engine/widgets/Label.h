@@ -37,6 +37,8 @@ public:
 
     std::optional<Extent> MeasureContent(int axis) const override;
     void DrawOnCanvas(Batch& batch, Color tint) override;
+    /// Its fields may have changed.
+    void BeforeLayout() override { FreshCache(); }
 
 private:
     /// What has been worked out for one text in one style.
@@ -50,6 +52,11 @@ private:
         Rect layoutRect;
     };
 
+    void OnEnable() override;
+    void OnDisable() override;
+
+    TextStyle Style() const;
+    /// Whoever first sees that the text or its style has changed starts afresh, and tells the layout if it must.
     Cache& FreshCache() const;
 
     mutable Cache _cache;

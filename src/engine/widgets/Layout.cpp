@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 
 namespace yard {
@@ -43,13 +44,31 @@ private:
     std::size_t _looked = 1;
 };
 
-void LayOutAxis(const SceneObject& object, int axis) {
-    if (!object.ActiveInHierarchy()) return;
+void LayOutObject(const SceneObject& object, int axis) {
     UiParts parts(object);
     parts.Call(&UiComponent::FitSelf, axis);
     parts.Call(&UiComponent::Arrange, axis);
+}
+
+void LayOutAxis(const SceneObject& object, int axis) {
+    if (!object.ActiveInHierarchy()) return;
+    LayOutObject(object, axis);
     const Transform& transform = object.GetTransform();
     for (int i = 0; i < transform.ChildCount(); ++i) LayOutAxis(transform.Child(i).Owner(), axis);
+}
+
+/// As LayOutAxis, but only where something has changed since. An object without a rectangle has no parts, and its
+/// children are looked at.
+void LayOutChangesOnAxis(const SceneObject& object, int axis) {
+    if (!object.ActiveInHierarchy()) return;
+    if (RectTransform* rect = RectTransform::Find(object)) {
+        if (!rect->AwaitsLayout(axis)) return;
+        rect->BeginLayout(axis);
+        // Laid out or not, the walk goes on, so that no changed object below waits for another change.
+        Guarded([&] { LayOutObject(object, axis); }, object.Name());
+    }
+    const Transform& transform = object.GetTransform();
+    for (int i = 0; i < transform.ChildCount(); ++i) LayOutChangesOnAxis(transform.Child(i).Owner(), axis);
 }
 
 Extent MeasureParts(const SceneObject& object, int axis) {
@@ -90,6 +109,11 @@ void RebuildLayout(SceneObject& root) {
     LayOutAxis(root, 1);
 }
 
+void LayOutChanges(SceneObject& root) {
+    LayOutChangesOnAxis(root, 0);
+    LayOutChangesOnAxis(root, 1);
+}
+
 Extent MeasureElement(const RectTransform& rect, const LayoutElement* element, int axis) {
     const float given = rect.GivenSize(axis);
     const Extent own = given >= 0 ? Extent{given, given} : MeasureParts(rect.Owner(), axis);
@@ -105,6 +129,22 @@ void LayoutElement::Describe(TypeBuilder<LayoutElement>& type) {
     type.Field("growWidth", &LayoutElement::growWidth);
     type.Field("growHeight", &LayoutElement::growHeight);
     type.Field("ignoreLayout", &LayoutElement::ignoreLayout);
+}
+
+void LayoutElement::BeforeLayout() {
+    if (_seen.Changed(minWidth, minHeight, preferredWidth, preferredHeight, growWidth, growHeight, ignoreLayout)) {
+        RelayOut();
+    }
+}
+
+void LayoutElement::OnEnable() {
+    Watch();
+    RelayOut();
+}
+
+void LayoutElement::OnDisable() {
+    Unwatch();
+    RelayOut();
 }
 
 void SizeFitter::Describe(TypeBuilder<SizeFitter>& type) {
@@ -123,10 +163,38 @@ void SizeFitter::FitSelf(int axis) {
     GetRect().FitSize(axis, limit > 0 ? std::min(extent.preferred, limit) : extent.preferred);
 }
 
+void SizeFitter::BeforeLayout() {
+    if (_seen.Changed(width, height, maxWidth, maxHeight)) RelayOut();
+}
+
+void SizeFitter::OnEnable() {
+    Watch();
+    RelayOut();
+}
+
+void SizeFitter::OnDisable() {
+    Unwatch();
+    RelayOut();
+}
+
 void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type) {
     type.Base<UiComponent>();
     type.Field("padding", &LayoutGroup::padding);
     type.Field("align", &LayoutGroup::align);
+}
+
+void LayoutGroup::BeforeLayout() {
+    if (_seen.Changed(padding, align)) RelayOut();
+}
+
+void LayoutGroup::OnEnable() {
+    Watch();
+    RelayOut();
+}
+
+void LayoutGroup::OnDisable() {
+    Unwatch();
+    RelayOut();
 }
 
 std::vector<LayoutGroup::Item> LayoutGroup::Items() const {

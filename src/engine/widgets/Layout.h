@@ -5,11 +5,14 @@
 
 namespace yard {
 
-/// Lays out everything below `root` at once. Canvases do so by themselves every frame, before they are drawn.
+/// Lays out everything below `root` at once, for one who needs the layout before the frame's.
 void RebuildLayout(SceneObject& root);
 inline void RebuildLayout(const Component& root) {
     RebuildLayout(root.Owner());
 }
+/// Lays out what has changed below `root` since this last did, and leaves the rest as it is. Canvases do so by
+/// themselves every frame, before they are drawn.
+void LayOutChanges(SceneObject& root);
 
 class LayoutElement;
 
@@ -31,6 +34,14 @@ public:
     bool ignoreLayout = false;
 
     static void Describe(TypeBuilder<LayoutElement>& type);
+
+    void BeforeLayout() override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    LayoutInputs<float, float, float, float, float, float, bool> _seen;
 };
 
 /// Gives its rectangle the size that its content (a label or a layout) needs.
@@ -45,6 +56,13 @@ public:
     static void Describe(TypeBuilder<SizeFitter>& type);
 
     void FitSelf(int axis) override;
+    void BeforeLayout() override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    LayoutInputs<bool, bool, float, float> _seen;
 };
 
 /// Places the active children of its object, and takes over their anchors.
@@ -56,7 +74,12 @@ public:
 
     static void Describe(TypeBuilder<LayoutGroup>& type);
 
+    void BeforeLayout() override;
+
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
     /// A child that the group places, with its wishes where it has an enabled LayoutElement.
     struct Item {
         RectTransform* rect;
@@ -72,6 +95,8 @@ protected:
 
 private:
     static Item ItemOf(const SceneObject& object);
+
+    LayoutInputs<Padding, TextAlign> _seen;
 };
 
 /// The common part of rows and columns.
@@ -87,6 +112,7 @@ public:
 
     std::optional<Extent> MeasureContent(int axis) const override;
     void Arrange(int axis) override;
+    void BeforeLayout() override;
 
 protected:
     explicit LinearLayout(int axis) : _axis(axis) {}
@@ -99,6 +125,7 @@ private:
     void ArrangeAcross();
 
     int _axis;
+    LayoutInputs<float, bool, bool> _seen;
 };
 
 /// Left to right.
@@ -127,11 +154,14 @@ public:
 
     std::optional<Extent> MeasureContent(int axis) const override;
     void Arrange(int axis) override;
+    void BeforeLayout() override;
 
 private:
     int ColumnCount() const;
     float Length(int axis, int cells) const;
     float BlockSize(int axis, int itemCount) const;
+
+    LayoutInputs<Vec2, Vec2, int> _seen;
 };
 
 } // namespace yard

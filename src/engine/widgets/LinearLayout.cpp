@@ -29,6 +29,11 @@ void LinearLayout::Arrange(int axis) {
     axis == _axis ? ArrangeAlong() : ArrangeAcross();
 }
 
+void LinearLayout::BeforeLayout() {
+    LayoutGroup::BeforeLayout();
+    if (_seen.Changed(spacing, fill, useScale)) RelayOut();
+}
+
 float LinearLayout::ScaleOf(const RectTransform& item, int axis) const {
     constexpr float kSmallestScale = 1e-4f;
     return useScale ? std::max(std::abs(item.GetTransform().LocalScale()[axis]), kSmallestScale) : 1;

@@ -2,6 +2,8 @@
 
 #include "engine/core/Json.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/LayoutMarks.h"
 
 namespace yard {
 namespace {
@@ -82,6 +84,7 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     if (!IsFinite(min) || !IsFinite(max) || (min == _anchorMin && max == _anchorMax)) return;
     _anchorMin = min;
     _anchorMax = max;
+    MovedInParent();
     Place();
 }
 
@@ -103,6 +106,7 @@ void RectTransform::SetPreset(AnchorPreset preset) {
 void RectTransform::SetPivot(Vec2 pivot) {
     if (!IsFinite(pivot) || pivot == _pivot) return;
     _pivot = pivot;
+    MovedInParent();
     Place();
 }
 
@@ -115,6 +119,7 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
     if (!IsFinite(position) || position == AnchoredPosition()) return;
     FollowTransform();
     _anchoredPosition = position;
+    MovedInParent();
     Place();
 }
 
@@ -124,7 +129,9 @@ void RectTransform::SetSizeDelta(Vec2 size) {
         if (size[axis] != _sizeDelta[axis]) _givenSize[axis] = std::max(size[axis], 0.0f);
     }
     _sizeDelta = size;
-    Place();
+    // The given size is measured from above.
+    RelayOut();
+    Place(true);
 }
 
 void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
@@ -218,8 +225,45 @@ void RectTransform::OnCreate() {
     OnParentChanged();
 }
 
+RectTransform* RectTransform::Find(const SceneObject& object) {
+    // Nothing derives from it, so the type tells; it is mostly the first after the transform.
+    const auto& components = object.Components();
+    for (std::size_t i = 1; i < components.size(); ++i) {
+        if (&components[i]->GetType() == &TypeOf<RectTransform>())
+            return static_cast<RectTransform*>(components[i].get());
+    }
+    return nullptr;
+}
+
+void RectTransform::RelayOut() {
+    if (IsCreated()) MarkUpFrom(&GetTransform());
+}
+
+void RectTransform::MarkUpFrom(const Transform* at) {
+    // Every ancestor measures what lies below it, so the change climbs all the way up.
+    const std::uint64_t now = LayoutMarks::Get().Now();
+    for (; at; at = at->Parent()) {
+        if (RectTransform* rect = Find(at->Owner())) rect->_changed = now;
+    }
+}
+
+void RectTransform::BeginLayout(int axis) {
+    _laidOut[axis] = LayoutMarks::Get().Now();
+}
+
 void RectTransform::OnEnable() {
-    Place();
+    RelayOut();
+    Place(true);
+    const Transform& transform = GetTransform();
+    _seenPosition = transform.LocalPosition();
+    _seenScale = transform.LocalScale();
+    GetTransform().AddObserver(*this);
+}
+
+void RectTransform::OnDisable() {
+    GetTransform().RemoveObserver(*this);
+    // What lies above has one part fewer.
+    MarkUpFrom(GetTransform().Parent());
 }
 
 void RectTransform::OnParentChanged() {
@@ -227,7 +271,26 @@ void RectTransform::OnParentChanged() {
     const Vec2 local = GetTransform().LocalPosition();
     if (local != _placedAt) _anchoredPosition = local - AnchorPoint();
     _placedAt = local;
-    Place();
+    RelayOut();
+    Place(true);
+}
+
+void RectTransform::OnTransformChanged() {
+    // Also told when an ancestor moves, which changes nothing that the layout reads of this one.
+    const Transform& transform = GetTransform();
+    const Vec2 position(transform.LocalPosition());
+    const Vec2 scale(transform.LocalScale());
+    if (position == _seenPosition && scale == _seenScale) return;
+    _seenPosition = position;
+    _seenScale = scale;
+    MovedInParent();
+}
+
+void RectTransform::MovedInParent() {
+    // Only a group reads where its items lie, and how they are scaled.
+    const Transform* parent = GetTransform().Parent();
+    if (!IsCreated() || !parent || !parent->Owner().GetComponent<LayoutGroup>()) return;
+    if (RectTransform* rect = Find(parent->Owner())) rect->RelayOut();
 }
 
 Vec2 RectTransform::SizeUnderAnchors() const {
@@ -248,16 +311,21 @@ void RectTransform::FollowTransform() {
     _placedAt = GetTransform().LocalPosition();
 }
 
-void RectTransform::Place() {
+void RectTransform::Place(bool relaidOut) {
     if (!IsCreated()) return;
     FollowTransform();
     const Vec2 position = AnchorPoint() + _anchoredPosition;
+    // Moving the transform here leaves the anchored position as it was, so its observer need not hear of it.
+    _seenPosition = position;
     if (position != _placedAt) GetTransform().SetLocalPosition(position);
-    _placedAt = GetTransform().LocalPosition();
+    _placedAt = _seenPosition = GetTransform().LocalPosition();
 
     const Vec2 size = SizeUnderAnchors() + _sizeDelta;
     const Rect before = std::exchange(_rect, Rect{-size.x * _pivot.x, -size.y * _pivot.y, size.x, size.y});
-    if (_rect != before) PlaceChildren();
+    if (_rect != before) {
+        if (!relaidOut) RelayOut();
+        PlaceChildren();
+    }
     if (size != before.Size()) Owner().Notify(Hook::RectResized);
 }
 

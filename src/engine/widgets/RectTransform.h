@@ -4,6 +4,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace yard {
 
@@ -12,6 +13,7 @@ struct Padding {
     float left = 0, bottom = 0, right = 0, top = 0;
 
     Vec2 Total() const { return {left + right, bottom + top}; }
+    bool operator==(const Padding&) const = default;
 };
 void FromJson(const Json& json, Padding& padding);
 void ToJson(Json& json, const Padding& padding);
@@ -34,7 +36,7 @@ void Describe(EnumBuilder<AnchorPreset>& type);
 /// pivot lies `AnchoredPosition` away from the same fraction of that span. The pivot is the object's position: this
 /// keeps the Transform up to date, and follows when the Transform is moved instead. The world space of a canvas is
 /// screen pixels.
-class RectTransform final : public Component {
+class RectTransform final : public Component, private TransformObserver {
 public:
     static void Describe(TypeBuilder<RectTransform>& type);
     /// The object's rectangle; one that fills the parent is added if it has none.
@@ -86,16 +88,32 @@ public:
     void FitSize(int axis, float size);
     /// Also anchors it to the parent's left or top edge, with its pivot `distance` from there.
     void FitInto(int axis, float distance, float size);
+    /// The one on the object, if it has one.
+    static RectTransform* Find(const SceneObject& object);
+    /// Says that something the layout reads of the object has changed, so that the next layout redoes it and its
+    /// ancestors. Its own setters, its transform and its children's coming and going do so by themselves.
+    void RelayOut();
+    /// Whether it has changed since the layout last did that axis for it.
+    bool AwaitsLayout(int axis) const { return _changed > _laidOut[axis]; }
+    /// The layout now does that axis for it; a change from here on counts for the next one.
+    void BeginLayout(int axis);
 
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnParentChanged() override;
+    void OnChildrenChanged() override { RelayOut(); }
+    void OnTransformChanged() override;
 
     Vec2 SizeUnderAnchors() const;
     Vec2 AnchorPoint() const;
     void FollowTransform();
-    void Place();
+    /// Marks the rectangles from there to the root as changed.
+    static void MarkUpFrom(const Transform* at);
+    /// After a change to where it lies in its parent.
+    void MovedInParent();
+    void Place(bool relaidOut = false);
     void PlaceChildren();
 
     Vec2 _anchorMin{0.5f};
@@ -107,6 +125,12 @@ private:
     /// What `Place` last worked out. A Transform that is anywhere else has been moved by someone.
     Vec2 _placedAt{0};
     Rect _rect;
+    /// Moments of the layout's clock: the last change to it or below it, and the last layout of each axis.
+    std::uint64_t _changed = 0;
+    std::array<std::uint64_t, 2> _laidOut{};
+    /// Its transform's, as last told; the layout reads both.
+    Vec2 _seenPosition{0};
+    Vec2 _seenScale{1};
 };
 
 } // namespace yard

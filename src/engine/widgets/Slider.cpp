@@ -13,6 +13,10 @@ void SetAnchorsAlong(RectTransform& rect, int axis, float from, float to) {
     rect.SetAnchors(min, max);
 }
 
+bool HasAnchorsAlong(const RectTransform* rect, int axis, float from, float to) {
+    return !rect || (rect->AnchorMin()[axis] == from && rect->AnchorMax()[axis] == to);
+}
+
 } // namespace
 
 void Slider::Describe(TypeBuilder<Slider>& type) {
@@ -31,17 +35,25 @@ void Slider::SetValue(float value) {
     value = Allowed(value);
     if (value == _value) return;
     _value = value;
+    RelayOut();
     CallBindings(onChange, *this, value);
     changed(value);
 }
 
+void Slider::SetValueQuietly(float value) {
+    const float before = std::exchange(_value, Allowed(value));
+    if (_value != before) RelayOut();
+}
+
 void Slider::SetMin(float min) {
     _min = min;
+    RelayOut();
     SetValue(_value);
 }
 
 void Slider::SetMax(float max) {
     _max = max;
+    RelayOut();
     SetValue(_value);
 }
 
@@ -70,6 +82,17 @@ void Slider::Arrange(int axis) {
     if (axis != (vertical ? 1 : 0)) return;
     if (fill) SetAnchorsAlong(*fill, axis, 0, Fraction());
     if (handle) SetAnchorsAlong(*handle, axis, Fraction(), Fraction());
+}
+
+void Slider::BeforeLayout() {
+    Control::BeforeLayout();
+    if (!IsArranged()) RelayOut();
+}
+
+bool Slider::IsArranged() const {
+    const int axis = vertical ? 1 : 0;
+    return HasAnchorsAlong(fill.Get(), axis, 0, Fraction()) &&
+           HasAnchorsAlong(handle.Get(), axis, Fraction(), Fraction());
 }
 
 float Slider::Allowed(float value) const {

@@ -20,7 +20,7 @@ public:
 
     float Value() const { return _value; }
     void SetValue(float value);
-    void SetValueQuietly(float value) { _value = Allowed(value); }
+    void SetValueQuietly(float value);
     float Min() const { return _min; }
     void SetMin(float min);
     float Max() const { return _max; }
@@ -34,9 +34,12 @@ public:
     bool DragsAtOnce() const override { return true; }
     void OnDrag(const PointerEvent& event) override;
     void Arrange(int axis) override;
+    /// The range's fields may have changed, and so may the anchors that Arrange gives.
+    void BeforeLayout() override;
 
 private:
     float Allowed(float value) const;
+    bool IsArranged() const;
 
     float _value = 0;
     float _min = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/LayoutMarks.h"
 
 namespace yard {
 namespace {
@@ -22,6 +23,19 @@ RectTransform& UiComponent::GetRect() const {
 
 Canvas* UiComponent::GetCanvas() const {
     return GetComponentInParent<Canvas>(true);
+}
+
+void UiComponent::RelayOut() const {
+    // One that was never created has never been laid out, and its rectangle tells the layout as it comes to life.
+    if (IsCreated()) GetRect().RelayOut();
+}
+
+void UiComponent::Watch() {
+    LayoutMarks::Get().Watch(*this);
+}
+
+void UiComponent::Unwatch() {
+    if (_watchIndex >= 0) LayoutMarks::Get().Unwatch(*this);
 }
 
 } // namespace yard

@@ -1,5 +1,7 @@
 #include "engine/widgets/Layout.h"
 
+#include <functional>
+
 #include "WidgetTest.h"
 #include "engine/render/Display.h"
 #include "engine/widgets/Canvas.h"
@@ -20,6 +22,16 @@ public:
         if (axis == 0 && !GetComponent<SizeFitter>())
             Owner().AddComponent<SizeFitter>([](SizeFitter& fitter) { fitter.width = true; });
     }
+};
+
+/// Counts the times that its object is laid out.
+class LayoutCounter final : public UiComponent {
+public:
+    static void Describe(TypeBuilder<LayoutCounter>& type) { type.Base<UiComponent>(); }
+
+    void FitSelf(int /*axis*/) override { ++times; }
+
+    int times = 0;
 };
 
 TEST_F(Rectangles, AnchorsPlaceAnElementAndItsCopies) {
@@ -124,6 +136,94 @@ TEST_F(Layouts, APartAddedWhileLayingOutTakesPartAtOnce) {
     Element("Text").AddComponent<WidthFitterOnDemand>();
     RebuildLayout(Element("Text"));
     EXPECT_EQ(rect.Size().x, wanted);
+}
+
+/// Rows, a grid, wrapped text and wishes inside a column that fits its height, across the top of the screen.
+constexpr std::string_view kPanel = R"(
+    {"name": "Panel", "components": {"RectTransform": {"anchor": "TopEdge", "size": [-100, 0]},
+                                     "ColumnLayout": {"padding": 10, "spacing": 4, "fill": true},
+                                     "SizeFitter": {"height": true}},
+     "children": [
+        {"name": "Title", "components": {"Label": {"text": "A title of some words", "size": 30}}},
+        {"name": "Row", "components": {"RowLayout": {"spacing": 5, "align": "Center"},
+                                       "LayoutElement": {"preferredHeight": 40}},
+         "children": [
+            {"name": "A", "components": {"RectTransform": {"size": [50, 30]}, "Image": {}}},
+            {"name": "B", "components": {"LayoutElement": {"preferredWidth": 60}, "Image": {}}},
+            {"name": "C", "active": false, "components": {"RectTransform": {"size": 40}, "Image": {}}}]},
+        {"name": "Grid", "components": {"GridLayout": {"cellSize": [150, 20], "spacing": 10},
+                                        "SizeFitter": {"height": true}},
+         "children": [{"name": "G1", "components": {"Image": {}}}, {"name": "G2", "components": {"Image": {}}},
+                      {"name": "G3", "components": {"Image": {}}}, {"name": "G4", "components": {"Image": {}}}]}]})";
+
+/// Every rectangle on the canvas, on the screen.
+std::vector<Rect> ScreenRects(const SceneObject& canvas) {
+    std::vector<Rect> rects;
+    for (const RectTransform* rect : canvas.GetComponentsInChildren<RectTransform>())
+        rects.push_back(rect->ScreenRect());
+    return rects;
+}
+
+TEST_F(Layouts, AFrameLaysOutEveryChangeAsAWholeLayoutWould) {
+    struct Change {
+        std::string_view name;
+        std::function<void()> make;
+        /// The layout puts back what the change moved.
+        bool undone = false;
+    };
+    const Change changes[] = {
+        {"text", [this] { Get<Label>("Title").text = std::string(40, 'W') + " " + std::string(40, 'W'); }},
+        {"font size", [this] { Get<Label>("Title").size = 60; }},
+        {"activated", [this] { Element("C").SetActive(true); }},
+        {"deactivated", [this] { Element("A").SetActive(false); }},
+        {"wish", [this] { Get<LayoutElement>("B").preferredWidth = 200; }},
+        {"wishes off", [this] { Get<LayoutElement>("Row").SetEnabled(false); }},
+        {"spacing", [this] { Get<RowLayout>("Row").spacing = 30; }},
+        {"padding",
+         [this] {
+             Get<ColumnLayout>("Panel").padding = Padding{20, 20, 20, 20};
+         }},
+        {"cells", [this] { Get<GridLayout>("Grid").cellSize = Vec2(300, 30); }},
+        {"size", [this] { Get<RectTransform>("A").SetSizeDelta(Vec2(90, 30)); }},
+        {"moved by hand", [this] { Element("A").GetTransform().SetLocalPosition(Vec2(-300, 0)); }, true},
+        {"moved in the list", [this] { Element("A").GetTransform().SetSiblingIndex(2); }},
+        {"added", [this] { Instantiate(Element("A"), &Element("Row").GetTransform()); }},
+        {"destroyed", [this] { Destroy(Element("G4")); }},
+        {"moved elsewhere", [this] { Element("B").GetTransform().SetParent(&Element("Grid").GetTransform()); }},
+        {"screen", [] { Display::Open({.mode = DisplayMode::NoDraw, .width = 700, .height = 720}); }},
+    };
+    for (const auto& [name, change, undone] : changes) {
+        SCOPED_TRACE(name);
+        if (_canvas) Destroy(*_canvas);
+        Show(std::string(kPanel));
+        RunFrames();
+        const std::vector<Rect> before = ScreenRects(*_canvas);
+
+        change();
+        RunFrames();
+        const std::vector<Rect> after = ScreenRects(*_canvas);
+        EXPECT_EQ(after == before, undone);
+        RebuildLayout(*_canvas);
+        EXPECT_EQ(ScreenRects(*_canvas), after);
+    }
+}
+
+TEST_F(Layouts, AStillInterfaceIsLeftAsItIs) {
+    TypeRegistry::Global().Add<LayoutCounter>();
+    Show(std::string(kPanel));
+    auto& title = Element("Title").AddComponent<LayoutCounter>();
+    auto& cell = Element("G1").AddComponent<LayoutCounter>();
+    RunFrames(2);
+    title.times = cell.times = 0;
+
+    RunFrames(3);
+    EXPECT_EQ(title.times + cell.times, 0);
+
+    // Only what is above the change and what it moves is laid out again, for both axes.
+    Get<Label>("Title").text = "Another title";
+    RunFrames();
+    EXPECT_EQ(title.times, 2);
+    EXPECT_EQ(cell.times, 0);
 }
 
 TEST_F(Layouts, AGridWrapsItsCells) {
