@@ -1,16 +1,20 @@
 // A limb's skin over its flesh and bone. Wounds come from the wound atlas, at the place of this sprite in its sheet:
 // red opens the skin, green chars it, blue bruises it. Burns, acid, rot, heat and cold and electric shocks come from
 // the limb itself.
+// What each limb changes travels with its vertices, packed into whole vectors: a crowd's limbs are most of what a
+// frame draws, and each vector costs every one of their vertices. The colours belong to the kind of character and are
+// the same for each of its limbs, so they are uniforms: a kind of character draws apart from the others anyway, by its
+// own textures.
 property float _ElectrocutionIntensity = 0.0;
-property vec4 _ColorTint = vec4(0.0, 0.0, 0.0, 1.0);
+property vec3 _ColorTint = vec3(0.0);
 property float _BurnProgress = 0.0;
 property float _AcidProgress = 0.0;
 property float _RottenProgress = 0.0;
 property float _SkeletonVisibility = 0.0;
 property vec4 _DamageAtlasUV = vec4(0.0);
-property vec4 _BloodColor = vec4(0.5, 0.03, 0.05, 1.0);
-property vec4 _BruiseColor = vec4(0.45, 0.22, 0.42, 1.0);
-property vec4 _Zombie = vec4(0.45, 0.55, 0.3, 1.0);
+uniform vec4 _BloodColor = vec4(0.5, 0.03, 0.05, 1.0);
+uniform vec4 _BruiseColor = vec4(0.45, 0.22, 0.42, 1.0);
+uniform vec4 _Zombie = vec4(0.45, 0.55, 0.3, 1.0);
 uniform sampler2D _FleshTex;
 uniform sampler2D _BoneTex;
 uniform sampler2D PlayerDamageTex;

@@ -44,6 +44,17 @@ Vec4 VertexValue(const ShaderProperty& property, const Paint& paint, const Rect&
     return value ? value->vector : property.fallback;
 }
 
+/// Copies the first components of a value that travels with the vertices. A copy of a size known only now would be a
+/// call, and a crowd's limbs have a dozen thousand of these a frame.
+void CopyComponents(const Vec4& value, int count, float* out) {
+    switch (count) {
+        case 1: out[0] = value.x; break;
+        case 2: std::memcpy(out, &value, 2 * sizeof(float)); break;
+        case 3: std::memcpy(out, &value, 3 * sizeof(float)); break;
+        default: std::memcpy(out, &value, 4 * sizeof(float)); break;
+    }
+}
+
 /// How many four-vectors a uniform that is no texture takes.
 std::size_t VectorCount(const ShaderProperty& uniform) {
     return std::max(uniform.arrayLength, 1) * (uniform.type == Type::Mat4 ? 4 : 1);
@@ -184,8 +195,8 @@ void Batcher::CollectUniforms(const Paint& paint) {
 void Batcher::CollectVertexValues(const Paint& paint, const Picture& picture) {
     _vertexValues.assign(4 * _pending.shader->VertexVectors(), 0.0f);
     for (const ShaderProperty& property : _pending.shader->VertexProperties()) {
-        const Vec4 value = VertexValue(property, paint, picture.entry.uv);
-        std::memcpy(&_vertexValues[property.vertexOffset], &value, property.Components() * sizeof(float));
+        CopyComponents(VertexValue(property, paint, picture.entry.uv), property.Components(),
+                       &_vertexValues[property.vertexOffset]);
     }
     if (const std::optional<Mask>& mask = _passes.back().mask) {
         _vertexValues.insert(_vertexValues.end(), {mask->uv.x, mask->uv.y, mask->uv.width, mask->uv.height,

@@ -6,6 +6,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Geometry.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
@@ -57,9 +58,13 @@ public:
     Bitmap Capture(int width, int height);
 
 private:
+    friend class RenderScene;
+
     void OnEnable() override;
     void OnDisable() override;
     float UnitsPerPixel() const;
+
+    DrawOrder _drawOrder;
 };
 
 } // namespace yard

@@ -11,8 +11,10 @@ namespace {
 
 constexpr int kNoGroup = 0;
 
+} // namespace
+
 /// A renderer or a group among its siblings. The members are compared in this order.
-struct Entry {
+struct DrawOrder::Entry {
     /// The instance id of the group it lies in.
     int parent;
     int layerPosition;
@@ -26,6 +28,10 @@ struct Entry {
 
     auto operator<=>(const Entry&) const = default;
 };
+
+namespace {
+
+using Entry = DrawOrder::Entry;
 
 template <class Sorted>
 Entry EntryFor(const Sorted& sorted, const SortingGroup* parent, Renderer* renderer) {
@@ -62,8 +68,13 @@ const SortingGroup* OuterGroup(const SortingGroup& group, const SortingGroupMap&
     return EnclosingGroup(group.GetTransform().Parent(), groups);
 }
 
-std::vector<SortedRenderer> SortForDrawing(std::span<Renderer* const> renderers, const SortingGroupMap& groups) {
-    std::vector<Entry> entries;
+DrawOrder::DrawOrder() = default;
+
+DrawOrder::~DrawOrder() = default;
+
+std::vector<SortedRenderer> DrawOrder::Sort(std::span<Renderer* const> renderers, const SortingGroupMap& groups) {
+    std::vector<Entry>& entries = _listed;
+    entries.clear();
     entries.reserve(renderers.size() + groups.size());
     // Renderers come mostly in the order they were made, so those of one item follow each other and share a parent:
     // the group above that parent is looked for once for them all.
@@ -86,12 +97,15 @@ std::vector<SortedRenderer> SortForDrawing(std::span<Renderer* const> renderers,
     for (const auto& [transform, group] : groups) {
         entries.push_back(EntryFor(*group, OuterGroup(*group, groups), nullptr));
     }
+    // The order follows from the entries alone, as no two are alike.
+    if (entries == _entries) return _sorted;
+    _entries = entries;
     std::sort(entries.begin(), entries.end());
 
-    std::vector<SortedRenderer> sorted;
-    sorted.reserve(renderers.size());
-    AppendMembers(entries, kNoGroup, sorted);
-    return sorted;
+    _sorted.clear();
+    _sorted.reserve(renderers.size());
+    AppendMembers(entries, kNoGroup, _sorted);
+    return _sorted;
 }
 
 } // namespace yard

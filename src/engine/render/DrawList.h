@@ -25,7 +25,25 @@ struct SortedRenderer {
     const SortingGroup* group;
 };
 
-/// Back to front, with the members of each sorting group side by side.
-std::vector<SortedRenderer> SortForDrawing(std::span<Renderer* const> renderers, const SortingGroupMap& groups);
+/// Puts renderers back to front, with the members of each sorting group side by side, frame after frame. What a camera
+/// sees mostly keeps its order from one frame to the next: a list whose renderers come in the same order as last time,
+/// each with the same place in the order, gets the last answer without being sorted again.
+class DrawOrder {
+public:
+    DrawOrder();
+    ~DrawOrder();
+
+    std::vector<SortedRenderer> Sort(std::span<Renderer* const> renderers, const SortingGroupMap& groups);
+
+    /// A renderer or a group, with what places it in the order.
+    struct Entry;
+
+private:
+    /// This time's list, then sorted.
+    std::vector<Entry> _listed;
+    /// The last list that was sorted, as it came.
+    std::vector<Entry> _entries;
+    std::vector<SortedRenderer> _sorted;
+};
 
 } // namespace yard

@@ -157,7 +157,7 @@ void RenderScene::DrawCamera(Camera& camera, Batcher* batcher, const RenderTextu
     if (camera.clears) batcher->Clear(ClearColor(camera));
 
     MaskSelector maskSelector(*batcher, masks, groups, _maskCoverage);
-    const std::vector<SortedRenderer> sorted = SortForDrawing(visible, groups);
+    const std::vector<SortedRenderer> sorted = camera._drawOrder.Sort(visible, groups);
     for (std::size_t i = 0, count = sorted.size(); i < count; ++i) {
         // Each renderer is read whole as it draws (most are sprites), then its transform and its shader values; those
         // are asked for a hop later, as reaching them needs the renderer first.

@@ -19,7 +19,6 @@ namespace {
 using Type = ShaderProperty::Type;
 
 constexpr std::string_view kTypeNames[] = {"float", "int", "vec2", "vec3", "vec4", "mat4", "sampler2D"};
-constexpr int kTypeComponents[] = {1, 1, 2, 3, 4, 16, 0};
 
 constexpr std::string_view kBrokenBody = "vec4 Shade() { return vec4(1.0, 0.0, 1.0, 1.0); }";
 
@@ -85,10 +84,6 @@ std::vector<std::string> SplitDeclarators(const std::string& text) {
 }
 
 } // namespace
-
-int ShaderProperty::Components() const {
-    return kTypeComponents[static_cast<int>(type)];
-}
 
 std::string_view ShaderProperty::TypeName() const {
     return kTypeNames[static_cast<int>(type)];

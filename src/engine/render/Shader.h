@@ -36,7 +36,10 @@ struct ShaderProperty {
     int vertexOffset = -1;
     Vec4 fallback{0};
 
-    int Components() const;
+    int Components() const {
+        constexpr int kComponents[] = {1, 1, 2, 3, 4, 16, 0};
+        return kComponents[static_cast<int>(type)];
+    }
     std::string_view TypeName() const;
 };
 
