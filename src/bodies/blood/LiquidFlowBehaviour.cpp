@@ -144,9 +144,8 @@ void LiquidFlowBehaviour::OnStep() {
     if (std::max(burn, acid) > kRuinedAbove && temperature > 0) Drain(kRuinedLossPerStep);
     bloodFlow = Clamp01(bloodFlow);
     internalBleedingIntensity = std::max(0.0f, internalBleedingIntensity - kInternalFadePerSecond * seconds);
-    const ConnectedNode* node = limb ? limb->node.Get() : nullptr;
-    if (limb) Diffuse(seconds, *limb, node);
-    Flow(node);
+    if (limb) Diffuse(seconds, *limb);
+    Flow(limb);
     if (limb) Regenerate(seconds, *limb);
 }
 
@@ -180,10 +179,12 @@ void LiquidFlowBehaviour::BleedAroundBlades(const PhysicalBeh* physical) {
     }
 }
 
-bool LiquidFlowBehaviour::IsJoinedTo(const ConnectedNode& node, const BodyPartBehaviour* theirs, std::size_t index) {
+bool LiquidFlowBehaviour::IsJoinedTo(const Ref<ConnectedNode>& node, const BodyPartBehaviour* theirs,
+                                     std::size_t index) {
     if (!theirs) return false;
     const std::uint32_t serial = theirs->node.Identity().serial;
-    const bool known = _joinsVersion == ConnectedNodesController::Version() && _joinsOwnNode == node.Identity().serial;
+    const std::uint32_t ownSerial = node.Identity().serial;
+    const bool known = _joinsVersion == ConnectedNodesController::Version() && _joinsOwnNode == ownSerial;
     // A node that was alive when its answer was kept still is: one that goes moves the version.
     if (known && serial != 0) {
         if (index < kKeptJoins && _joinedNodes[index] == serial) return (_joined & (1u << index)) != 0;
@@ -200,9 +201,9 @@ bool LiquidFlowBehaviour::IsJoinedTo(const ConnectedNode& node, const BodyPartBe
     if (!known) {
         _joinedNodes.fill(0);
         _joinsVersion = ConnectedNodesController::Version();
-        _joinsOwnNode = node.Identity().serial;
+        _joinsOwnNode = ownSerial;
     }
-    const bool joined = node.IsConnectedTo(theirNode);
+    const bool joined = node->IsConnectedTo(theirNode);
     if (index >= kKeptJoins) return joined;
     const auto bit = static_cast<std::uint8_t>(1u << index);
     _joinedNodes[index] = serial;
@@ -210,9 +211,9 @@ bool LiquidFlowBehaviour::IsJoinedTo(const ConnectedNode& node, const BodyPartBe
     return joined;
 }
 
-void LiquidFlowBehaviour::Diffuse(float seconds, const BodyPartBehaviour& limb, const ConnectedNode* node) {
+void LiquidFlowBehaviour::Diffuse(float seconds, const BodyPartBehaviour& limb) {
     // A limb without a node is joined to nothing, and pours into none of its neighbours.
-    if (node) {
+    if (limb.node) {
         const float amount = kDiffusionPerSecond * seconds;
         // Every limb's blood is of this class, which fixes the bounds.
         const Bounds bounds = GetBounds();
@@ -228,21 +229,21 @@ void LiquidFlowBehaviour::Diffuse(float seconds, const BodyPartBehaviour& limb, 
             if (const PhysicalBeh* physical = other->physicalBeh.Get(); physical && physical->isDisintegrated) continue;
             // The blood of a limb is nearly always that limb's, which is then known to be alive.
             const BodyPartBehaviour* theirs = target->bodyPart == parts[i] ? other : target->bodyPart.Get();
-            if (!IsJoinedTo(*node, theirs, i)) continue;
+            if (!IsJoinedTo(limb.node, theirs, i)) continue;
             TransferTo(amount, *target, bounds, bounds);
         }
     }
     _diffuseOscillator = !_diffuseOscillator;
 }
 
-void LiquidFlowBehaviour::Flow(const ConnectedNode* node) {
-    if (!node) return;
+void LiquidFlowBehaviour::Flow(const BodyPartBehaviour* limb) {
+    if (!limb || !limb->node) return;
     for (const Ref<LiquidFlowBehaviour>& ref : pushesTo) {
         LiquidFlowBehaviour* downstream = ref.Get();
         if (!downstream || downstream->isDisconnected) continue;
-        const BodyPartBehaviour* limb = downstream->bodyPart.Get();
-        if (!IsJoinedTo(*node, limb)) continue;
-        const PhysicalBeh* physical = limb ? limb->physicalBeh.Get() : nullptr;
+        const BodyPartBehaviour* theirs = downstream->bodyPart.Get();
+        if (!IsJoinedTo(limb->node, theirs)) continue;
+        const PhysicalBeh* physical = theirs ? theirs->physicalBeh.Get() : nullptr;
         if (physical && physical->isDisintegrated) continue;
         if (downstream->bloodFlow < bloodFlow) downstream->bloodFlow += (bloodFlow - downstream->bloodFlow) * 0.5f;
     }

@@ -119,6 +119,8 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void OnStep() override;
+    /// The container's frame, with the answers of this class, which every limb asks at every frame.
+    void OnFrame() override { RunFrame(Pressure(), AllowPressureTransfer(), ScaledLiquidAmount()); }
     void OnLiquidEnter(Liquid& liquid) override;
 
     // The parts of a step, handed what the step found of its limb: destruction waits for the end of the frame, so
@@ -126,12 +128,12 @@ private:
     void Pump(float seconds, const BodyPartBehaviour* limb, const PhysicalBeh* physical);
     void BleedOut(float seconds, const PhysicalBeh* physical);
     void BleedAroundBlades(const PhysicalBeh* physical);
-    void Diffuse(float seconds, const BodyPartBehaviour& limb, const ConnectedNode* node);
-    void Flow(const ConnectedNode* node);
+    void Diffuse(float seconds, const BodyPartBehaviour& limb);
+    void Flow(const BodyPartBehaviour* limb);
     void Regenerate(float seconds, const BodyPartBehaviour& limb);
-    /// Whether `node`, this limb's, is joined to the node of `theirs`, a limb beside it. `index` is that limb's place
-    /// in the limb's `connectedParts`, if it is known.
-    bool IsJoinedTo(const ConnectedNode& node, const BodyPartBehaviour* theirs, std::size_t index = kKeptJoins);
+    /// Whether `node`, this limb's, which is alive, is joined to the node of `theirs`, a limb beside it. `index` is
+    /// that limb's place in the limb's `connectedParts`, if it is known.
+    bool IsJoinedTo(const Ref<ConnectedNode>& node, const BodyPartBehaviour* theirs, std::size_t index = kKeptJoins);
 
     void MarkStump();
     /// Sets isDisconnected and tells the stump, which may bleed from then on.

@@ -68,11 +68,6 @@ void LiquidContainer::Describe(TypeBuilder<LiquidContainer>& type) {
     type.Method(Messages::kOnAfterDeserialise, &LiquidContainer::OnAfterDeserialise);
 }
 
-float LiquidContainer::ScaledLiquidAmount() const {
-    const Vec2 limits = Limits();
-    return (_total - limits.x) / (limits.y - limits.x);
-}
-
 LiquidContainer::RefFloat* LiquidContainer::Entry(LiquidType id) {
     return const_cast<RefFloat*>(std::as_const(*this).TryGetLiquidAmount(id));
 }
@@ -296,9 +291,13 @@ void LiquidContainer::OnBeforeSerialise() {
 }
 
 void LiquidContainer::OnFrame() {
+    RunFrame(Pressure(), AllowPressureTransfer(), ScaledLiquidAmount());
+}
+
+void LiquidContainer::RunFrame(PressureDirection direction, bool pressureTransfer, float scaledAmount) {
     const float seconds = Time::Delta();
     _timer += seconds;
-    UpdatePressure(seconds);
+    UpdatePressure(seconds, direction, pressureTransfer, scaledAmount);
     if (_timer > kTickSeconds) {
         _timer = 0;
         DeleteEmptyLiquidEntries();
@@ -307,16 +306,16 @@ void LiquidContainer::OnFrame() {
     if (_shouldDeleteEmptyEntries) DeleteEmptyLiquidEntries();
 }
 
-void LiquidContainer::UpdatePressure(float seconds) {
-    const PressureDirection direction = Pressure();
-    if (!AllowPressureTransfer()) {
+void LiquidContainer::UpdatePressure(float seconds, PressureDirection direction, bool pressureTransfer,
+                                     float scaledAmount) {
+    if (!pressureTransfer) {
         measuredPressure = direction == PressureDirection::Push   ? kPushPressureValue
                            : direction == PressureDirection::Pull ? kPullPressureValue
-                                                                  : ScaledLiquidAmount();
+                                                                  : scaledAmount;
         return;
     }
     const PressureBlend& blend = PressureBlendFor(seconds);
-    measuredPressure += (ScaledLiquidAmount() - measuredPressure) * blend.follows;
+    measuredPressure += (scaledAmount - measuredPressure) * blend.follows;
     if (direction == PressureDirection::None) return;
     const float target = direction == PressureDirection::Push ? kPushPressureValue : kPullPressureValue;
     measuredPressure += (target - measuredPressure) * blend.builds;

@@ -80,7 +80,10 @@ public:
     static void Describe(TypeBuilder<LiquidContainer>& type);
 
     /// How full it is; above 1 when it overflows.
-    virtual float ScaledLiquidAmount() const;
+    virtual float ScaledLiquidAmount() const {
+        const Vec2 limits = Limits();
+        return (_total - limits.x) / (limits.y - limits.x);
+    }
     virtual PressureDirection Pressure() const { return PressureDirection::None; }
     virtual bool AllowsOverflow() const { return true; }
     virtual bool AllowsTransfer() const { return true; }
@@ -150,6 +153,9 @@ protected:
     float TransferTo(float amount, LiquidContainer& target, Bounds own, Bounds theirs);
 
     void OnFrame() override;
+    /// The frame's work, handed what the container's class tells of its pressure now. A final class that calls it with
+    /// its own answers saves asking them through virtual calls.
+    void RunFrame(PressureDirection direction, bool pressureTransfer, float scaledAmount);
     virtual void OnLiquidEnter(Liquid& liquid);
     virtual void OnLiquidExit(Liquid& liquid);
 
@@ -159,7 +165,7 @@ private:
     float Remove(const Liquid& liquid, float amount, Bounds bounds);
     float Move(Liquid& liquid, float amount, LiquidContainer& target, Bounds own, Bounds theirs);
     float Transfer(float amount, LiquidContainer& target, bool proportional, Bounds own, Bounds theirs);
-    void UpdatePressure(float seconds);
+    void UpdatePressure(float seconds, PressureDirection direction, bool pressureTransfer, float scaledAmount);
     void RunLiquids();
     void DeleteEmptyLiquidEntries();
 };
