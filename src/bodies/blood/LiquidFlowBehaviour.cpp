@@ -134,7 +134,8 @@ void LiquidFlowBehaviour::OnStep() {
     const BodyPartBehaviour* limb = bodyPart.Get();
     const PhysicalBeh* physical = limb ? limb->physicalBeh.Get() : nullptr;
     const float temperature = physical ? physical->temperature : 37;
-    if (limb && temperature <= limb->freezingTemperature) isPump = false;
+    // Only a beating heart stops in the cold, so the rest pass over the limb's far line of temperatures.
+    if (isPump && limb && temperature <= limb->freezingTemperature) isPump = false;
     Pump(seconds, limb, physical);
     BleedOut(seconds, physical);
     BleedAroundBlades(physical);
