@@ -625,7 +625,12 @@ TEST_F(BuddyTest, ACutEdgeStopsTheHeatAcrossItAtOnceAndDetachesTheLimbFromTheNex
     EXPECT_TRUE(forearm.IsAttached());
 }
 
-TEST_F(BuddyTest, ACutEdgeStopsTheBloodAcrossItAtOnce) {
+/// How a hand parts from its forearm: the edge between their nodes is cut, or the hand's node goes.
+enum class Parting { CutEdge, GoneNode };
+
+class BuddyPartingTest : public BuddyTest, public ::testing::WithParamInterface<Parting> {};
+
+TEST_P(BuddyPartingTest, NoBloodCrossesOnceTheLimbsArePartedEvenWhereItsJoinWasKept) {
     Character& buddy = SpawnBuddy({0, 0.4f});
     RunSeconds(1);
     BodyPartBehaviour& hand = Limb(buddy, "HandLeft");
@@ -641,10 +646,19 @@ TEST_F(BuddyTest, ACutEdgeStopsTheBloodAcrossItAtOnce) {
     const float joined = gainOfTheHandInAFrame();
     EXPECT_GT(joined, 0.01f);
 
-    hand.node->DisconnectFrom(*forearm.node);
-    const float cut = gainOfTheHandInAFrame();
-    EXPECT_LT(std::abs(cut), joined / 10);
+    if (GetParam() == Parting::CutEdge) {
+        hand.node->DisconnectFrom(*forearm.node);
+    } else {
+        // It goes at the end of the frame.
+        Destroy(hand.node.Get());
+        RunFrames(1);
+    }
+    const float parted = gainOfTheHandInAFrame();
+    EXPECT_LT(std::abs(parted), joined / 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, BuddyPartingTest, ::testing::Values(Parting::CutEdge, Parting::GoneNode),
+                         [](const auto& info) { return info.param == Parting::CutEdge ? "CutEdge" : "GoneNode"; });
 
 TEST_F(BuddyTest, ALimbGlowsWhileItIsHotAndLosesTheGlowAsItCools) {
     Character& buddy = SpawnBuddy({0, 0.4f});

@@ -29,6 +29,13 @@ constexpr float kRuinedAbove = 0.7f;
 constexpr float kRuinedLossPerStep = 0.1f;
 constexpr float kRegenerateBelow = 0.8f;
 
+/// A heart beats while its limb is attached to a character that is not braindead; one without a limb always does.
+bool HeartCanBeat(const BodyPartBehaviour* limb) {
+    if (!limb) return true;
+    const Character* character = limb->character.Get();
+    return limb->IsAttached() && !(character && character->braindead);
+}
+
 } // namespace
 
 void Describe(EnumBuilder<BloodVfxTypes>& type) {
@@ -124,29 +131,29 @@ void LiquidFlowBehaviour::OnLiquidEnter(Liquid& liquid) {
 
 void LiquidFlowBehaviour::OnStep() {
     const float seconds = Time::Delta();
-    const PhysicalBeh* physical = bodyPart ? bodyPart->physicalBeh.Get() : nullptr;
+    const BodyPartBehaviour* limb = bodyPart.Get();
+    const PhysicalBeh* physical = limb ? limb->physicalBeh.Get() : nullptr;
     const float temperature = physical ? physical->temperature : 37;
-    if (bodyPart && temperature <= bodyPart->freezingTemperature) isPump = false;
-    Pump(seconds);
-    BleedOut(seconds);
-    BleedAroundBlades();
+    // Only a beating heart stops in the cold, so the rest pass over the limb's far line of temperatures.
+    if (isPump && limb && temperature <= limb->freezingTemperature) isPump = false;
+    Pump(seconds, limb, physical);
+    BleedOut(seconds, physical);
+    BleedAroundBlades(physical);
     const float burn = physical ? physical->burnProgress : 0;
-    const float acid = bodyPart && bodyPart->bodyPartVisualBeh ? bodyPart->bodyPartVisualBeh->AcidProgress() : 0;
+    const BodyPartVisualBeh* skin = limb ? limb->bodyPartVisualBeh.Get() : nullptr;
+    const float acid = skin ? skin->AcidProgress() : 0;
     if (std::max(burn, acid) > kRuinedAbove && temperature > 0) Drain(kRuinedLossPerStep);
     bloodFlow = Clamp01(bloodFlow);
     internalBleedingIntensity = std::max(0.0f, internalBleedingIntensity - kInternalFadePerSecond * seconds);
-    Diffuse(seconds);
-    Flow();
-    Regenerate(seconds);
+    if (limb) Diffuse(seconds, *limb);
+    Flow(limb);
+    if (limb) Regenerate(seconds, *limb);
 }
 
-void LiquidFlowBehaviour::Pump(float seconds) {
-    const PhysicalBeh* physical = bodyPart ? bodyPart->physicalBeh.Get() : nullptr;
+void LiquidFlowBehaviour::Pump(float seconds, const BodyPartBehaviour* limb, const PhysicalBeh* physical) {
     const float charge = physical ? physical->Charge() : 0;
     if (isPump && charge > 0.5f && 0.995f - charge / 500 < Random::Value()) isPump = false;
-    const bool attached = !bodyPart || bodyPart->IsAttached();
-    const bool braindead = bodyPart && bodyPart->character && bodyPart->character->braindead;
-    if (isPump && attached && !braindead) {
+    if (isPump && HeartCanBeat(limb)) {
         bloodFlow = TotalLiquidAmount();
     } else {
         bloodFlow -= seconds / kFadeSeconds;
@@ -156,16 +163,14 @@ void LiquidFlowBehaviour::Pump(float seconds) {
     bloodFlow = std::max(0.0f, std::min(bloodFlow, TotalLiquidAmount()));
 }
 
-void LiquidFlowBehaviour::BleedOut(float seconds) {
-    const PhysicalBeh* physical = bodyPart ? bodyPart->physicalBeh.Get() : nullptr;
+void LiquidFlowBehaviour::BleedOut(float seconds, const PhysicalBeh* physical) {
     if (bleedingRate <= kBleedsAbove || (physical && physical->temperature <= 0)) return;
     if (bleedingRate < 1) bleedingRate -= kClotPerSecond * seconds;
     const float lossSeconds = 60 - 40 * Clamp01(bloodFlow);
     Drain(seconds / lossSeconds * bleedingRate * 0.15f);
 }
 
-void LiquidFlowBehaviour::BleedAroundBlades() {
-    const PhysicalBeh* physical = bodyPart ? bodyPart->physicalBeh.Get() : nullptr;
+void LiquidFlowBehaviour::BleedAroundBlades(const PhysicalBeh* physical) {
     if (!physical) return;
     for (const auto& penetration : physical->victimPenetrations) {
         if (!penetration || !penetration->active || !penetration->stabber || !penetration->stabber->stabCausesWound) {
@@ -175,72 +180,80 @@ void LiquidFlowBehaviour::BleedAroundBlades() {
     }
 }
 
-bool LiquidFlowBehaviour::IsJoinedTo(const LiquidFlowBehaviour& other, std::size_t index) {
-    const BodyPartBehaviour* own = bodyPart.Get();
-    const ConnectedNode* node = own ? own->node.Get() : nullptr;
-    const BodyPartBehaviour* theirs = other.bodyPart.Get();
-    const ConnectedNode* theirNode = theirs ? theirs->node.Get() : nullptr;
-    if (!node || !theirNode) return false;
+bool LiquidFlowBehaviour::IsJoinedTo(const Ref<ConnectedNode>& node, const BodyPartBehaviour* theirs,
+                                     std::size_t index) {
+    if (!theirs) return false;
+    const std::uint32_t serial = theirs->node.Identity().serial;
+    const std::uint32_t ownSerial = node.Identity().serial;
+    const bool known = _joinsVersion == ConnectedNodesController::Version() && _joinsOwnNode == ownSerial;
+    // A node that was alive when its answer was kept still is: one that goes moves the version.
+    if (known && serial != 0) {
+        if (index < kKeptJoins && _joinedNodes[index] == serial) return (_joined & (1u << index)) != 0;
+        if (index >= kKeptJoins) {
+            // The flow asks of the limbs downstream, which the diffusion has asked of as neighbours.
+            for (std::size_t kept = 0; kept < kKeptJoins; ++kept) {
+                if (_joinedNodes[kept] == serial) return (_joined & (1u << kept)) != 0;
+            }
+        }
+    }
+    const ConnectedNode* theirNode = theirs->node.Get();
+    if (!theirNode) return false;
     // Both nodes are alive, so only a cut edge could change the answer, and a cut moves the version.
-    const std::uint64_t version = ConnectedNodesController::Version();
-    const std::uint32_t ownSerial = own->node.Identity().serial;
-    if (_joinsVersion != version || _joinsOwnNode != ownSerial) {
+    if (!known) {
         _joinedNodes.fill(0);
-        _joinsVersion = version;
+        _joinsVersion = ConnectedNodesController::Version();
         _joinsOwnNode = ownSerial;
     }
-    const std::uint32_t serial = theirs->node.Identity().serial;
-    if (index >= kKeptJoins) {
-        // The flow asks of the limbs downstream, which the diffusion has asked of as neighbours.
-        for (std::size_t kept = 0; kept < kKeptJoins; ++kept) {
-            if (_joinedNodes[kept] == serial) return (_joined & (1u << kept)) != 0;
-        }
-        return node->IsConnectedTo(theirNode);
-    }
-    const auto bit = static_cast<std::uint8_t>(1u << index);
-    if (_joinedNodes[index] == serial) return (_joined & bit) != 0;
     const bool joined = node->IsConnectedTo(theirNode);
+    if (index >= kKeptJoins) return joined;
+    const auto bit = static_cast<std::uint8_t>(1u << index);
     _joinedNodes[index] = serial;
     _joined = joined ? _joined | bit : _joined & static_cast<std::uint8_t>(~bit);
     return joined;
 }
 
-void LiquidFlowBehaviour::Diffuse(float seconds) {
-    const BodyPartBehaviour* own = bodyPart.Get();
-    if (!own) return;
-    const float amount = kDiffusionPerSecond * seconds;
-    const auto& parts = own->connectedParts;
-    const std::size_t count = parts.size();
-    for (std::size_t step = 0; step < count; ++step) {
-        const std::size_t i = _diffuseOscillator ? count - 1 - step : step;
-        const BodyPartBehaviour* other = parts[i].Get();
-        if (!other || other == own) continue;
-        LiquidFlowBehaviour* target = other->liquidFlowBehaviour.Get();
-        // Blood runs only downhill: a fuller neighbour is passed over before its body and its joint are looked at.
-        if (!target || target->TotalLiquidAmount() > TotalLiquidAmount()) continue;
-        if (const PhysicalBeh* physical = other->physicalBeh.Get(); physical && physical->isDisintegrated) continue;
-        if (!IsJoinedTo(*target, i)) continue;
-        TransferTo(amount, *target, true);
+void LiquidFlowBehaviour::Diffuse(float seconds, const BodyPartBehaviour& limb) {
+    // A limb without a node is joined to nothing, and pours into none of its neighbours.
+    if (limb.node) {
+        const float amount = kDiffusionPerSecond * seconds;
+        // Every limb's blood is of this class, which fixes the bounds.
+        const Bounds bounds = GetBounds();
+        const auto& parts = limb.connectedParts;
+        const std::size_t count = parts.size();
+        for (std::size_t step = 0; step < count; ++step) {
+            const std::size_t i = _diffuseOscillator ? count - 1 - step : step;
+            const BodyPartBehaviour* other = parts[i].Get();
+            if (!other || other == &limb) continue;
+            LiquidFlowBehaviour* target = other->liquidFlowBehaviour.Get();
+            // Blood runs only downhill: a fuller neighbour is passed over before its body and its joint are looked at.
+            if (!target || target->TotalLiquidAmount() > TotalLiquidAmount()) continue;
+            if (const PhysicalBeh* physical = other->physicalBeh.Get(); physical && physical->isDisintegrated) continue;
+            // The blood of a limb is nearly always that limb's, which is then known to be alive.
+            const BodyPartBehaviour* theirs = target->bodyPart == parts[i] ? other : target->bodyPart.Get();
+            if (!IsJoinedTo(limb.node, theirs, i)) continue;
+            TransferTo(amount, *target, bounds, bounds);
+        }
     }
     _diffuseOscillator = !_diffuseOscillator;
 }
 
-void LiquidFlowBehaviour::Flow() {
+void LiquidFlowBehaviour::Flow(const BodyPartBehaviour* limb) {
+    if (!limb || !limb->node) return;
     for (const Ref<LiquidFlowBehaviour>& ref : pushesTo) {
         LiquidFlowBehaviour* downstream = ref.Get();
-        if (!downstream || downstream->isDisconnected || !IsJoinedTo(*downstream)) continue;
-        const BodyPartBehaviour* limb = downstream->bodyPart.Get();
-        const PhysicalBeh* physical = limb ? limb->physicalBeh.Get() : nullptr;
+        if (!downstream || downstream->isDisconnected) continue;
+        const BodyPartBehaviour* theirs = downstream->bodyPart.Get();
+        if (!IsJoinedTo(limb->node, theirs)) continue;
+        const PhysicalBeh* physical = theirs ? theirs->physicalBeh.Get() : nullptr;
         if (physical && physical->isDisintegrated) continue;
         if (downstream->bloodFlow < bloodFlow) downstream->bloodFlow += (bloodFlow - downstream->bloodFlow) * 0.5f;
     }
 }
 
-void LiquidFlowBehaviour::Regenerate(float seconds) {
-    if (bloodRegenerationPerSecond <= 0 || !bodyPart || bodyPart->health <= 0.1f) return;
-    if (GetAmountOfBlood() >= kRegenerateBelow) return;
-    if (Liquid* blood = Liquid::GetLiquid(bodyPart->bloodLiquidType))
-        AddLiquid(*blood, seconds * bloodRegenerationPerSecond);
+void LiquidFlowBehaviour::Regenerate(float seconds, const BodyPartBehaviour& limb) {
+    if (bloodRegenerationPerSecond <= 0 || limb.health <= 0.1f) return;
+    Liquid* blood = Liquid::GetLiquid(limb.bloodLiquidType);
+    if (blood && GetAmount(*blood) < kRegenerateBelow) AddLiquid(*blood, seconds * bloodRegenerationPerSecond);
 }
 
 } // namespace yard

@@ -12,6 +12,8 @@ namespace yard {
 
 class BloodParticles;
 class BodyPartBehaviour;
+class ConnectedNode;
+class PhysicalBeh;
 class SoundManagerWrapper;
 
 /// A limb's blood: it circulates from the heart, evens out between limbs, and is lost through wounds.
@@ -117,17 +119,21 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void OnStep() override;
+    /// The container's frame, with the answers of this class, which every limb asks at every frame.
+    void OnFrame() override { RunFrame(Pressure(), AllowPressureTransfer(), ScaledLiquidAmount()); }
     void OnLiquidEnter(Liquid& liquid) override;
 
-    void Pump(float seconds);
-    void BleedOut(float seconds);
-    void BleedAroundBlades();
-    void Diffuse(float seconds);
-    void Flow();
-    void Regenerate(float seconds);
-    /// Whether the node of this limb is joined to that of the limb whose blood `other` is. `index` is that limb's
-    /// place in the limb's `connectedParts`, if it is known.
-    bool IsJoinedTo(const LiquidFlowBehaviour& other, std::size_t index = kKeptJoins);
+    // The parts of a step, handed what the step found of its limb: destruction waits for the end of the frame, so
+    // what the limb's Refs name holds through the step.
+    void Pump(float seconds, const BodyPartBehaviour* limb, const PhysicalBeh* physical);
+    void BleedOut(float seconds, const PhysicalBeh* physical);
+    void BleedAroundBlades(const PhysicalBeh* physical);
+    void Diffuse(float seconds, const BodyPartBehaviour& limb);
+    void Flow(const BodyPartBehaviour* limb);
+    void Regenerate(float seconds, const BodyPartBehaviour& limb);
+    /// Whether `node`, this limb's, which is alive, is joined to the node of `theirs`, a limb beside it. `index` is
+    /// that limb's place in the limb's `connectedParts`, if it is known.
+    bool IsJoinedTo(const Ref<ConnectedNode>& node, const BodyPartBehaviour* theirs, std::size_t index = kKeptJoins);
 
     void MarkStump();
     /// Sets isDisconnected and tells the stump, which may bleed from then on.

@@ -68,11 +68,6 @@ void LiquidContainer::Describe(TypeBuilder<LiquidContainer>& type) {
     type.Method(Messages::kOnAfterDeserialise, &LiquidContainer::OnAfterDeserialise);
 }
 
-float LiquidContainer::ScaledLiquidAmount() const {
-    const Vec2 limits = Limits();
-    return (_total - limits.x) / (limits.y - limits.x);
-}
-
 LiquidContainer::RefFloat* LiquidContainer::Entry(LiquidType id) {
     return const_cast<RefFloat*>(std::as_const(*this).TryGetLiquidAmount(id));
 }
@@ -96,8 +91,12 @@ float LiquidContainer::GetPercentageOf(const Liquid& liquid) const {
 }
 
 float LiquidContainer::AddLiquid(Liquid& liquid, float amount) {
+    return Add(liquid, amount, GetBounds());
+}
+
+float LiquidContainer::Add(Liquid& liquid, float amount, Bounds bounds) {
     if (!(amount > kEpsilon)) return 0;
-    const float total = Clamp(_total + amount, LowerLimit(), UpperLimit());
+    const float total = Clamp(_total + amount, bounds.lower, bounds.upper);
     const float accepted = total - _total;
     if (!(accepted > kEpsilon)) return 0;
     RefFloat* entry = Entry(liquid.id);
@@ -118,8 +117,12 @@ float LiquidContainer::AddLiquid(Liquid& liquid, float amount) {
 }
 
 float LiquidContainer::RemoveLiquid(const Liquid& liquid, float amount) {
+    return Remove(liquid, amount, GetBounds());
+}
+
+float LiquidContainer::Remove(const Liquid& liquid, float amount, Bounds bounds) {
     if (!(amount > kEpsilon)) return 0;
-    const float total = Clamp(_total - amount, LowerLimit(), UpperLimit());
+    const float total = Clamp(_total - amount, bounds.lower, bounds.upper);
     float change = total - _total;
     if (!(change < -kEpsilon)) return 0;
     RefFloat* entry = Entry(liquid.id);
@@ -168,13 +171,27 @@ void LiquidContainer::ClearLiquid() {
 }
 
 float LiquidContainer::TransferTo(Liquid& liquid, float amount, LiquidContainer& target) {
-    if (!Enabled() || !target.Enabled() || !(amount > kEpsilon)) return 0;
-    const float moved = -RemoveLiquid(liquid, amount);
-    if (moved > kEpsilon) target.AddLiquid(liquid, moved);
-    return moved;
+    return Move(liquid, amount, target, GetBounds(), target.GetBounds());
 }
 
 float LiquidContainer::TransferTo(float amount, LiquidContainer& target, bool proportional) {
+    return Transfer(amount, target, proportional, GetBounds(), target.GetBounds());
+}
+
+float LiquidContainer::TransferTo(float amount, LiquidContainer& target, Bounds own, Bounds theirs) {
+    return Transfer(amount, target, true, own, theirs);
+}
+
+float LiquidContainer::Move(Liquid& liquid, float amount, LiquidContainer& target, Bounds own, Bounds theirs) {
+    if (!Enabled() || !target.Enabled() || !(amount > kEpsilon)) return 0;
+    const float moved = -Remove(liquid, amount, own);
+    if (moved > kEpsilon) target.Add(liquid, moved, theirs);
+    return moved;
+}
+
+// Blood pours into its neighbours at every step of every limb, so the parts of a move are inlined here.
+[[gnu::flatten]] float LiquidContainer::Transfer(float amount, LiquidContainer& target, bool proportional, Bounds own,
+                                                 Bounds theirs) {
     if (!Enabled() || !target.Enabled() || !(amount > kEpsilon) || _count <= 0) return 0;
     const float total = _total;
     float moved = 0;
@@ -184,7 +201,7 @@ float LiquidContainer::TransferTo(float amount, LiquidContainer& target, bool pr
         const RefFloat entry = _entries[static_cast<std::size_t>(i)];
         Liquid* liquid = Liquid::GetLiquid(entry.currentLiquidId);
         if (!liquid) continue;
-        moved += TransferTo(*liquid, proportional ? entry.Raw() / total * amount : amount, target);
+        moved += Move(*liquid, proportional ? entry.Raw() / total * amount : amount, target, own, theirs);
     }
     return moved;
 }
@@ -274,9 +291,13 @@ void LiquidContainer::OnBeforeSerialise() {
 }
 
 void LiquidContainer::OnFrame() {
+    RunFrame(Pressure(), AllowPressureTransfer(), ScaledLiquidAmount());
+}
+
+void LiquidContainer::RunFrame(PressureDirection direction, bool pressureTransfer, float scaledAmount) {
     const float seconds = Time::Delta();
     _timer += seconds;
-    UpdatePressure(seconds);
+    UpdatePressure(seconds, direction, pressureTransfer, scaledAmount);
     if (_timer > kTickSeconds) {
         _timer = 0;
         DeleteEmptyLiquidEntries();
@@ -285,16 +306,16 @@ void LiquidContainer::OnFrame() {
     if (_shouldDeleteEmptyEntries) DeleteEmptyLiquidEntries();
 }
 
-void LiquidContainer::UpdatePressure(float seconds) {
-    const PressureDirection direction = Pressure();
-    if (!AllowPressureTransfer()) {
+void LiquidContainer::UpdatePressure(float seconds, PressureDirection direction, bool pressureTransfer,
+                                     float scaledAmount) {
+    if (!pressureTransfer) {
         measuredPressure = direction == PressureDirection::Push   ? kPushPressureValue
                            : direction == PressureDirection::Pull ? kPullPressureValue
-                                                                  : ScaledLiquidAmount();
+                                                                  : scaledAmount;
         return;
     }
     const PressureBlend& blend = PressureBlendFor(seconds);
-    measuredPressure += (ScaledLiquidAmount() - measuredPressure) * blend.follows;
+    measuredPressure += (scaledAmount - measuredPressure) * blend.follows;
     if (direction == PressureDirection::None) return;
     const float target = direction == PressureDirection::Push ? kPushPressureValue : kPullPressureValue;
     measuredPressure += (target - measuredPressure) * blend.builds;

@@ -80,11 +80,15 @@ public:
     static void Describe(TypeBuilder<LiquidContainer>& type);
 
     /// How full it is; above 1 when it overflows.
-    virtual float ScaledLiquidAmount() const;
+    virtual float ScaledLiquidAmount() const {
+        const Vec2 limits = Limits();
+        return (_total - limits.x) / (limits.y - limits.x);
+    }
     virtual PressureDirection Pressure() const { return PressureDirection::None; }
     virtual bool AllowsOverflow() const { return true; }
     virtual bool AllowsTransfer() const { return true; }
-    /// What it holds when empty, and when full.
+    /// What it holds when empty, and when full. Fixed for each class, as is whether it overflows: a transfer asks
+    /// each container once.
     virtual Vec2 Limits() const { return {0, 1}; }
     /// Otherwise its pressure jumps instead of building up.
     virtual bool AllowPressureTransfer() const { return true; }
@@ -138,13 +142,30 @@ public:
     void OnBeforeSerialise() override;
 
 protected:
+    /// The least and the most that a container may hold, as LowerLimit and UpperLimit give them.
+    struct Bounds {
+        float lower = 0;
+        float upper = std::numeric_limits<float>::max();
+    };
+
+    Bounds GetBounds() const { return {LowerLimit(), UpperLimit()}; }
+    /// TransferTo in proportion, for a class that knows the bounds of both containers without asking them.
+    float TransferTo(float amount, LiquidContainer& target, Bounds own, Bounds theirs);
+
     void OnFrame() override;
+    /// The frame's work, handed what the container's class tells of its pressure now. A final class that calls it with
+    /// its own answers saves asking them through virtual calls.
+    void RunFrame(PressureDirection direction, bool pressureTransfer, float scaledAmount);
     virtual void OnLiquidEnter(Liquid& liquid);
     virtual void OnLiquidExit(Liquid& liquid);
 
 private:
     RefFloat* Entry(LiquidType id);
-    void UpdatePressure(float seconds);
+    float Add(Liquid& liquid, float amount, Bounds bounds);
+    float Remove(const Liquid& liquid, float amount, Bounds bounds);
+    float Move(Liquid& liquid, float amount, LiquidContainer& target, Bounds own, Bounds theirs);
+    float Transfer(float amount, LiquidContainer& target, bool proportional, Bounds own, Bounds theirs);
+    void UpdatePressure(float seconds, PressureDirection direction, bool pressureTransfer, float scaledAmount);
     void RunLiquids();
     void DeleteEmptyLiquidEntries();
 };
