@@ -26,8 +26,14 @@ concept PrefetchesPartners = requires(const Behaviour& behaviour) {
     behaviour.PrefetchPartners();
 };
 
-/// A behaviour whose late update reads nothing of it beyond a point near its start: the late walk asks ahead for its
-/// memory up to there only.
+/// A behaviour whose update and step read nothing of it beyond a point near its start, but on rare paths: those walks
+/// ask ahead for its memory up to there only.
+template <class Behaviour>
+concept BoundsReads = requires(const Behaviour& behaviour) {
+    { behaviour.ReadsEnd() } -> std::convertible_to<const void*>;
+};
+
+/// The same for the late update.
 template <class Behaviour>
 concept BoundsLateReads = requires(const Behaviour& behaviour) {
     { behaviour.LateReadsEnd() } -> std::convertible_to<const void*>;
@@ -40,8 +46,8 @@ class ManagerUpdater : public ILoopEntry {
 public:
     using List = std::vector<Ref<Behaviour>>;
 
-    void Tick() final { Walk<&Behaviour::ManagedUpdate, &AskForWhole>(); }
-    void FixedTick() override { Walk<&Behaviour::ManagedFixedUpdate, &AskForWhole>(); }
+    void Tick() final { Walk<&Behaviour::ManagedUpdate, &AskForReads>(); }
+    void FixedTick() override { Walk<&Behaviour::ManagedFixedUpdate, &AskForReads>(); }
     void LateTick() override { Walk<&Behaviour::ManagedLateUpdate, &AskForLateReads>(); }
 
 protected:
@@ -50,12 +56,20 @@ protected:
 
 private:
     static void AskForWhole(const Ref<Behaviour>& behaviour) { Prefetch(behaviour.Address(), sizeof(Behaviour)); }
+    static void AskUpTo(const Behaviour& soon, const void* end) {
+        const char* start = reinterpret_cast<const char*>(&soon);
+        Prefetch(start, static_cast<std::size_t>(static_cast<const char*>(end) - start));
+    }
+    static void AskForReads(const Ref<Behaviour>& behaviour) {
+        if constexpr (BoundsReads<Behaviour>) {
+            if (const Behaviour* soon = behaviour.Get()) AskUpTo(*soon, soon->ReadsEnd());
+        } else {
+            AskForWhole(behaviour);
+        }
+    }
     static void AskForLateReads(const Ref<Behaviour>& behaviour) {
         if constexpr (BoundsLateReads<Behaviour>) {
-            if (const Behaviour* soon = behaviour.Get()) {
-                const char* start = reinterpret_cast<const char*>(soon);
-                Prefetch(start, static_cast<std::size_t>(static_cast<const char*>(soon->LateReadsEnd()) - start));
-            }
+            if (const Behaviour* soon = behaviour.Get()) AskUpTo(*soon, soon->LateReadsEnd());
         } else {
             AskForWhole(behaviour);
         }

@@ -225,8 +225,10 @@ public:
     void ManagedUpdate() override;
     void ManagedFixedUpdate() override;
     void ManagedLateUpdate() override;
-    /// The late update and the check before it read nothing beyond the static mark. A field read there that lies
-    /// further on would only be fetched late.
+    /// The update and the step read nothing beyond the sliding sound but while something burns, touches, lies under
+    /// water or stabs, and the late update and the check before it nothing beyond the static mark. A field read there
+    /// that lies further on would only be fetched late.
+    const void* ReadsEnd() const { return &slidingAudioSource + 1; }
     const void* LateReadsEnd() const { return &_markedStatic + 1; }
 
     bool ShowOutline() const { return _showOutline; }
