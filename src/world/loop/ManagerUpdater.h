@@ -26,6 +26,10 @@ concept PrefetchesPartners = requires(const Behaviour& behaviour) {
     behaviour.PrefetchPartners();
 };
 
+/// A behaviour whose frame update reads none of those objects, but on rare paths: the frame walk does not ask for them.
+template <class Behaviour>
+concept UpdateSparesPartners = PrefetchesPartners<Behaviour> && Behaviour::kUpdateSparesPartners;
+
 /// A behaviour whose update and step read nothing of it beyond a point near its start, but on rare paths: those walks
 /// ask ahead for its memory up to there only.
 template <class Behaviour>
@@ -46,9 +50,9 @@ class ManagerUpdater : public ILoopEntry {
 public:
     using List = std::vector<Ref<Behaviour>>;
 
-    void Tick() final { Walk<&Behaviour::ManagedUpdate, &AskForReads>(); }
-    void FixedTick() override { Walk<&Behaviour::ManagedFixedUpdate, &AskForReads>(); }
-    void LateTick() override { Walk<&Behaviour::ManagedLateUpdate, &AskForLateReads>(); }
+    void Tick() final { Walk<&Behaviour::ManagedUpdate, &AskForReads, !UpdateSparesPartners<Behaviour>>(); }
+    void FixedTick() override { Walk<&Behaviour::ManagedFixedUpdate, &AskForReads, true>(); }
+    void LateTick() override { Walk<&Behaviour::ManagedLateUpdate, &AskForLateReads, true>(); }
 
 protected:
     /// The live list.
@@ -75,13 +79,13 @@ private:
         }
     }
 
-    template <auto Update, auto AskAhead>
+    template <auto Update, auto AskAhead, bool AskForPartners>
     void Walk() {
         const List& list = GetList();
         for (std::size_t i = 0; i < list.size(); ++i) {
             // The behaviours lie all over the heap: ask ahead for the memory that the walk will read of each.
             if (i + kPrefetchDistance < list.size()) AskAhead(list[i + kPrefetchDistance]);
-            if constexpr (PrefetchesPartners<Behaviour>) {
+            if constexpr (AskForPartners && PrefetchesPartners<Behaviour>) {
                 if (i + kPrefetchDistance / 2 < list.size()) {
                     if (const Behaviour* soon = list[i + kPrefetchDistance / 2].Get()) soon->PrefetchPartners();
                 }

@@ -220,8 +220,10 @@ public:
     void Construct(IConfigs& configs, SoundManagerWrapper& sounds);
 
     bool ShouldUpdate() const override { return Enabled() && !isDisintegrated; }
-    /// Asks ahead for its body, whose velocity the step and the late walk read.
+    /// Asks ahead for its body, whose velocity the step and the late walk read. The frame's update reads it only for
+    /// a sliding sound and once a second.
     void PrefetchPartners() const;
+    static constexpr bool kUpdateSparesPartners = true;
     void ManagedUpdate() override;
     void ManagedFixedUpdate() override;
     void ManagedLateUpdate() override;
