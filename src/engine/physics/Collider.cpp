@@ -148,7 +148,10 @@ void Collider::CreateFixtures() {
 void Collider::DestroyFixtures() {
     for (b2Fixture* fixture : _fixtures) _carrier->DestroyFixture(fixture);
     _fixtures.clear();
-    if (_body) _body->InvalidateMass();
+    if (!_body) return;
+    // The solver measures the body again, which moves its centre of mass.
+    _body->CopySpeed();
+    _body->InvalidateMass();
 }
 
 void Collider::WakeSurroundings() const {

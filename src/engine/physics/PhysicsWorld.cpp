@@ -91,6 +91,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
                         .interpolated = body._interpolated,
                         .continuous = body._continuous});
     _launches.push_back({body._velocityBeforeStep, body._spinBeforeStep});
+    _speeds.push_back(_launches.back());
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
@@ -98,11 +99,13 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     _motions.pop_back();
     _launches[body._worldIndex] = _launches.back();
     _launches.pop_back();
+    _speeds[body._worldIndex] = _speeds.back();
+    _speeds.pop_back();
     Delist(_bodies, body);
     if (body._worldIndex < _bodies.size()) _bodies[body._worldIndex]->_handle->GetUserData().pointer = body._worldIndex;
 }
 
-const Rigidbody::Launch& PhysicsWorld::LaunchOf(const b2Body& handle) const {
+const Rigidbody::Speed& PhysicsWorld::LaunchOf(const b2Body& handle) const {
     // The solver hands out the user data only of a body that may be changed.
     return _launches[const_cast<b2Body&>(handle).GetUserData().pointer];
 }
@@ -152,7 +155,7 @@ void PhysicsWorld::Solve(float seconds) {
     bool continuous = false;
     for (std::size_t i = 0, count = _motions.size(); i < count; ++i) {
         Rigidbody::Motion& motion = _motions[i];
-        Rigidbody::BeginStep(motion, _launches[i]);
+        Rigidbody::BeginStep(motion, _launches[i], _speeds[i]);
         continuous |= motion.continuous && motion.handle->IsAwake() && motion.handle->IsEnabled();
     }
     // The time-of-impact pass softens every fall onto static ground, so it runs only when someone needs it.
@@ -160,7 +163,7 @@ void PhysicsWorld::Solve(float seconds) {
     _solver.Step(seconds, velocityIterations, positionIterations);
     for (std::size_t i = 0, count = _motions.size(); i < count; ++i) {
         if (i + kPrefetchDistance < count) Prefetch(_motions[i + kPrefetchDistance].handle, sizeof(b2Body));
-        Rigidbody::UndoDivergedStep(_motions[i]);
+        Rigidbody::UndoDivergedStep(_motions[i], _speeds[i]);
     }
     // Joints that hold to the world poison it like any other body they are fixed to.
     if (_ground->GetLinearVelocity() != b2Vec2_zero || _ground->GetAngularVelocity() != 0) {

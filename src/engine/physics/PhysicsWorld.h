@@ -82,7 +82,7 @@ private:
     }
 
     /// Of the solver body of a Rigidbody, found without reaching the component.
-    const Rigidbody::Launch& LaunchOf(const b2Body& handle) const;
+    const Rigidbody::Speed& LaunchOf(const b2Body& handle) const;
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
     void ApplyChanges();
     void Solve(float seconds);
@@ -96,7 +96,8 @@ private:
     std::vector<Rigidbody*> _bodies;
     /// Of each body, at the same place in the lists as the body. A solver body's user data is the place of its own.
     std::vector<Rigidbody::Motion> _motions;
-    std::vector<Rigidbody::Launch> _launches;
+    std::vector<Rigidbody::Speed> _launches;
+    std::vector<Rigidbody::Speed> _speeds;
     std::vector<Joint*> _joints;
     std::vector<Ref<Rigidbody>> _movedBodies;
     std::vector<Ref<Collider>> _changedColliders;

@@ -79,6 +79,7 @@ void Rigidbody::OnCreate() {
     for (Collider* collider : GetComponentsInChildren<Collider>()) collider->Invalidate();
     _handle->SetLinearVelocity(ToSolver(Tamed(_velocityBeforeStep)));
     _handle->SetAngularVelocity(Tamed(_spinBeforeStep));
+    CopySpeed();
 }
 
 void Rigidbody::OnDestroy() {
@@ -90,7 +91,7 @@ void Rigidbody::OnDestroy() {
         _colliders.back()->Detach();
     }
     GetTransform().RemoveObserver(*this);
-    const Launch& launch = _world->_launches[_worldIndex];
+    const Speed& launch = _world->_launches[_worldIndex];
     _velocityBeforeStep = launch.velocity;
     _spinBeforeStep = launch.spin;
     _world->Remove(*this);
@@ -139,7 +140,9 @@ void Rigidbody::SetInterpolated(bool interpolated) {
 
 void Rigidbody::SetFixedRotation(bool fixed) {
     if (std::exchange(_fixedRotation, fixed) == fixed || !_handle) return;
+    // The solver stops the spin, and moves the centre of mass and with it the velocity.
     _handle->SetFixedRotation(fixed);
+    CopySpeed();
     InvalidateMass();
 }
 
@@ -212,8 +215,10 @@ void Rigidbody::ApplyMass() {
     const float lever = LengthSquared(_center);
     const float inertia = _mass * (lever + std::max(_inertiaPerMass, lever * kRoundingMargin));
     const b2MassData data{_mass, ToSolver(_center), inertia};
+    // A centre of mass that moves changes the velocity of a spinning body.
     _handle->SetMassData(&data);
     _handle->SetAwake(true);
+    CopySpeed();
 }
 
 bool Rigidbody::IsAwake() const {

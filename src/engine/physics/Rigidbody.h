@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -132,10 +133,11 @@ private:
         bool displaced = false; ///< Its transform was dragged along by a body above it.
         bool continuous = false;
     };
-    static_assert(sizeof(Motion) == 64, "a field more goes to a list of its own, as the launches do");
-    /// A body's velocity before the last step, which its contacts report. The world keeps these apart from the
-    /// motions, at the same places, since only the recording of contacts reads them.
-    struct Launch {
+    static_assert(sizeof(Motion) == 64, "a field more goes to a list of its own, as the speeds do");
+    /// A body's velocity. The world keeps two lists of these apart from the motions, at the same places: the speeds
+    /// from before the last step, which only the recording of contacts reads, and those of now, which whatever changes
+    /// a solver body's velocity copies there, so that asking for a velocity reaches no solver body.
+    struct Speed {
         Vec2 velocity;
         float spin = 0; ///< Radians a second.
     };
@@ -158,32 +160,37 @@ private:
     void Teleport(Vec2 position, float degrees);
     void MoveSolverTo(const Pose& pose);
     void AdoptTransform();
-    static void BeginStep(Motion& motion, Launch& launch);
-    /// Joints that fight each other can make the solver blow up: such a body is put back where it was, at rest.
-    static void UndoDivergedStep(Motion& motion);
+    static void BeginStep(Motion& motion, Speed& launch, const Speed& now);
+    /// Joints that fight each other can make the solver blow up: such a body is put back where it was, at rest. Takes
+    /// the speed that the step, or the undoing, left.
+    static void UndoDivergedStep(Motion& motion, Speed& now);
     /// Writes to the transform the pose that lies `fraction` of the way through the last step. `world` is the body's:
     /// handed in, so that the walk over all motions reads nothing of the components themselves.
     static void Show(PhysicsWorld& world, Motion& motion, float fraction);
-    static Vec2 VelocityBeforeStepAt(const Launch& launch, const b2Body& handle, Vec2 worldPoint);
+    static Vec2 VelocityBeforeStepAt(const Speed& launch, const b2Body& handle, Vec2 worldPoint);
+    /// After anything but a step that may change the solver body's velocity: its mass, its type, a fixture less.
+    void CopySpeed();
+    /// Its entry among the world's speeds of now.
+    const Speed& Now() const;
     bool Accepts(Vec2 push) const;
 
     void InvalidateMass();
     void MeasureColliders();
     void ApplyMass();
 
-    // What the walks over all bodies read each step (the handle, the kind, the mass and the flags) shares a cache
-    // line, so that asking for a velocity and then for the mass or the kind costs one fetch of the body.
+    // What the walks over all bodies read each step (the handle, the place, the kind, the mass and the flags) shares
+    // a cache line, so that asking for a velocity and then for the mass or the kind costs one fetch of the body.
     b2Body* _handle = nullptr;
     PhysicsWorld* _world = nullptr;
     BodyType _bodyType = BodyType::Dynamic;
     float _mass = 1;
+    /// Its place among the world's bodies, motions and speeds, which its solver body also carries as its user data.
+    std::uint32_t _worldIndex = 0;
     bool _simulated = true;
     bool _continuous = false;
     bool _interpolated = false;
     bool _fixedRotation = false;
     bool _massStale = false;
-    /// Its place among the world's bodies and motions, which its solver body also carries as its user data.
-    std::size_t _worldIndex = 0;
     std::vector<Collider*> _colliders;
     Affine _scaling; ///< From the object's local space to the solver's frame, which only turns and moves.
     Vec2 _center;    ///< Of mass, in the solver's frame.

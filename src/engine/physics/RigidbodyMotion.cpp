@@ -101,18 +101,18 @@ void Rigidbody::AdoptTransform() {
     ForEachJoint([](Joint& joint) { joint.OnBodyPlaced(); });
 }
 
-void Rigidbody::BeginStep(Motion& motion, Launch& launch) {
+void Rigidbody::BeginStep(Motion& motion, Speed& launch, const Speed& now) {
     motion.previous = motion.current;
-    launch = {FromSolver(motion.handle->GetLinearVelocity()), motion.handle->GetAngularVelocity()};
+    launch = now;
 }
 
-void Rigidbody::UndoDivergedStep(Motion& motion) {
+void Rigidbody::UndoDivergedStep(Motion& motion, Speed& now) {
     const b2Body& handle = *motion.handle;
     const Pose pose = PoseOf(handle);
+    now = {FromSolver(handle.GetLinearVelocity()), handle.GetAngularVelocity()};
     const bool sound = IsWithinReach(pose.position) &&
                        Distance(pose.position, motion.previous.position) <= kMaxStepTravel &&
-                       std::abs(pose.angle) <= kMaxMagnitude && IsFinite(FromSolver(handle.GetLinearVelocity())) &&
-                       std::isfinite(handle.GetAngularVelocity());
+                       std::abs(pose.angle) <= kMaxMagnitude && IsFinite(now.velocity) && std::isfinite(now.spin);
     motion.current = pose;
     if (sound) return;
 
@@ -123,6 +123,7 @@ void Rigidbody::UndoDivergedStep(Motion& motion) {
     BringToRest(*body._handle);
     body.MoveSolverTo(previous);
     body.ApplySimulated();
+    body.CopySpeed();
 }
 
 void Rigidbody::Show(PhysicsWorld& world, Motion& motion, float fraction) {
@@ -142,31 +143,41 @@ void Rigidbody::Show(PhysicsWorld& world, Motion& motion, float fraction) {
     world.showing = nullptr;
 }
 
-Vec2 Rigidbody::VelocityBeforeStepAt(const Launch& launch, const b2Body& handle, Vec2 worldPoint) {
+Vec2 Rigidbody::VelocityBeforeStepAt(const Speed& launch, const b2Body& handle, Vec2 worldPoint) {
     return launch.velocity + launch.spin * Perpendicular(worldPoint - FromSolver(handle.GetWorldCenter()));
 }
 
+void Rigidbody::CopySpeed() {
+    _world->_speeds[_worldIndex] = {FromSolver(_handle->GetLinearVelocity()), _handle->GetAngularVelocity()};
+}
+
+const Rigidbody::Speed& Rigidbody::Now() const {
+    return _world->_speeds[_worldIndex];
+}
+
 Vec2 Rigidbody::Velocity() const {
-    return Synced() ? FromSolver(_handle->GetLinearVelocity()) : _velocityBeforeStep;
+    return Synced() ? Now().velocity : _velocityBeforeStep;
 }
 
 void Rigidbody::SetVelocity(Vec2 velocity) {
     if (!IsFinite(velocity)) return;
     if (Synced()) {
         _handle->SetLinearVelocity(ToSolver(Tamed(velocity)));
+        CopySpeed();
     } else {
         _velocityBeforeStep = velocity;
     }
 }
 
 float Rigidbody::AngularVelocity() const {
-    return (Synced() ? _handle->GetAngularVelocity() : _spinBeforeStep) * kRadToDeg;
+    return (Synced() ? Now().spin : _spinBeforeStep) * kRadToDeg;
 }
 
 void Rigidbody::SetAngularVelocity(float degreesPerSecond) {
     if (!std::isfinite(degreesPerSecond) || _fixedRotation) return;
     if (Synced()) {
         _handle->SetAngularVelocity(Tamed(degreesPerSecond) * kDegToRad);
+        CopySpeed();
     } else {
         _spinBeforeStep = degreesPerSecond * kDegToRad;
     }

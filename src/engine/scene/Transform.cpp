@@ -46,13 +46,12 @@ void Transform::Refresh() const {
     if (_parent) _parent->_childrenNeedTelling = true;
 }
 
-const Affine& Transform::WorldToLocal() const {
+void Transform::InvertWorld() const {
     const Affine& toWorld = LocalToWorld();
     if (!_inverseKnown) {
         _worldToLocal = toWorld.Inverse();
         _inverseKnown = true;
     }
-    return _worldToLocal;
 }
 
 void Transform::Invalidate() {

@@ -64,7 +64,10 @@ public:
     Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().MapPoint(local); }
     Vec2 InverseTransformPoint(Vec2 world) const { return WorldToLocal().MapPoint(world); }
     const Affine& LocalToWorld() const { return World().matrix; }
-    const Affine& WorldToLocal() const;
+    const Affine& WorldToLocal() const {
+        if (_stale || !_inverseKnown) InvertWorld();
+        return _worldToLocal;
+    }
 
     Transform* Parent() const { return _parent; }
     /// Null makes it a root of its scene. Throws if the new parent lies below it.
@@ -102,6 +105,8 @@ private:
         return _world;
     }
     void Refresh() const;
+    /// Brings the world pose up to date, and its inverse with it.
+    void InvertWorld() const;
     void Invalidate();
     /// Marks it out of date, and tells what lies below.
     void InvalidateBelow();

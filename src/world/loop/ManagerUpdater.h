@@ -26,8 +26,18 @@ concept PrefetchesPartners = requires(const Behaviour& behaviour) {
     behaviour.PrefetchPartners();
 };
 
-/// A behaviour whose late update reads nothing of it beyond a point near its start: the late walk asks ahead for its
-/// memory up to there only.
+/// A behaviour whose frame update reads none of those objects, but on rare paths: the frame walk does not ask for them.
+template <class Behaviour>
+concept UpdateSparesPartners = PrefetchesPartners<Behaviour> && Behaviour::kUpdateSparesPartners;
+
+/// A behaviour whose update and step read nothing of it beyond a point near its start, but on rare paths: those walks
+/// ask ahead for its memory up to there only.
+template <class Behaviour>
+concept BoundsReads = requires(const Behaviour& behaviour) {
+    { behaviour.ReadsEnd() } -> std::convertible_to<const void*>;
+};
+
+/// The same for the late update.
 template <class Behaviour>
 concept BoundsLateReads = requires(const Behaviour& behaviour) {
     { behaviour.LateReadsEnd() } -> std::convertible_to<const void*>;
@@ -49,7 +59,7 @@ public:
     using List = std::vector<Ref<Behaviour>>;
 
     void Tick() final { Walk<&Behaviour::ManagedUpdate, &AskForFrameReads, &AskForFramePartners>(); }
-    void FixedTick() override { Walk<&Behaviour::ManagedFixedUpdate, &AskForWhole, &AskForPartners>(); }
+    void FixedTick() override { Walk<&Behaviour::ManagedFixedUpdate, &AskForReads, &AskForPartners>(); }
     void LateTick() override { Walk<&Behaviour::ManagedLateUpdate, &AskForLateReads, &AskForPartners>(); }
 
 protected:
@@ -62,11 +72,18 @@ private:
         const char* start = reinterpret_cast<const char*>(&soon);
         Prefetch(start, static_cast<std::size_t>(static_cast<const char*>(end) - start));
     }
+    static void AskForReads(const Ref<Behaviour>& behaviour) {
+        if constexpr (BoundsReads<Behaviour>) {
+            if (const Behaviour* soon = behaviour.Get()) AskUpTo(*soon, soon->ReadsEnd());
+        } else {
+            AskForWhole(behaviour);
+        }
+    }
     static void AskForFrameReads(const Ref<Behaviour>& behaviour) {
         if constexpr (BoundsFrameReads<Behaviour>) {
             if (const Behaviour* soon = behaviour.Get()) AskUpTo(*soon, soon->FrameReadsEnd());
         } else {
-            AskForWhole(behaviour);
+            AskForReads(behaviour);
         }
     }
     static void AskForLateReads(const Ref<Behaviour>& behaviour) {
@@ -82,7 +99,7 @@ private:
     static void AskForFramePartners(const Behaviour& soon) {
         if constexpr (BoundsFrameReads<Behaviour>) {
             soon.PrefetchFramePartners();
-        } else {
+        } else if constexpr (!UpdateSparesPartners<Behaviour>) {
             AskForPartners(soon);
         }
     }

@@ -220,13 +220,17 @@ public:
     void Construct(IConfigs& configs, SoundManagerWrapper& sounds);
 
     bool ShouldUpdate() const override { return Enabled() && !isDisintegrated; }
-    /// Asks ahead for its body, whose velocity the step and the late walk read.
+    /// Asks ahead for its body, whose velocity the step and the late walk read. The frame's update reads it only for
+    /// a sliding sound and once a second.
     void PrefetchPartners() const;
+    static constexpr bool kUpdateSparesPartners = true;
     void ManagedUpdate() override;
     void ManagedFixedUpdate() override;
     void ManagedLateUpdate() override;
-    /// The late update and the check before it read nothing beyond the static mark. A field read there that lies
-    /// further on would only be fetched late.
+    /// The update and the step read nothing beyond the sliding sound but while something burns, touches, lies under
+    /// water or stabs, and the late update and the check before it nothing beyond the static mark. A field read there
+    /// that lies further on would only be fetched late.
+    const void* ReadsEnd() const { return &slidingAudioSource + 1; }
     const void* LateReadsEnd() const { return &_markedStatic + 1; }
 
     /// Its body's mass, as the body's notice last told it, without reading the body. Meaningless without a body.

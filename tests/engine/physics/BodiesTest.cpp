@@ -146,6 +146,35 @@ b2Body& SolverBodyOf(const Rigidbody& body) {
     throw std::logic_error("the body is not in the solver");
 }
 
+// A body answers for its velocity from the world's copy, which whatever changes the solver body's velocity between
+// steps has to renew: the solver moves the velocity of a spinning body along with its centre of mass.
+TEST_F(Bodies, AVelocityIsTheSolversAfterWhateverChangesItBetweenSteps) {
+    auto& body = Spawn(R"({"position": [3, 4], "components": {"Rigidbody": {"angularVelocity": 90},
+        "BoxCollider": {"offset": [1, 0]}, "CircleCollider": {"offset": [-2, 1]}}})")
+                     .RequireComponent<Rigidbody>();
+    const std::vector<std::pair<std::string_view, Action>> changes = {
+        {"a step", [&] { RunSteps(); }},
+        {"a centre of mass set", [&] { body.SetCenterOfMass(Vec2(0, 3)); }},
+        {"a centre of mass measured", [&] { body.SetCenterOfMass(std::nullopt); }},
+        {"a collider less", [&] { body.Owner().RequireComponent<CircleCollider>().SetEnabled(false); }},
+        {"a push",
+         [&] {
+             body.ApplyImpulseAt({0, 2}, Vec2(body.Position()) + Vec2(1, 0));
+         }},
+        {"a fixed rotation", [&] { body.SetFixedRotation(true); }},
+        {"a step more", [&] { RunSteps(); }},
+    };
+    for (const auto& [change, apply] : changes) {
+        apply();
+        // Asking first applies what is pending.
+        const Vec2 velocity = body.Velocity();
+        const float spin = body.AngularVelocity();
+        const b2Body& solver = SolverBodyOf(body);
+        EXPECT_EQ(velocity, FromSolver(solver.GetLinearVelocity())) << change;
+        EXPECT_EQ(spin, solver.GetAngularVelocity() * kRadToDeg) << change;
+    }
+}
+
 TEST_F(Bodies, ABlownUpBodyIsPutBackWithoutSpoilingWhatItIsFixedTo) {
     auto& board = Spawn(R"({"position": [0, -1], "components": {"Rigidbody": {"type": "Static"},
                                                                "BoxCollider": {"size": [40, 2]}}})")
