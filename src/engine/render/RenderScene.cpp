@@ -17,6 +17,9 @@
 namespace yard {
 namespace {
 
+/// What telling an object of its drawing reads of it: its flags, its lists of handlers and its components.
+constexpr std::size_t kObjectBytes = 128;
+
 View ScreenView(const RenderTexture* screen) {
     return {screen, {0, 0, Screen::Width(), Screen::Height()}, Affine()};
 }
@@ -146,7 +149,17 @@ std::vector<Renderer*> RenderScene::Cull(const Camera& camera) {
 
 void RenderScene::DrawCamera(Camera& camera, Batcher* batcher, const RenderTexture* screen) {
     std::vector<Renderer*> visible = Cull(camera);
-    for (const Renderer* renderer : visible) renderer->Owner().Notify(Hook::WillDraw);
+    for (std::size_t i = 0, count = visible.size(); i < count; ++i) {
+        // Telling an object reads its first two lines, its list of components and those that hear of it, which lie
+        // apart: each is asked for a hop ahead of the next, once what leads to it has come.
+        if (i + 3 * kPrefetchDistance < count) Prefetch(&visible[i + 3 * kPrefetchDistance]->Owner(), kObjectBytes);
+        if (i + 2 * kPrefetchDistance < count) {
+            const auto& components = visible[i + 2 * kPrefetchDistance]->Owner().Components();
+            Prefetch(components.data(), components.size() * sizeof(components[0]));
+        }
+        if (i + kPrefetchDistance < count) visible[i + kPrefetchDistance]->Owner().PrefetchDrawHandlers();
+        visible[i]->Owner().Notify(Hook::WillDraw);
+    }
     if (!batcher) return camera.rendered();
     std::erase_if(visible, [](const Renderer* renderer) { return !renderer->IsActiveAndEnabled(); });
 

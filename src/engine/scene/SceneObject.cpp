@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Prefetch.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Lifecycle.h"
 
@@ -197,6 +198,15 @@ void SceneObject::ForEachHandler(Hook hook, Call call) {
     // it was. Those left out of it handle none of its hooks, and only the hooks sent to all are ever taken up again.
     const HandlerList handlers = *listed;
     for (std::size_t k = 0; k < handlers.count && handlers.at[k] < _components.size(); ++k) visit(handlers.at[k]);
+}
+
+void SceneObject::PrefetchDrawHandlers() const {
+    // A component's flags and the fields that its drawing reads first lie on its first two lines.
+    constexpr std::size_t kHandlerBytes = 128;
+    if (!_handledHooksKnown || !(_handledHooks & kWillDrawHook) || _drawHandlers.count == HandlerList::kTooMany) return;
+    for (std::size_t k = 0; k < _drawHandlers.count && _drawHandlers.at[k] < _components.size(); ++k) {
+        Prefetch(_components[_drawHandlers.at[k]].get(), kHandlerBytes);
+    }
 }
 
 void SceneObject::Notify(Hook hook) {

@@ -156,6 +156,9 @@ public:
     void Notify(Hook hook, const Collision& collision);
     void Notify(Hook hook, Collider& other);
     void NotifyJointBreak(Joint& joint);
+    /// Asks the memory ahead for the first lines of the components that hear of the object's drawing, for a walk that
+    /// tells a long list of objects of it: call it a few objects ahead, once the object itself has been asked for.
+    void PrefetchDrawHandlers() const;
 
 private:
     friend class Lifecycle;
