@@ -71,16 +71,6 @@ void Label::DrawOnCanvas(Batch& batch, Color tint) {
     batch.DrawText(Layout(), tint, {outlineWidth, outlineColor}, {.material = material.get()});
 }
 
-void Label::OnEnable() {
-    Watch();
-    RelayOut();
-}
-
-void Label::OnDisable() {
-    Unwatch();
-    RelayOut();
-}
-
 TextStyle Label::Style() const {
     return {.font = font,
             .size = size,

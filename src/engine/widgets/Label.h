@@ -52,8 +52,8 @@ private:
         Rect layoutRect;
     };
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override { JoinLayout(); }
+    void OnDisable() override { LeaveLayout(); }
 
     TextStyle Style() const;
     /// Whoever first sees that the text or its style has changed starts afresh, and tells the layout if it must.

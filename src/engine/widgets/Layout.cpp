@@ -137,16 +137,6 @@ void LayoutElement::BeforeLayout() {
     }
 }
 
-void LayoutElement::OnEnable() {
-    Watch();
-    RelayOut();
-}
-
-void LayoutElement::OnDisable() {
-    Unwatch();
-    RelayOut();
-}
-
 void SizeFitter::Describe(TypeBuilder<SizeFitter>& type) {
     type.Base<UiComponent>();
     type.Field("width", &SizeFitter::width);
@@ -167,16 +157,6 @@ void SizeFitter::BeforeLayout() {
     if (_seen.Changed(width, height, maxWidth, maxHeight)) RelayOut();
 }
 
-void SizeFitter::OnEnable() {
-    Watch();
-    RelayOut();
-}
-
-void SizeFitter::OnDisable() {
-    Unwatch();
-    RelayOut();
-}
-
 void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type) {
     type.Base<UiComponent>();
     type.Field("padding", &LayoutGroup::padding);
@@ -185,16 +165,6 @@ void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type) {
 
 void LayoutGroup::BeforeLayout() {
     if (_seen.Changed(padding, align)) RelayOut();
-}
-
-void LayoutGroup::OnEnable() {
-    Watch();
-    RelayOut();
-}
-
-void LayoutGroup::OnDisable() {
-    Unwatch();
-    RelayOut();
 }
 
 std::vector<LayoutGroup::Item> LayoutGroup::Items() const {

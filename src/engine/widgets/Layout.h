@@ -38,8 +38,8 @@ public:
     void BeforeLayout() override;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override { JoinLayout(); }
+    void OnDisable() override { LeaveLayout(); }
 
     LayoutInputs<float, float, float, float, float, float, bool> _seen;
 };
@@ -59,8 +59,8 @@ public:
     void BeforeLayout() override;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override { JoinLayout(); }
+    void OnDisable() override { LeaveLayout(); }
 
     LayoutInputs<bool, bool, float, float> _seen;
 };
@@ -77,8 +77,8 @@ public:
     void BeforeLayout() override;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override { JoinLayout(); }
+    void OnDisable() override { LeaveLayout(); }
 
     /// A child that the group places, with its wishes where it has an enabled LayoutElement.
     struct Item {

@@ -38,4 +38,14 @@ void UiComponent::Unwatch() {
     if (_watchIndex >= 0) LayoutMarks::Get().Unwatch(*this);
 }
 
+void UiComponent::JoinLayout() {
+    Watch();
+    RelayOut();
+}
+
+void UiComponent::LeaveLayout() {
+    Unwatch();
+    RelayOut();
+}
+
 } // namespace yard

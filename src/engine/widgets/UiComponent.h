@@ -55,6 +55,10 @@ protected:
     /// Makes BeforeLayout be called, from OnEnable until OnDisable.
     void Watch();
     void Unwatch();
+    /// For a part whose fields the layout reads: watches it, and lays its object out anew, as it is enabled.
+    void JoinLayout();
+    /// The reverse, as it is disabled.
+    void LeaveLayout();
 
 private:
     friend class LayoutMarks;
