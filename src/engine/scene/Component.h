@@ -105,7 +105,7 @@ public:
 protected:
     /// Leaves the walk of its step, frame or late-frame hook until ResumeHook, for a component that knows the hook
     /// would find nothing to do for a while: the walk then passes it by at no cost. It stays out through disabling and
-    /// enabling. Coming back, it is walked after those of its execution order that stayed in.
+    /// enabling, and keeps its place: resumed before a walk reaches that place, even in the midst of it, it is called.
     void RestHook(Hook hook);
     void ResumeHook(Hook hook);
 
@@ -151,7 +151,7 @@ private:
 
     // What a walk over a hook list reads comes first, beside the object's virtual table.
     std::uint32_t _unhandled = 0;
-    std::uint32_t _listed = 0; ///< The hook lists that hold it.
+    std::uint32_t _listed = 0; ///< The hook lists that hold it; in the upper half, the hooks it rests from.
     bool _enabled = true;
     bool _injected = false;
     bool _created = false;

@@ -14,6 +14,23 @@ int OrderOf(const Component* component) {
     return component->GetType().executionOrder;
 }
 
+// A resting component's entry in a hook list is marked in its lowest bit, which a component's alignment leaves clear,
+// so that a walk passes it by without reading the component.
+Component* Marked(Component* component) {
+    return reinterpret_cast<Component*>(reinterpret_cast<std::uintptr_t>(component) | 1);
+}
+bool IsMarked(const Component* entry) {
+    return reinterpret_cast<std::uintptr_t>(entry) & 1;
+}
+Component* Unmarked(Component* entry) {
+    return reinterpret_cast<Component*>(reinterpret_cast<std::uintptr_t>(entry) & ~std::uintptr_t{1});
+}
+
+// Above the bits of the lists that hold it, a component's `_listed` keeps those of the hooks that it rests from.
+constexpr unsigned kRestingShift = 16;
+constexpr std::uint32_t RestingBit(std::uint32_t hookBit) {
+    return hookBit << kRestingShift;
+}
 /// The hooks that each class is known to leave alone, by type index. It holds for the life of the process.
 std::uint32_t& UnhandledHooks(const TypeInfo& type) {
     static std::vector<std::uint32_t> masks;
@@ -250,12 +267,15 @@ void Lifecycle::Enable(Component& component) {
 
 void Lifecycle::List(Component& component, std::size_t hook) {
     const std::uint32_t bit = Component::Bit(static_cast<Hook>(hook));
-    if ((component._unhandled | component._listed) & bit) return;
+    // A resting component takes the place it would take awake.
+    const bool resting = component._listed & RestingBit(bit);
+    if ((component._listed & bit) || ((component._unhandled & bit) && !resting)) return;
     component._listed |= bit;
     auto& list = _hookLists[hook][OrderOf(&component)];
     // Leavers are dropped as a hook is run; the lists of hooks that seldom run are also pruned as they fill.
     if (list.size() == list.capacity() && _hookDepths[hook] == 0) DropLeavers(list, static_cast<Hook>(hook));
     list.push_back(&component);
+    if (resting) MarkResting(list, list.size() - 1, hook);
 }
 
 void Lifecycle::Unlist(std::vector<Component*> freed) {
@@ -273,7 +293,10 @@ void Lifecycle::Unlist(std::vector<Component*> freed) {
         for (const int order : orders) {
             // Emptied in place rather than erased, since the list may be being walked.
             for (Component*& entry : _hookLists[hook][order]) {
-                if (std::ranges::binary_search(freed, entry)) entry = nullptr;
+                Component* component = Unmarked(entry);
+                if (!std::ranges::binary_search(freed, component)) continue;
+                if (IsMarked(entry)) _restingPlaces[hook].erase(component);
+                entry = nullptr;
             }
         }
     }
@@ -281,20 +304,49 @@ void Lifecycle::Unlist(std::vector<Component*> freed) {
 }
 
 void Lifecycle::Rest(Component& component, Hook hook) {
-    // As a hook that the class turned out not to handle: the walks drop it, and enabling does not list it again.
-    component._unhandled |= Component::Bit(hook);
+    if (static_cast<std::size_t>(hook) >= kListedHooks) return;
+    // It reads as not handling the hook, and the next walk to reach its entry marks it.
+    const std::uint32_t bit = Component::Bit(hook);
+    component._listed |= RestingBit(bit);
+    component._unhandled |= bit;
 }
 
 void Lifecycle::Resume(Component& component, Hook hook) {
     const auto index = static_cast<std::size_t>(hook);
     if (index >= kListedHooks || component._setAside) return;
-    // The class's own findings about other hooks may have cleared the mark already; listing checks for a second entry.
-    component._unhandled &= ~Component::Bit(hook);
+    const std::uint32_t bit = Component::Bit(hook);
+    component._listed &= ~RestingBit(bit);
+    component._unhandled &= ~bit;
+    auto& places = _restingPlaces[index];
+    if (const auto place = places.find(&component); place != places.end()) {
+        (*place->second.list)[place->second.index] = &component;
+        places.erase(place);
+        return;
+    }
+    // Not marked yet, its entry is still there as it was; listing checks for a second entry.
     if (component._live && &component != component._transform) List(component, index);
+}
+
+void Lifecycle::MarkResting(std::vector<Component*>& list, std::size_t index, std::size_t hook) {
+    _restingPlaces[hook][list[index]] = {&list, index};
+    list[index] = Marked(list[index]);
+}
+
+void Lifecycle::LeavePlaces(Component& component) {
+    if (!(component._listed >> kRestingShift)) return;
+    for (std::size_t hook = 0; hook < kListedHooks; ++hook) {
+        const auto place = _restingPlaces[hook].find(&component);
+        if (place == _restingPlaces[hook].end()) continue;
+        // A gap, since the list may be being walked; enabling lists it again at the end, as it would an awake one.
+        (*place->second.list)[place->second.index] = nullptr;
+        _restingPlaces[hook].erase(place);
+        component._listed &= ~Component::Bit(static_cast<Hook>(hook));
+    }
 }
 
 void Lifecycle::Disable(Component& component) {
     component._live = false;
+    LeavePlaces(component);
     Guard(component, [&] { component.OnDisable(); });
 }
 
@@ -313,11 +365,24 @@ void Lifecycle::StartPending() {
 }
 
 void Lifecycle::DropLeavers(std::vector<Component*>& list, Hook hook) {
-    std::erase_if(list, [hook](Component* component) {
-        const bool leaves = !component || !component->_live || !component->Handles(hook);
-        if (leaves && component) component->_listed &= ~Component::Bit(hook);
-        return leaves;
-    });
+    const auto index = static_cast<std::size_t>(hook);
+    const std::uint32_t bit = Component::Bit(hook);
+    std::size_t kept = 0;
+    for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+        Component* entry = list[i];
+        if (IsMarked(entry)) {
+            _restingPlaces[index].find(Unmarked(entry))->second.index = kept;
+            list[kept++] = entry;
+        } else if (entry && entry->_live && entry->Handles(hook)) {
+            list[kept++] = entry;
+        } else if (entry && entry->_live && (entry->_listed & RestingBit(bit))) {
+            list[kept] = entry;
+            MarkResting(list, kept++, index);
+        } else if (entry) {
+            entry->_listed &= ~bit;
+        }
+    }
+    list.resize(kept);
 }
 
 template <class Call>
@@ -333,10 +398,17 @@ void Lifecycle::WalkHook(Hook hook, Call call) {
         bool hasLeavers = false;
         for (std::size_t i = 0, count = list.size(); i < count; ++i) {
             // The components lie all over the heap, and reading each one's flags waits for memory: ask ahead.
-            if (i + kPrefetchDistance < count) Prefetch(list[i + kPrefetchDistance], sizeof(Component));
+            if (i + kPrefetchDistance < count && !IsMarked(list[i + kPrefetchDistance])) {
+                Prefetch(list[i + kPrefetchDistance], sizeof(Component));
+            }
             Component* component = list[i];
+            if (IsMarked(component)) continue;
             if (!component || !component->_live || !component->Handles(hook)) {
-                hasLeavers = true;
+                if (component && component->_live && (component->_listed & RestingBit(Component::Bit(hook)))) {
+                    MarkResting(list, i, static_cast<std::size_t>(hook));
+                } else {
+                    hasLeavers = true;
+                }
             } else if (component->_started || !needsStart) {
                 Guard(*component, [&] { call(*component); });
             }
@@ -359,7 +431,9 @@ void Lifecycle::RunHook(Hook hook, bool argument) {
 }
 
 void Lifecycle::RecordUnhandled(Component& component, Hook hook) {
-    component._unhandled = UnhandledHooks(component.GetType()) |= Component::Bit(hook);
+    // What it rests from still reads as unhandled.
+    component._unhandled =
+        (UnhandledHooks(component.GetType()) |= Component::Bit(hook)) | (component._listed >> kRestingShift);
     component._owner->_handledHooksKnown = false;
 }
 

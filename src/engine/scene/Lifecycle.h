@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <unordered_map>
 
 #include "engine/scene/Scenes.h"
 
@@ -39,7 +40,8 @@ public:
 
     /// Takes a component out of the walk of a step, frame or late-frame hook until Resume, for one that has nothing to
     /// do for a while: the walk then passes it by at no cost. It reads as not handling the hook meanwhile, and stays
-    /// out through disabling and enabling. Components ask for it through RestHook and ResumeHook.
+    /// out through disabling and enabling. Its entry stays where it would be without resting, marked, so that once
+    /// resumed it is walked in its old place. Components ask for it through RestHook and ResumeHook.
     static void Rest(Component& component, Hook hook);
     void Resume(Component& component, Hook hook);
     void StartPending();
@@ -83,6 +85,11 @@ private:
     /// By execution order. Plain pointers, for a walk reads every entry: a component leaves each list that holds it
     /// before its memory is released (Unlist), and a walk passes over the gap that leaves.
     using HookList = std::map<int, std::vector<Component*>>;
+    /// Where a resting component's marked entry lies, so that resuming it unmarks that entry.
+    struct Place {
+        std::vector<Component*>* list;
+        std::size_t index;
+    };
 
     struct Appointment {
         Ref<Object> target;
@@ -118,13 +125,19 @@ private:
     template <class Call>
     void WalkHook(Hook hook, Call call);
     /// Removes the components that no longer take the hook: those destroyed, disabled or found not to handle it.
-    static void DropLeavers(std::vector<Component*>& list, Hook hook);
+    /// Those that rest from it keep their places, marked.
+    void DropLeavers(std::vector<Component*>& list, Hook hook);
+    /// Marks the entry at `index` of a live component that rests from the hook.
+    void MarkResting(std::vector<Component*>& list, std::size_t index, std::size_t hook);
+    /// A component that is disabled leaves the lists it rests in, as it would leave them awake.
+    void LeavePlaces(Component& component);
     /// Takes components that are about to be freed out of the hook lists, leaving gaps in place of them.
     void Unlist(std::vector<Component*> freed);
 
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::vector<Transform*> _templates;
     std::array<HookList, kListedHooks> _hookLists;
+    std::array<std::unordered_map<const Component*, Place>, kListedHooks> _restingPlaces;
     /// How deep each hook is being run; a list must not be compacted while it is walked.
     std::array<int, kListedHooks> _hookDepths{};
     std::vector<Ref<Component>> _pendingStart;

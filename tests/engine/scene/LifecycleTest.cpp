@@ -340,15 +340,20 @@ TEST_F(LifecycleTest, ContactsAndDrawingReachTheirHandlersInOrderWhileTheWalkAdd
     }
 }
 
-/// Counts its frames, and rests or resumes when told.
+/// Counts and notes its frames, rests or resumes when told, and may wake another in its frame.
 class Napper final : public Component {
 public:
     int frames = 0;
+    Napper* wakes = nullptr;
     void Nap() { RestHook(Hook::Frame); }
     void WakeUp() { ResumeHook(Hook::Frame); }
 
 private:
-    void OnFrame() override { ++frames; }
+    void OnFrame() override {
+        ++frames;
+        calls.push_back(ObjectName());
+        if (wakes) wakes->WakeUp();
+    }
 };
 
 TEST_F(LifecycleTest, AResterMissesItsHookUntilResumedAndIsNeverListedTwice) {
@@ -378,6 +383,42 @@ TEST_F(LifecycleTest, AResterMissesItsHookUntilResumedAndIsNeverListedTwice) {
     napper.WakeUp();
     RunFrames(2);
     EXPECT_EQ(napper.frames, 5);
+}
+
+TEST_F(LifecycleTest, AResumedResterIsWalkedWhereItWouldHaveBeenAwake) {
+    std::vector<Napper*> nappers;
+    for (const char* name : {"A", "B", "C", "D"}) nappers.push_back(&SceneObject::Create(name).AddComponent<Napper>());
+    Napper &a = *nappers[0], &b = *nappers[1], &c = *nappers[2];
+    RunFrames();
+    ASSERT_THAT(TakeCalls(), ElementsAre("A", "B", "C", "D"));
+    b.Nap();
+    c.Nap();
+    RunFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("A", "D"));
+
+    // Woken by one ahead of it in the same walk, it is reached in its place.
+    a.wakes = &b;
+    RunFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("A", "B", "D"));
+    a.wakes = nullptr;
+
+    // A leaver ahead of a rester moves it up the list, and waking it then finds it there.
+    a.SetEnabled(false);
+    RunFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("B", "D"));
+    c.WakeUp();
+    RunFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("B", "C", "D"));
+
+    // A rester that is disabled and enabled comes back at the end, as an awake one would.
+    b.Nap();
+    RunFrames();
+    b.SetEnabled(false);
+    b.SetEnabled(true);
+    b.WakeUp();
+    TakeCalls();
+    RunFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("C", "D", "B"));
 }
 
 TEST_F(LifecycleTest, ASingleLoadReplacesEverythingButKeptObjects) {
