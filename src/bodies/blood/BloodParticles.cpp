@@ -56,6 +56,8 @@ void BloodParticles::OnFrame() {
     } else if (!_isDry) {
         DryUp();
     }
+    // Only its limb's coming off can make it spurt again, and until then each frame would find nothing to do.
+    if (_isDry && _limbHangsOn) RestHook(Hook::Frame);
 }
 
 float BloodParticles::Bleeding() const {
@@ -66,6 +68,12 @@ float BloodParticles::Bleeding() const {
 void BloodParticles::MarkAsStumpOf(LiquidFlowBehaviour& limb) {
     pushingTo = &limb;
     _limbHangsOn = !limb.isDisconnected;
+    if (!_limbHangsOn) ResumeHook(Hook::Frame);
+}
+
+void BloodParticles::LimbCameOff() {
+    _limbHangsOn = false;
+    ResumeHook(Hook::Frame);
 }
 
 bool BloodParticles::IsBleeding() const {

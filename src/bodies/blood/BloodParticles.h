@@ -39,8 +39,9 @@ public:
     static void Describe(TypeBuilder<BloodParticles>& type);
 
     /// Makes it the stump of `limb`, which from then on tells it through LimbCameOff when it comes off or goes.
+    /// A dry stump rests out of the frame walk while its limb hangs on, and LimbCameOff wakes it.
     void MarkAsStumpOf(LiquidFlowBehaviour& limb);
-    void LimbCameOff() { _limbHangsOn = false; }
+    void LimbCameOff();
 
 private:
     void OnCreate() override;
