@@ -406,6 +406,10 @@ TEST_P(BuddyGlareTest, ShutsItsEyesOnlyWhenItLooksIntoALightCloseBy) {
     EXPECT_EQ(face.IsBlind(), glare.blinded);
     if (glare.blinded) {
         EXPECT_EQ(buddy.head->RequireComponent<SpriteRenderer>().sprite, face.blinkSprite);
+        // The glare ends with the light.
+        light.RequireComponent<Flashlight>().UpdateActivated(false, false);
+        RunSeconds(0.2f);
+        EXPECT_FALSE(face.IsBlind());
     }
 }
 

@@ -48,6 +48,13 @@ TEST_F(GripTest, ABuddyHoldsAPistolLightlyAndGivesItsWeightBackOnDropping) {
     pistol.Owner().Send(Messages::kUse, UseSignal::FromPlayer());
     EXPECT_EQ(pistol.Owner().RequireComponent<Firearm>().ShotIndex(), 1) << "its holder can fire it";
 
+    // The hand, empty until now, shares the heat of what it holds.
+    const PhysicalBeh& hand = hands[0]->Owner().RequireComponent<PhysicalBeh>();
+    const float handBefore = hand.temperature;
+    pistol.temperature = 500;
+    RunSteps(3);
+    EXPECT_GT(hand.temperature, handBefore + 10);
+
     hands[0]->DropObject();
     EXPECT_FALSE(pistol.beingHeldByGripper);
     EXPECT_FLOAT_EQ(pistol.rigidbody->Mass(), mass);

@@ -68,7 +68,15 @@ void FaceController::OnTriggerStay(Collider& other) {
     const Separation separation = head->collider->SeparationFrom(*zone->lightPoint);
     const float facing = separation.normal.x * character->GetTransform().LocalScale().x;
     const bool looksAtLight = lookDirection == LookDirection::Right ? facing < 0 : facing > 0;
-    if (looksAtLight && separation.distance < zone->blindDistance) _isBlind = true;
+    if (looksAtLight && separation.distance < zone->blindDistance) {
+        _isBlind = true;
+        ResumeHook(Hook::Step);
+    }
+}
+
+void FaceController::OnStep() {
+    _isBlind = false;
+    RestHook(Hook::Step);
 }
 
 void FaceController::OnFrame() {

@@ -56,7 +56,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStep() override { _isBlind = false; }
+    /// The glare lasts a step; with none, the step rests until a glare comes.
+    void OnStep() override;
     void OnTriggerStay(Collider& other) override;
     void OnFrame() override;
     void OnDestroy() override;

@@ -94,6 +94,7 @@ void GripBehaviour::AttachPrimaryGrip(PhysicalBeh& item, const GripData& grip) {
     if (item.beingHeldByGripper) TakeFromOtherHands(item);
 
     _isHolding = true;
+    ResumeHook(Hook::Step);
     _currentlyHolding = item;
     item.beingHeldByGripper = true;
     item.onDestroyBehaviour += {this, &GripBehaviour::DropObject};
@@ -184,6 +185,7 @@ void GripBehaviour::TryAttachHingeGrip() {
     if (Distance(SimulatedPoint(*item, secondPoint), WorldGripPoint()) > kMinHingeGripDistance) return;
 
     _isHolding = true;
+    ResumeHook(Hook::Step);
     Join(Owner().AddComponent<HingeJoint>(), *item);
     _joint->SetAutoConnectedAnchor(false);
     _joint->SetConnectedAnchor(secondPoint);
@@ -204,8 +206,9 @@ void GripBehaviour::SetArmRigidityModifier(float modifier) {
 }
 
 void GripBehaviour::OnStep() {
-    if (_isHolding && _currentlyHolding && _physicalBeh->simulateTemperature &&
-        _currentlyHolding->simulateTemperature) {
+    // An empty hand has no heat to share until it takes hold again.
+    if (!_isHolding) return RestHook(Hook::Step);
+    if (_currentlyHolding && _physicalBeh->simulateTemperature && _currentlyHolding->simulateTemperature) {
         Utils::AverageTemperature(_physicalBeh, _currentlyHolding, kHeatTransferFactor);
     }
 }
