@@ -16,8 +16,9 @@ int OrderOf(const Component* component) {
 
 // A resting component's entry in a hook list is marked in its lowest bit, which a component's alignment leaves clear,
 // so that a walk passes it by without reading the component.
-Component* Marked(Component* component) {
-    return reinterpret_cast<Component*>(reinterpret_cast<std::uintptr_t>(component) | 1);
+template <class T>
+T* Marked(T* component) {
+    return reinterpret_cast<T*>(reinterpret_cast<std::uintptr_t>(component) | 1);
 }
 bool IsMarked(const Component* entry) {
     return reinterpret_cast<std::uintptr_t>(entry) & 1;
@@ -319,12 +320,20 @@ void Lifecycle::Resume(Component& component, Hook hook) {
     component._unhandled &= ~bit;
     auto& places = _restingPlaces[index];
     if (const auto place = places.find(&component); place != places.end()) {
-        (*place->second.list)[place->second.index] = &component;
+        place->second.Entry(component) = &component;
         places.erase(place);
         return;
     }
     // Not marked yet, its entry is still there as it was; listing checks for a second entry.
     if (component._live && &component != component._transform) List(component, index);
+}
+
+Component*& Lifecycle::Place::Entry(const Component& component) const {
+    std::vector<Component*>& entries = *list;
+    const Component* marked = Marked(&component);
+    std::size_t at = std::min(index, entries.size() - 1);
+    while (entries[at] != marked) --at;
+    return entries[at];
 }
 
 void Lifecycle::MarkResting(std::vector<Component*>& list, std::size_t index, std::size_t hook) {
@@ -338,7 +347,7 @@ void Lifecycle::LeavePlaces(Component& component) {
         const auto place = _restingPlaces[hook].find(&component);
         if (place == _restingPlaces[hook].end()) continue;
         // A gap, since the list may be being walked; enabling lists it again at the end, as it would an awake one.
-        (*place->second.list)[place->second.index] = nullptr;
+        place->second.Entry(component) = nullptr;
         _restingPlaces[hook].erase(place);
         component._listed &= ~Component::Bit(static_cast<Hook>(hook));
     }
@@ -371,7 +380,6 @@ void Lifecycle::DropLeavers(std::vector<Component*>& list, Hook hook) {
     for (std::size_t i = 0, count = list.size(); i < count; ++i) {
         Component* entry = list[i];
         if (IsMarked(entry)) {
-            _restingPlaces[index].find(Unmarked(entry))->second.index = kept;
             list[kept++] = entry;
         } else if (entry && entry->_live && entry->Handles(hook)) {
             list[kept++] = entry;
@@ -397,9 +405,12 @@ void Lifecycle::WalkHook(Hook hook, Call call) {
     for (auto& [order, list] : _hookLists[static_cast<std::size_t>(hook)]) {
         bool hasLeavers = false;
         for (std::size_t i = 0, count = list.size(); i < count; ++i) {
-            // The components lie all over the heap, and reading each one's flags waits for memory: ask ahead.
-            if (i + kPrefetchDistance < count && !IsMarked(list[i + kPrefetchDistance])) {
-                Prefetch(list[i + kPrefetchDistance], sizeof(Component));
+            // The components lie all over the heap, and reading each one's flags waits for memory: ask ahead, but not
+            // for those that rest.
+            if (i + kPrefetchDistance < count) {
+                if (Component* ahead = list[i + kPrefetchDistance]; !IsMarked(ahead)) [[likely]] {
+                    Prefetch(ahead, sizeof(Component));
+                }
             }
             Component* component = list[i];
             if (IsMarked(component)) continue;

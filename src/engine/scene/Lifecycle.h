@@ -85,10 +85,13 @@ private:
     /// By execution order. Plain pointers, for a walk reads every entry: a component leaves each list that holds it
     /// before its memory is released (Unlist), and a walk passes over the gap that leaves.
     using HookList = std::map<int, std::vector<Component*>>;
-    /// Where a resting component's marked entry lies, so that resuming it unmarks that entry.
+    /// Where a resting component's marked entry was put. Dropping leavers only moves entries towards the front, so
+    /// the entry lies at `index` or a little before it, and the drop need not look each one up.
     struct Place {
         std::vector<Component*>* list;
         std::size_t index;
+
+        Component*& Entry(const Component& component) const;
     };
 
     struct Appointment {
