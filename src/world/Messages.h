@@ -34,6 +34,7 @@ inline constexpr std::string_view kDamage = "Damage";                   ///< flo
 inline constexpr std::string_view kAddPain = "AddPain";                 ///< float
 inline constexpr std::string_view kWaterImpact = "WaterImpact";         ///< float: the object's speed
 inline constexpr std::string_view kShocked = "Shocked";                 ///< Zap
+inline constexpr std::string_view kChargeRose = "ChargeRose";           ///< none: rose past PhysicalBeh::kShownCharge
 inline constexpr std::string_view kDecal = "Decal";                     ///< DecalAdditionalData
 inline constexpr std::string_view kOnImpactCreated = "OnImpactCreated"; ///< Ref<SceneObject>
 inline constexpr std::string_view kSlice = "Slice";

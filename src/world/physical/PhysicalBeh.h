@@ -297,8 +297,10 @@ public:
     void Sizzle(bool withSound = true);
 
     // Charge: PhysicalBehCharge.cpp
+    /// Above it a charge shows on what carries it; every rise past it is told with Messages::kChargeRose.
+    static constexpr float kShownCharge = 5;
     float Charge() const { return forceNoCharge ? 0 : _charge; }
-    void SetCharge(float charge) { _charge = charge; }
+    void SetCharge(float charge);
     float GetChargeWithWireResistance() const { return Charge() * energyWireResistance; }
     void Shocked(const Zap& zap);
 

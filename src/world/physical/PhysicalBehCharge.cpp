@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/helpers/EngineClassesExtension.h"
 #include "sound/SoundManagerWrapper.h"
+#include "world/Messages.h"
 #include "world/effects/VfxWrappers.h"
 #include "world/effects/Zap.h"
 #include "world/physical/PhysicalBeh.h"
@@ -25,8 +26,15 @@ constexpr float kArcPush = 0.2f;
 
 } // namespace
 
+void PhysicalBeh::SetCharge(float charge) {
+    const bool rises = charge > kShownCharge && !(_charge > kShownCharge);
+    _charge = charge;
+    // What shows a charge may have stopped looking for one while there was none to show.
+    if (rises) Owner().Send(Messages::kChargeRose);
+}
+
 void PhysicalBeh::Shocked(const Zap&) {
-    _charge = Charge() + Time::Delta() * 25;
+    SetCharge(Charge() + Time::Delta() * 25);
     if (Random::Value() > 0.9999f) Ignite(false);
 }
 
@@ -87,12 +95,12 @@ bool PhysicalBeh::ConductsTo(const PhysicalBeh& other) const {
 void PhysicalBeh::ConductTo(PhysicalBeh& other) const {
     if (forceNoCharge) return;
     const float theirs = other.Charge();
-    if (_charge > theirs && ConductsTo(other)) other._charge = theirs + (_charge - theirs) * kConductedShare;
+    if (_charge > theirs && ConductsTo(other)) other.SetCharge(theirs + (_charge - theirs) * kConductedShare);
 }
 
 void PhysicalBeh::ShareChargeUnderWater(PhysicalBeh& other) const {
     // Water joins what lies in it, conductor or not.
-    if (isUnderWater && other.isUnderWater && Charge() > other.Charge()) other._charge = Charge();
+    if (isUnderWater && other.isUnderWater && Charge() > other.Charge()) other.SetCharge(Charge());
 }
 
 void PhysicalBeh::ArcTo(PhysicalBeh& other) const {
@@ -101,16 +109,16 @@ void PhysicalBeh::ArcTo(PhysicalBeh& other) const {
     const Vec2 away = Vec2(other.GetTransform().Position()) - Vec2(GetTransform().Position());
     Rigidbody* body = other.rigidbody.Get();
     if (body && Length(away) >= 0.00001f) body->ApplyImpulse(Normalized(away) * std::abs(difference) * kArcPush);
-    other._charge = Charge();
+    other.SetCharge(Charge());
 }
 
 void PhysicalBeh::ShareChargeThroughStab(PhysicalBeh& victim) {
     const float theirs = victim.Charge();
     const float mine = Charge();
     if (theirs * kStabShare > mine) {
-        _charge = theirs * kStabShare;
+        SetCharge(theirs * kStabShare);
     } else if (theirs < mine * kStabShare) {
-        victim._charge = mine * kStabShare;
+        victim.SetCharge(mine * kStabShare);
     }
 }
 
