@@ -761,5 +761,46 @@ TEST_F(BuddyTest, WoundEntriesAreFoundByKindOrTakenFromFadedOnesAndAllGoAtOnce) 
     EXPECT_THAT(skin.damagePoints, ::testing::Each(DamagePoint::None()));
 }
 
+TEST_F(BuddyTest, AStillSkinStillHealsAndShowsAShockWhenOneComes) {
+    struct Case {
+        const char* what;
+        std::function<void(Character&)> start;
+    };
+    const Case cases[] = {
+        {"a glow",
+         [](Character& buddy) { Limb(buddy, "ArmUpperRight").bodyPartVisualBeh->SetHealingProcess(true, 0.1f); }},
+        {"a charge", [](Character& buddy) { Limb(buddy, "ArmUpperRight").physicalBeh->SetCharge(60); }},
+        {"a charge from the next limb", [](Character& buddy) { Limb(buddy, "Chest").physicalBeh->SetCharge(100); }},
+        {"a charge while the limb was off, which nothing told",
+         [](Character& buddy) {
+             BodyPartBehaviour& arm = Limb(buddy, "ArmUpperRight");
+             arm.Owner().SetActive(false);
+             arm.physicalBeh->SetCharge(60);
+             arm.Owner().SetActive(true);
+         }},
+    };
+    const PropertyId skeleton("_SkeletonVisibility");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Character& buddy = SpawnBuddy({0, 0.4f});
+        RunSeconds(1);
+        BodyPartVisualBeh& skin = *Limb(buddy, "ArmUpperRight").bodyPartVisualBeh;
+        c.start(buddy);
+        // Its periodic frames come a sixteenth of a second apart, and the skeleton flickers as long as the shock lasts.
+        float shown = 0;
+        for (int frame = 0; frame < 20; ++frame) {
+            RunFrames();
+            shown = std::max(shown, skin.renderer->properties.GetFloat(skeleton));
+        }
+        if (std::string_view(c.what) == "a glow") {
+            EXPECT_FALSE(skin.IsHealing()) << "the glow has run its course";
+        } else {
+            EXPECT_EQ(shown, 1);
+        }
+        Destroy(&buddy.Owner());
+        RunFrames();
+    }
+}
+
 } // namespace
 } // namespace yard

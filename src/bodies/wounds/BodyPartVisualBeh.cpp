@@ -1,5 +1,6 @@
 #include "bodies/wounds/BodyPartVisualBeh.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -58,7 +59,7 @@ const PropertyId& SkeletonVisibility() {
 
 constexpr float kWriteAbove = 0.01f;
 constexpr float kPeriodicPerSecond = 16;
-constexpr float kVoltageShowsAbove = 5;
+constexpr float kVoltageShowsAbove = PhysicalBeh::kShownCharge;
 constexpr float kSkeletonLingers = 2;
 constexpr float kHealGlowDamage = 0.15f;
 constexpr float kHealGlowSize = 0.05f;
@@ -85,6 +86,7 @@ void BodyPartVisualBeh::Describe(TypeBuilder<BodyPartVisualBeh>& type) {
     type.Property("RottenProgress", &BodyPartVisualBeh::RottenProgress);
     type.Property("Wounds", &BodyPartVisualBeh::Wounds);
     type.Property("WoundCount", &BodyPartVisualBeh::WoundCount);
+    type.Method(Messages::kChargeRose, &BodyPartVisualBeh::ChargeRose);
 }
 
 void BodyPartVisualBeh::OnCreate() {
@@ -137,6 +139,7 @@ void BodyPartVisualBeh::SetHealingProcess(bool active, float duration) {
     if (_isHealing == active) return;
     _healDuration = duration;
     _isHealing = active;
+    if (active) ResumeHook(Hook::Frame);
     SetAcidProgress(0);
 }
 
@@ -186,6 +189,15 @@ void BodyPartVisualBeh::OnFrame() {
     if (PreferencesManager::Current().autoHealWounds && bodyPart && bodyPart->IsConsideredAlive()) {
         FadeWounds(kPeriodicPerSecond * Time::Delta());
     }
+    if (HasNothingToDo()) RestHook(Hook::Frame);
+}
+
+bool BodyPartVisualBeh::HasNothingToDo() const {
+    if (_isHealing || _isUnderVoltage) return false;
+    // Only a charge of its own limb's object tells it of a rise.
+    const PhysicalBeh* physical = bodyPart ? bodyPart->physicalBeh.Get() : nullptr;
+    if (physical && (&physical->Owner() != &Owner() || physical->Charge() > kVoltageShowsAbove)) return false;
+    return std::ranges::all_of(damagePoints, [](const DamagePoint& point) { return point.intensity == 0; });
 }
 
 void BodyPartVisualBeh::UpdateHealingGlow() {

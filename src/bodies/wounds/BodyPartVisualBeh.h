@@ -19,7 +19,9 @@ class DamageablePerson;
 class Material;
 
 /// A limb's skin: passes its wounds to the wound atlas, and shows heat, cold, burns, acid, rot and electric shocks.
-/// While there is nothing to show the limb is drawn as a plain sprite, so that a healthy crowd costs little.
+/// While there is nothing to show the limb is drawn as a plain sprite, so that a healthy crowd costs little, and while
+/// it neither heals, nor shows a shock, nor has a wound to fade, its frame rests until a glow, a charge or an
+/// enabling wakes it.
 class alignas(64) BodyPartVisualBeh final : public Component {
 public:
     static constexpr int kMaxDamagePointCount = 16;
@@ -58,7 +60,8 @@ public:
     bool burnWoundRegen = true;
     bool shouldRot = true;
     int pointsToShow = 10;
-    /// Wounds that can fade. What is seen comes from the atlas, not from here.
+    /// Wounds that can fade. What is seen comes from the atlas, not from here. Fading them is the frame's work, which
+    /// rests while all are at zero: one written here then fades once something else wakes the skin.
     std::array<DamagePoint, kMaxDamagePointCount> damagePoints;
     std::array<float, kMaxDamagePointCount> damagePointTimeStamps{};
 
@@ -98,7 +101,13 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
+    /// It may have missed a charge while it was off.
+    void OnEnable() override { ResumeHook(Hook::Frame); }
     void OnFrame() override;
+    /// Its limb's charge has risen past what shows.
+    void ChargeRose() { ResumeHook(Hook::Frame); }
+    /// Nothing that the frame does would change anything until a glow, a charge or a wound comes.
+    bool HasNothingToDo() const;
     void OnWillDraw() override;
 
     void AddWound(DamageType type, Vec2 worldPoint, float damage, float size);
