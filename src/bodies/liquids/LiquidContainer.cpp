@@ -100,19 +100,22 @@ float LiquidContainer::Add(Liquid& liquid, float amount, Bounds bounds) {
     const float accepted = total - _total;
     if (!(accepted > kEpsilon)) return 0;
     RefFloat* entry = Entry(liquid.id);
-    if (!entry) {
-        // What does not fit in the table is refused.
-        entry = AddLiquidRaw(liquid.id, RefFloat(0, liquid.id));
-        if (!entry) return 0;
-        _isColourCached = false;
-        _total += accepted;
-        entry->SetRaw(accepted);
-        OnLiquidEnter(liquid);
-        return accepted;
-    }
+    if (!entry) return AddNew(liquid, accepted);
     _isColourCached = false;
     _total += accepted;
     entry->SetRaw(entry->Raw() + accepted);
+    return accepted;
+}
+
+// Kept out of the moves between containers that hold the liquid already, as blood's do.
+[[gnu::noinline]] float LiquidContainer::AddNew(Liquid& liquid, float accepted) {
+    // What does not fit in the table is refused.
+    RefFloat* entry = AddLiquidRaw(liquid.id, RefFloat(0, liquid.id));
+    if (!entry) return 0;
+    _isColourCached = false;
+    _total += accepted;
+    entry->SetRaw(accepted);
+    OnLiquidEnter(liquid);
     return accepted;
 }
 
@@ -189,10 +192,21 @@ float LiquidContainer::Move(Liquid& liquid, float amount, LiquidContainer& targe
     return moved;
 }
 
-// Blood pours into its neighbours at every step of every limb, so the parts of a move are inlined here.
+// Blood pours into its neighbours at every step of every limb, so the parts of a move are inlined here. A limb's
+// blood nearly always holds one liquid, which is moved without the walk over the entries.
 [[gnu::flatten]] float LiquidContainer::Transfer(float amount, LiquidContainer& target, bool proportional, Bounds own,
                                                  Bounds theirs) {
     if (!Enabled() || !target.Enabled() || !(amount > kEpsilon) || _count <= 0) return 0;
+    if (_count > 1) return TransferEach(amount, target, proportional, own, theirs);
+    const RefFloat entry = _entries[0];
+    Liquid* liquid = Liquid::GetLiquid(entry.currentLiquidId);
+    if (!liquid) return 0;
+    // As the walk's sum from nothing, which gives no negative zero.
+    return 0.0f + Move(*liquid, proportional ? entry.Raw() / _total * amount : amount, target, own, theirs);
+}
+
+[[gnu::noinline, gnu::flatten]] float LiquidContainer::TransferEach(float amount, LiquidContainer& target,
+                                                                    bool proportional, Bounds own, Bounds theirs) {
     const float total = _total;
     float moved = 0;
     // Copies of the ids: an entry that runs dry stays in place until the deletion pass.
