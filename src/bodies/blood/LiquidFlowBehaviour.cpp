@@ -180,8 +180,8 @@ void LiquidFlowBehaviour::BleedAroundBlades(const PhysicalBeh* physical) {
     }
 }
 
-bool LiquidFlowBehaviour::IsJoinedTo(const Ref<ConnectedNode>& node, const BodyPartBehaviour* theirs,
-                                     std::size_t index) {
+inline bool LiquidFlowBehaviour::IsJoinedTo(const Ref<ConnectedNode>& node, const BodyPartBehaviour* theirs,
+                                            std::size_t index) {
     if (!theirs) return false;
     const std::uint32_t serial = theirs->node.Identity().serial;
     const std::uint32_t ownSerial = node.Identity().serial;
@@ -196,18 +196,24 @@ bool LiquidFlowBehaviour::IsJoinedTo(const Ref<ConnectedNode>& node, const BodyP
             }
         }
     }
-    const ConnectedNode* theirNode = theirs->node.Get();
+    return FindJoin(node, *theirs, index, known);
+}
+
+// Out of the way of the kept answers, which a settled body nearly always finds.
+[[gnu::noinline]] bool LiquidFlowBehaviour::FindJoin(const Ref<ConnectedNode>& node, const BodyPartBehaviour& theirs,
+                                                     std::size_t index, bool known) {
+    const ConnectedNode* theirNode = theirs.node.Get();
     if (!theirNode) return false;
     // Both nodes are alive, so only a cut edge could change the answer, and a cut moves the version.
     if (!known) {
         _joinedNodes.fill(0);
         _joinsVersion = ConnectedNodesController::Version();
-        _joinsOwnNode = ownSerial;
+        _joinsOwnNode = node.Identity().serial;
     }
     const bool joined = node->IsConnectedTo(theirNode);
     if (index >= kKeptJoins) return joined;
     const auto bit = static_cast<std::uint8_t>(1u << index);
-    _joinedNodes[index] = serial;
+    _joinedNodes[index] = theirs.node.Identity().serial;
     _joined = joined ? _joined | bit : _joined & static_cast<std::uint8_t>(~bit);
     return joined;
 }
