@@ -320,8 +320,8 @@ void LiquidContainer::RunFrame(PressureDirection direction, bool pressureTransfe
     if (_shouldDeleteEmptyEntries) DeleteEmptyLiquidEntries();
 }
 
-void LiquidContainer::UpdatePressure(float seconds, PressureDirection direction, bool pressureTransfer,
-                                     float scaledAmount) {
+inline void LiquidContainer::UpdatePressure(float seconds, PressureDirection direction, bool pressureTransfer,
+                                            float scaledAmount) {
     if (!pressureTransfer) {
         measuredPressure = direction == PressureDirection::Push   ? kPushPressureValue
                            : direction == PressureDirection::Pull ? kPullPressureValue
