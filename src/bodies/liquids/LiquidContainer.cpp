@@ -344,7 +344,8 @@ void LiquidContainer::RunLiquids() {
     if (_count > 1) LiquidMixingController::Mix(*this);
 }
 
-void LiquidContainer::DeleteEmptyLiquidEntries() {
+// Every frame of a container that has poured out runs this, and nearly always finds nothing spent.
+inline void LiquidContainer::DeleteEmptyLiquidEntries() {
     _shouldDeleteEmptyEntries = false;
     for (int i = 0; i < _count; ++i) {
         RefFloat& entry = _entries[static_cast<std::size_t>(i)];
@@ -353,13 +354,16 @@ void LiquidContainer::DeleteEmptyLiquidEntries() {
             amount <= kRemovalThreshold &&
             (amount <= kEpsilon || entry.HasDecreased(kNoticeableChange) || !entry.HasChanged(kNoticeableChange));
         entry.previous = amount;
-        if (!spent) continue;
-        _total -= amount;
-        const LiquidType id = entry.currentLiquidId;
-        RemoveLiquidRaw(id);
-        _isColourCached = false;
-        if (Liquid* liquid = Liquid::GetLiquid(id)) OnLiquidExit(*liquid);
+        if (spent) DeleteSpent(entry);
     }
+}
+
+[[gnu::noinline]] void LiquidContainer::DeleteSpent(const RefFloat& entry) {
+    _total -= entry.Raw();
+    const LiquidType id = entry.currentLiquidId;
+    RemoveLiquidRaw(id);
+    _isColourCached = false;
+    if (Liquid* liquid = Liquid::GetLiquid(id)) OnLiquidExit(*liquid);
 }
 
 void LiquidContainer::OnLiquidEnter(Liquid& liquid) {

@@ -172,6 +172,8 @@ private:
     void UpdatePressure(float seconds, PressureDirection direction, bool pressureTransfer, float scaledAmount);
     void RunLiquids();
     void DeleteEmptyLiquidEntries();
+    /// Takes out an entry that DeleteEmptyLiquidEntries found spent; the last entry takes its place.
+    void DeleteSpent(const RefFloat& entry);
 };
 
 void Describe(EnumBuilder<LiquidContainer::PressureDirection>& type);
