@@ -21,7 +21,8 @@ constexpr float kPressureBuilds = 0.95f;
 constexpr float kTickSeconds = 1;
 constexpr float kNoticeableChange = 0.0001f;
 
-[[noreturn, gnu::cold]] void ThrowNoSuchLiquid(std::int32_t index) {
+// Never inlined: the flattened transfer would build its message in place, and then every pour would set up a frame.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowNoSuchLiquid(std::int32_t index) {
     throw std::out_of_range("No liquid has the id " + std::to_string(index));
 }
 
@@ -198,11 +199,10 @@ float LiquidContainer::Move(Liquid& liquid, float amount, LiquidContainer& targe
                                                  Bounds theirs) {
     if (!Enabled() || !target.Enabled() || !(amount > kEpsilon) || _count <= 0) return 0;
     if (_count > 1) return TransferEach(amount, target, proportional, own, theirs);
-    const RefFloat entry = _entries[0];
-    Liquid* liquid = Liquid::GetLiquid(entry.currentLiquidId);
+    Liquid* liquid = Liquid::GetLiquid(_entries[0].currentLiquidId);
     if (!liquid) return 0;
     // As the walk's sum from nothing, which gives no negative zero.
-    return 0.0f + Move(*liquid, proportional ? entry.Raw() / _total * amount : amount, target, own, theirs);
+    return 0.0f + Move(*liquid, proportional ? _entries[0].Raw() / _total * amount : amount, target, own, theirs);
 }
 
 [[gnu::noinline, gnu::flatten]] float LiquidContainer::TransferEach(float amount, LiquidContainer& target,
