@@ -133,6 +133,45 @@ TEST_F(LiquidContainerTest, TransferLosesWhatTheTargetRefuses) {
     EXPECT_NEAR(flask.GetAmount(Blood()), 0.2f, 1e-6f);
 }
 
+// A container of one liquid moves it by a path of its own, which must come to what the walk over a mix gives.
+TEST_F(LiquidContainerTest, AProportionalTransferMovesEachLiquidsShareAndTheTargetKeepsWhatFits) {
+    struct Case {
+        const char* name;
+        float blood, oil, flaskBlood;
+        float moved, leftBlood, leftOil, gotBlood, gotOil;
+        int targetChanges;
+    };
+    const Case cases[] = {
+        {"one liquid, new to the flask", 1, 0, 0, 0.4f, 0.6f, 0, 0.4f, 0, 1},
+        {"one liquid, which the flask holds", 1, 0, 1.2f, 0.4f, 0.6f, 0, 1.4f, 0, 0},
+        {"a mix", 0.75f, 0.25f, 0, 0.4f, 0.45f, 0.15f, 0.3f, 0.1f, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& source = SceneObject::Create("source").AddComponent<LiquidContainer>();
+        auto& target = SceneObject::Create("target").AddComponent<Flask>();
+        if (c.blood > 0) source.AddLiquid(Blood(), c.blood);
+        if (c.oil > 0) source.AddLiquid(Oil(), c.oil);
+        if (c.flaskBlood > 0) target.AddLiquid(Blood(), c.flaskBlood);
+        int changes = 0;
+        target.onDistributionChange += [&] { ++changes; };
+
+        EXPECT_NEAR(source.TransferTo(0.4f, target), c.moved, 1e-6f);
+        EXPECT_NEAR(source.GetAmount(Blood()), c.leftBlood, 1e-6f);
+        EXPECT_NEAR(source.GetAmount(Oil()), c.leftOil, 1e-6f);
+        EXPECT_NEAR(target.GetAmount(Blood()), c.gotBlood, 1e-6f);
+        EXPECT_NEAR(target.GetAmount(Oil()), c.gotOil, 1e-6f);
+        EXPECT_EQ(changes, c.targetChanges);
+    }
+
+    // A liquid that is not registered stays where it is.
+    jar.AddLiquidRaw(LiquidType::Tritium, {1, LiquidType::Tritium});
+    jar.ForceRecalculateTotalLiquidAmount();
+    EXPECT_EQ(jar.TransferTo(0.4f, flask), 0);
+    EXPECT_FLOAT_EQ(jar.TotalLiquidAmount(), 1);
+    EXPECT_EQ(flask.LiquidCount(), 0);
+}
+
 TEST_F(LiquidContainerTest, ARegisteredIdKeepsItsFirstLiquid) {
     Liquid& first = Blood();
     const int count = Liquid::LiquidsCount();

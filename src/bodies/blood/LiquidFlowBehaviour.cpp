@@ -129,6 +129,7 @@ void LiquidFlowBehaviour::OnLiquidEnter(Liquid& liquid) {
     if (bodyPart) liquid.OnEnterLimb(*bodyPart);
 }
 
+// The parts of a step are inlined into it: each is called from here alone, every step of every limb.
 void LiquidFlowBehaviour::OnStep() {
     const float seconds = Time::Delta();
     const BodyPartBehaviour* limb = bodyPart.Get();
@@ -150,7 +151,7 @@ void LiquidFlowBehaviour::OnStep() {
     if (limb) Regenerate(seconds, *limb);
 }
 
-void LiquidFlowBehaviour::Pump(float seconds, const BodyPartBehaviour* limb, const PhysicalBeh* physical) {
+inline void LiquidFlowBehaviour::Pump(float seconds, const BodyPartBehaviour* limb, const PhysicalBeh* physical) {
     const float charge = physical ? physical->Charge() : 0;
     if (isPump && charge > 0.5f && 0.995f - charge / 500 < Random::Value()) isPump = false;
     if (isPump && HeartCanBeat(limb)) {
@@ -163,14 +164,14 @@ void LiquidFlowBehaviour::Pump(float seconds, const BodyPartBehaviour* limb, con
     bloodFlow = std::max(0.0f, std::min(bloodFlow, TotalLiquidAmount()));
 }
 
-void LiquidFlowBehaviour::BleedOut(float seconds, const PhysicalBeh* physical) {
+inline void LiquidFlowBehaviour::BleedOut(float seconds, const PhysicalBeh* physical) {
     if (bleedingRate <= kBleedsAbove || (physical && physical->temperature <= 0)) return;
     if (bleedingRate < 1) bleedingRate -= kClotPerSecond * seconds;
     const float lossSeconds = 60 - 40 * Clamp01(bloodFlow);
     Drain(seconds / lossSeconds * bleedingRate * 0.15f);
 }
 
-void LiquidFlowBehaviour::BleedAroundBlades(const PhysicalBeh* physical) {
+inline void LiquidFlowBehaviour::BleedAroundBlades(const PhysicalBeh* physical) {
     if (!physical) return;
     for (const auto& penetration : physical->victimPenetrations) {
         if (!penetration || !penetration->active || !penetration->stabber || !penetration->stabber->stabCausesWound) {
@@ -180,8 +181,8 @@ void LiquidFlowBehaviour::BleedAroundBlades(const PhysicalBeh* physical) {
     }
 }
 
-bool LiquidFlowBehaviour::IsJoinedTo(const Ref<ConnectedNode>& node, const BodyPartBehaviour* theirs,
-                                     std::size_t index) {
+inline bool LiquidFlowBehaviour::IsJoinedTo(const Ref<ConnectedNode>& node, const BodyPartBehaviour* theirs,
+                                            std::size_t index) {
     if (!theirs) return false;
     const std::uint32_t serial = theirs->node.Identity().serial;
     const std::uint32_t ownSerial = node.Identity().serial;
@@ -196,23 +197,29 @@ bool LiquidFlowBehaviour::IsJoinedTo(const Ref<ConnectedNode>& node, const BodyP
             }
         }
     }
-    const ConnectedNode* theirNode = theirs->node.Get();
+    return FindJoin(node, *theirs, index, known);
+}
+
+// Out of the way of the kept answers, which a settled body nearly always finds.
+[[gnu::noinline]] bool LiquidFlowBehaviour::FindJoin(const Ref<ConnectedNode>& node, const BodyPartBehaviour& theirs,
+                                                     std::size_t index, bool known) {
+    const ConnectedNode* theirNode = theirs.node.Get();
     if (!theirNode) return false;
     // Both nodes are alive, so only a cut edge could change the answer, and a cut moves the version.
     if (!known) {
         _joinedNodes.fill(0);
         _joinsVersion = ConnectedNodesController::Version();
-        _joinsOwnNode = ownSerial;
+        _joinsOwnNode = node.Identity().serial;
     }
     const bool joined = node->IsConnectedTo(theirNode);
     if (index >= kKeptJoins) return joined;
     const auto bit = static_cast<std::uint8_t>(1u << index);
-    _joinedNodes[index] = serial;
+    _joinedNodes[index] = theirs.node.Identity().serial;
     _joined = joined ? _joined | bit : _joined & static_cast<std::uint8_t>(~bit);
     return joined;
 }
 
-void LiquidFlowBehaviour::Diffuse(float seconds, const BodyPartBehaviour& limb) {
+inline void LiquidFlowBehaviour::Diffuse(float seconds, const BodyPartBehaviour& limb) {
     // A limb without a node is joined to nothing, and pours into none of its neighbours.
     if (limb.node) {
         const float amount = kDiffusionPerSecond * seconds;
@@ -237,7 +244,7 @@ void LiquidFlowBehaviour::Diffuse(float seconds, const BodyPartBehaviour& limb) 
     _diffuseOscillator = !_diffuseOscillator;
 }
 
-void LiquidFlowBehaviour::Flow(const BodyPartBehaviour* limb) {
+inline void LiquidFlowBehaviour::Flow(const BodyPartBehaviour* limb) {
     if (!limb || !limb->node) return;
     for (const Ref<LiquidFlowBehaviour>& ref : pushesTo) {
         LiquidFlowBehaviour* downstream = ref.Get();
@@ -250,7 +257,7 @@ void LiquidFlowBehaviour::Flow(const BodyPartBehaviour* limb) {
     }
 }
 
-void LiquidFlowBehaviour::Regenerate(float seconds, const BodyPartBehaviour& limb) {
+inline void LiquidFlowBehaviour::Regenerate(float seconds, const BodyPartBehaviour& limb) {
     if (bloodRegenerationPerSecond <= 0 || limb.health <= 0.1f) return;
     Liquid* blood = Liquid::GetLiquid(limb.bloodLiquidType);
     if (blood && GetAmount(*blood) < kRegenerateBelow) AddLiquid(*blood, seconds * bloodRegenerationPerSecond);

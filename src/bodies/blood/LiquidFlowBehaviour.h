@@ -134,6 +134,8 @@ private:
     /// Whether `node`, this limb's, which is alive, is joined to the node of `theirs`, a limb beside it. `index` is
     /// that limb's place in the limb's `connectedParts`, if it is known.
     bool IsJoinedTo(const Ref<ConnectedNode>& node, const BodyPartBehaviour* theirs, std::size_t index = kKeptJoins);
+    /// IsJoinedTo where the kept joins do not tell, `known` if they are still good; keeps what it finds.
+    bool FindJoin(const Ref<ConnectedNode>& node, const BodyPartBehaviour& theirs, std::size_t index, bool known);
 
     void MarkStump();
     /// Sets isDisconnected and tells the stump, which may bleed from then on.

@@ -21,7 +21,8 @@ constexpr float kPressureBuilds = 0.95f;
 constexpr float kTickSeconds = 1;
 constexpr float kNoticeableChange = 0.0001f;
 
-[[noreturn, gnu::cold]] void ThrowNoSuchLiquid(std::int32_t index) {
+// Never inlined: the flattened transfer would build its message in place, and then every pour would set up a frame.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowNoSuchLiquid(std::int32_t index) {
     throw std::out_of_range("No liquid has the id " + std::to_string(index));
 }
 
@@ -100,19 +101,22 @@ float LiquidContainer::Add(Liquid& liquid, float amount, Bounds bounds) {
     const float accepted = total - _total;
     if (!(accepted > kEpsilon)) return 0;
     RefFloat* entry = Entry(liquid.id);
-    if (!entry) {
-        // What does not fit in the table is refused.
-        entry = AddLiquidRaw(liquid.id, RefFloat(0, liquid.id));
-        if (!entry) return 0;
-        _isColourCached = false;
-        _total += accepted;
-        entry->SetRaw(accepted);
-        OnLiquidEnter(liquid);
-        return accepted;
-    }
+    if (!entry) return AddNew(liquid, accepted);
     _isColourCached = false;
     _total += accepted;
     entry->SetRaw(entry->Raw() + accepted);
+    return accepted;
+}
+
+// Kept out of the moves between containers that hold the liquid already, as blood's do.
+[[gnu::noinline]] float LiquidContainer::AddNew(Liquid& liquid, float accepted) {
+    // What does not fit in the table is refused.
+    RefFloat* entry = AddLiquidRaw(liquid.id, RefFloat(0, liquid.id));
+    if (!entry) return 0;
+    _isColourCached = false;
+    _total += accepted;
+    entry->SetRaw(accepted);
+    OnLiquidEnter(liquid);
     return accepted;
 }
 
@@ -189,10 +193,20 @@ float LiquidContainer::Move(Liquid& liquid, float amount, LiquidContainer& targe
     return moved;
 }
 
-// Blood pours into its neighbours at every step of every limb, so the parts of a move are inlined here.
+// Blood pours into its neighbours at every step of every limb, so the parts of a move are inlined here. A limb's
+// blood nearly always holds one liquid, which is moved without the walk over the entries.
 [[gnu::flatten]] float LiquidContainer::Transfer(float amount, LiquidContainer& target, bool proportional, Bounds own,
                                                  Bounds theirs) {
     if (!Enabled() || !target.Enabled() || !(amount > kEpsilon) || _count <= 0) return 0;
+    if (_count > 1) return TransferEach(amount, target, proportional, own, theirs);
+    Liquid* liquid = Liquid::GetLiquid(_entries[0].currentLiquidId);
+    if (!liquid) return 0;
+    // As the walk's sum from nothing, which gives no negative zero.
+    return 0.0f + Move(*liquid, proportional ? _entries[0].Raw() / _total * amount : amount, target, own, theirs);
+}
+
+[[gnu::noinline, gnu::flatten]] float LiquidContainer::TransferEach(float amount, LiquidContainer& target,
+                                                                    bool proportional, Bounds own, Bounds theirs) {
     const float total = _total;
     float moved = 0;
     // Copies of the ids: an entry that runs dry stays in place until the deletion pass.
@@ -306,8 +320,8 @@ void LiquidContainer::RunFrame(PressureDirection direction, bool pressureTransfe
     if (_shouldDeleteEmptyEntries) DeleteEmptyLiquidEntries();
 }
 
-void LiquidContainer::UpdatePressure(float seconds, PressureDirection direction, bool pressureTransfer,
-                                     float scaledAmount) {
+inline void LiquidContainer::UpdatePressure(float seconds, PressureDirection direction, bool pressureTransfer,
+                                            float scaledAmount) {
     if (!pressureTransfer) {
         measuredPressure = direction == PressureDirection::Push   ? kPushPressureValue
                            : direction == PressureDirection::Pull ? kPullPressureValue
@@ -330,7 +344,8 @@ void LiquidContainer::RunLiquids() {
     if (_count > 1) LiquidMixingController::Mix(*this);
 }
 
-void LiquidContainer::DeleteEmptyLiquidEntries() {
+// Every frame of a container that has poured out runs this, and nearly always finds nothing spent.
+inline void LiquidContainer::DeleteEmptyLiquidEntries() {
     _shouldDeleteEmptyEntries = false;
     for (int i = 0; i < _count; ++i) {
         RefFloat& entry = _entries[static_cast<std::size_t>(i)];
@@ -339,13 +354,16 @@ void LiquidContainer::DeleteEmptyLiquidEntries() {
             amount <= kRemovalThreshold &&
             (amount <= kEpsilon || entry.HasDecreased(kNoticeableChange) || !entry.HasChanged(kNoticeableChange));
         entry.previous = amount;
-        if (!spent) continue;
-        _total -= amount;
-        const LiquidType id = entry.currentLiquidId;
-        RemoveLiquidRaw(id);
-        _isColourCached = false;
-        if (Liquid* liquid = Liquid::GetLiquid(id)) OnLiquidExit(*liquid);
+        if (spent) DeleteSpent(entry);
     }
+}
+
+[[gnu::noinline]] void LiquidContainer::DeleteSpent(const RefFloat& entry) {
+    _total -= entry.Raw();
+    const LiquidType id = entry.currentLiquidId;
+    RemoveLiquidRaw(id);
+    _isColourCached = false;
+    if (Liquid* liquid = Liquid::GetLiquid(id)) OnLiquidExit(*liquid);
 }
 
 void LiquidContainer::OnLiquidEnter(Liquid& liquid) {

@@ -162,12 +162,18 @@ protected:
 private:
     RefFloat* Entry(LiquidType id);
     float Add(Liquid& liquid, float amount, Bounds bounds);
+    /// The rest of Add for a liquid that it does not hold yet, which is `accepted` of.
+    float AddNew(Liquid& liquid, float accepted);
     float Remove(const Liquid& liquid, float amount, Bounds bounds);
     float Move(Liquid& liquid, float amount, LiquidContainer& target, Bounds own, Bounds theirs);
     float Transfer(float amount, LiquidContainer& target, bool proportional, Bounds own, Bounds theirs);
+    /// Transfer of a container that holds more than one liquid, which it has checked that it may make.
+    float TransferEach(float amount, LiquidContainer& target, bool proportional, Bounds own, Bounds theirs);
     void UpdatePressure(float seconds, PressureDirection direction, bool pressureTransfer, float scaledAmount);
     void RunLiquids();
     void DeleteEmptyLiquidEntries();
+    /// Takes out an entry that DeleteEmptyLiquidEntries found spent; the last entry takes its place.
+    void DeleteSpent(const RefFloat& entry);
 };
 
 void Describe(EnumBuilder<LiquidContainer::PressureDirection>& type);
