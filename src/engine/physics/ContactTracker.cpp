@@ -257,6 +257,10 @@ void ContactTracker::PrefetchNotice(std::size_t index, Ahead what) const {
     if (index >= _notices.size()) return;
     const auto [pair, stage] = _notices[index];
     if (what == Ahead::Pair) return Prefetch(pair, sizeof(ContactPair));
+    // Telling a collision names both colliders, which reads the identity on each one's first line.
+    if (what == Ahead::Receivers) {
+        for (const Collider* collider : pair->colliders) Prefetch(collider);
+    }
     for (const auto& [owner, bodyOwner] : pair->receivers) {
         // Only the collider's object is sure to be there still: the body may have gone with its own.
         if (what == Ahead::Receivers) {
