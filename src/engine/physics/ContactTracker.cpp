@@ -17,6 +17,11 @@ constexpr Hook kTriggerHooks[] = {Hook::TriggerEnter, Hook::TriggerStay, Hook::T
 /// What telling an object of a contact reads of it first: its hooks, their handlers and its list of components.
 constexpr std::size_t kReceiverBytes = 128;
 
+/// `stage` is a ContactTracker::Stage.
+Hook HookOf(const ContactPair& pair, std::size_t stage) {
+    return (pair.trigger ? kTriggerHooks : kCollisionHooks)[stage];
+}
+
 bool IsTrigger(const b2Contact& contact) {
     return contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
 }
@@ -250,15 +255,21 @@ void ContactTracker::Close(ContactPair& pair) {
 
 void ContactTracker::PrefetchNotice(std::size_t index, Ahead what) const {
     if (index >= _notices.size()) return;
-    const ContactPair& pair = *_notices[index].pair;
-    if (what == Ahead::Pair) return Prefetch(&pair, sizeof(ContactPair));
-    for (const auto& [owner, bodyOwner] : pair.receivers) {
+    const auto [pair, stage] = _notices[index];
+    if (what == Ahead::Pair) return Prefetch(pair, sizeof(ContactPair));
+    // Telling a collision names both colliders, which reads the identity on each one's first line.
+    if (what == Ahead::Receivers) {
+        for (const Collider* collider : pair->colliders) Prefetch(collider);
+    }
+    for (const auto& [owner, bodyOwner] : pair->receivers) {
+        // Only the collider's object is sure to be there still: the body may have gone with its own.
         if (what == Ahead::Receivers) {
             Prefetch(owner, kReceiverBytes);
             if (bodyOwner) Prefetch(bodyOwner, kReceiverBytes);
-        } else {
-            // Only the collider's object is sure to be there still: the body may have gone with its own.
+        } else if (what == Ahead::Components) {
             Prefetch(owner->Components().data(), owner->Components().size() * sizeof(owner->Components()[0]));
+        } else {
+            owner->PrefetchHandlers(HookOf(*pair, static_cast<std::size_t>(stage)));
         }
     }
 }
@@ -270,6 +281,7 @@ void ContactTracker::DeliverNotices() {
         PrefetchNotice(i + 2 * kPrefetchDistance, Ahead::Pair);
         PrefetchNotice(i + kPrefetchDistance, Ahead::Receivers);
         PrefetchNotice(i + kPrefetchDistance / 2, Ahead::Components);
+        PrefetchNotice(i + 1, Ahead::Handlers);
         const auto [pair, stage] = _notices[i];
         if (stage == Stage::End) Close(*pair);
         const bool due = stage == Stage::End ? pair->announced : !pair->closed;
@@ -284,7 +296,7 @@ void ContactTracker::DeliverNotices() {
 }
 
 void ContactTracker::Deliver(const ContactPair& pair, int side, Stage stage) {
-    const Hook hook = (pair.trigger ? kTriggerHooks : kCollisionHooks)[static_cast<size_t>(stage)];
+    const Hook hook = HookOf(pair, static_cast<std::size_t>(stage));
     const auto notify = [&](SceneObject& receiver) {
         if (!receiver.Handles(hook)) return;
         if (pair.trigger) {

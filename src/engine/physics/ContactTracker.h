@@ -104,8 +104,9 @@ private:
                       std::array<const b2Body*, 2> moving, const b2ContactImpulse& impulse) const;
     bool IsAwake(const ContactPair& pair) const;
     /// The pairs and the objects that hear of them lie all over the heap: a notice's pair is asked for well ahead, its
-    /// receivers once the pair has arrived, and the lists of their components once they have.
-    enum class Ahead : std::uint8_t { Pair, Receivers, Components };
+    /// receivers and colliders once the pair has arrived, the lists of the receivers' components once they have, and
+    /// the components that handle the notice's hook last.
+    enum class Ahead : std::uint8_t { Pair, Receivers, Components, Handlers };
     void PrefetchNotice(std::size_t index, Ahead what) const;
     void DeliverNotices();
     static void Deliver(const ContactPair& pair, int side, Stage stage);

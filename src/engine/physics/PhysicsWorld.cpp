@@ -200,7 +200,9 @@ void PhysicsWorld::SetLayersCollide(int layerA, int layerB, bool collide) {
 bool PhysicsWorld::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
     const Collider& a = ColliderOf(*fixtureA);
     const Collider& b = ColliderOf(*fixtureB);
-    return LayersCollide(a.Owner().Layer(), b.Owner().Layer()) && !a.Ignores(b);
+    // The pairs turned away are mostly colliders told to ignore each other, which come back whenever their bounds
+    // move: asked first, that reads no object.
+    return !a.Ignores(b) && LayersCollide(a.Owner().Layer(), b.Owner().Layer());
 }
 
 void PhysicsWorld::ForEachNear(const b2AABB& area, FunctionRef<void(b2Fixture&)> visit) const {

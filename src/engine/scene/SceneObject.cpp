@@ -200,12 +200,14 @@ void SceneObject::ForEachHandler(Hook hook, Call call) {
     for (std::size_t k = 0; k < handlers.count && handlers.at[k] < _components.size(); ++k) visit(handlers.at[k]);
 }
 
-void SceneObject::PrefetchDrawHandlers() const {
-    // A component's flags and the fields that its drawing reads first lie on its first two lines.
+void SceneObject::PrefetchHandlers(Hook hook) const {
+    // A component's flags and the fields that its handler reads first lie on its first two lines.
     constexpr std::size_t kHandlerBytes = 128;
-    if (!_handledHooksKnown || !(_handledHooks & kWillDrawHook) || _drawHandlers.count == HandlerList::kTooMany) return;
-    for (std::size_t k = 0; k < _drawHandlers.count && _drawHandlers.at[k] < _components.size(); ++k) {
-        Prefetch(_components[_drawHandlers.at[k]].get(), kHandlerBytes);
+    if (!_handledHooksKnown || !(_handledHooks & Component::Bit(hook))) return;
+    const HandlerList* handlers = HandlersOf(hook);
+    if (!handlers) return;
+    for (std::size_t k = 0; k < handlers->count && handlers->at[k] < _components.size(); ++k) {
+        Prefetch(_components[handlers->at[k]].get(), kHandlerBytes);
     }
 }
 

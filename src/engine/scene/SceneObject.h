@@ -158,7 +158,9 @@ public:
     void NotifyJointBreak(Joint& joint);
     /// Asks the memory ahead for the first lines of the components that hear of the object's drawing, for a walk that
     /// tells a long list of objects of it: call it a few objects ahead, once the object itself has been asked for.
-    void PrefetchDrawHandlers() const;
+    void PrefetchDrawHandlers() const { PrefetchHandlers(Hook::WillDraw); }
+    /// The same for the components that hear of a contact hook, or of the drawing notice.
+    void PrefetchHandlers(Hook hook) const;
 
 private:
     friend class Lifecycle;
