@@ -168,6 +168,14 @@ TriangleStream::TriangleStream() {
     glGenBuffers(1, &_indexBuffer);
 }
 
+void TriangleStream::Fill(unsigned target, std::span<const std::byte> data, std::size_t& capacity) {
+    if (data.size() > capacity) {
+        capacity = std::max(data.size(), 2 * capacity);
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(data.size()), data.data());
+}
+
 TriangleStream::~TriangleStream() {
     if (!IsLive()) return;
     glDeleteBuffers(1, &_indexBuffer);
@@ -179,10 +187,10 @@ void TriangleStream::Draw(std::span<const float> vertices, int vectors, std::spa
     constexpr GLsizei kVectorBytes = 4 * sizeof(float);
     glBindVertexArray(_name);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    Fill(GL_ARRAY_BUFFER, {reinterpret_cast<const std::byte*>(vertices.data()), vertices.size_bytes()}, _vertexBytes);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                 GL_STREAM_DRAW);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, {reinterpret_cast<const std::byte*>(indices.data()), indices.size_bytes()},
+         _indexBytes);
 
     if (vectors != _enabledAttributes) {
         for (int i = vectors; i < _enabledAttributes; ++i) glDisableVertexAttribArray(i);

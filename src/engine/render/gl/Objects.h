@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
@@ -108,8 +109,14 @@ public:
     void Draw(std::span<const float> vertices, int vectors, std::span<const std::uint32_t> indices);
 
 private:
+    /// Writes over the start of the bound buffer, which only grows: making a buffer anew for each call costs the
+    /// driver an allocation, and the memory's first touch, every time.
+    static void Fill(unsigned target, std::span<const std::byte> data, std::size_t& capacity);
+
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
+    std::size_t _vertexBytes = 0;
+    std::size_t _indexBytes = 0;
     int _enabledAttributes = 0;
 };
 
