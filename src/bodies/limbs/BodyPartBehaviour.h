@@ -164,7 +164,8 @@ public:
     /// Set by templates: it gives way when the player drags what the character holds with one hand, or with both.
     bool isMovableWhenSingleGripped = false;
 
-    // The fifth line: what the step's muscle and temperatures read.
+    // The fifth line: what the step's muscle and temperatures read. A limb's muscle asks whether it is paralysed,
+    // which walks the way to the brain: of each limb on the way, that reads this line and the first one only.
     Ref<BodyPartBehaviour> nearestBodyPartToBrain;
 
 private:
@@ -181,9 +182,11 @@ public:
     float baseStrength = 5;
     /// Scales the torque that helps it upright.
     float fakeUprightForce = 0;
-    float bloodMuscleStrengthRatio = 1;
+    /// Set by templates: its place in the body. Beside the way to the brain, which is walked with it.
+    BodyPart roughClassification = BodyPart::Torso;
 
     // The sixth line: the rest of what the step reads, some of it only now and then.
+    float bloodMuscleStrengthRatio = 1;
     float breakBoneModifier = 1;
     float regenerateBurnProgressSpeed = 1;
     /// Set by templates: damage above this many times its full health, within one step, crushes it.
@@ -195,8 +198,6 @@ public:
     float balanceMuscleMovement = 1;
     /// Varies noise from limb to limb.
     float randomOffset = 0;
-    /// Set by templates: its place in the body.
-    BodyPart roughClassification = BodyPart::Torso;
 
 private:
     float _stumbleTime = 0;
