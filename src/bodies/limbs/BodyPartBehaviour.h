@@ -333,6 +333,9 @@ private:
     void ExchangeHeatAndCharge();
     /// Whether the node of `connectedParts[index]` is still joined to this limb's node.
     bool IsJoinedTo(std::size_t index, const Ref<ConnectedNode>& theirs);
+    /// IsJoinedTo() where nothing is kept for the neighbour, or what is kept is older than the graph: asks the graph,
+    /// and keeps the answer.
+    bool LookUpJoin(std::size_t index, const ConnectedNode& own, const ConnectedNode& other, std::uint32_t serial);
     void SufferInternalBleeding();
     void SufferTemperatureAndCharge();
     void Recover();

@@ -50,25 +50,33 @@ void BodyPartBehaviour::ManagedFixedUpdate() {
     AccountDamage();
 }
 
-bool BodyPartBehaviour::IsJoinedTo(std::size_t index, const Ref<ConnectedNode>& theirs) {
-    const ConnectedNode* own = node.Get();
-    const ConnectedNode* other = theirs.Get();
-    if (!own || !other) return false;
-    // Both nodes are alive, so only a cut edge could change the answer, and a cut moves the version.
+bool BodyPartBehaviour::LookUpJoin(std::size_t index, const ConnectedNode& own, const ConnectedNode& other,
+                                   std::uint32_t serial) {
     const std::uint64_t version = ConnectedNodesController::Version();
     if (_edgesVersion != version) {
         _edgeSerials.fill(0);
         _edgesVersion = version;
     }
-    const std::uint32_t serial = theirs.Identity().serial;
-    const auto bit = static_cast<std::uint8_t>(1u << (index % kKeptEdges));
-    if (index < kKeptEdges && _edgeSerials[index] == serial) return (_edgeJoined & bit) != 0;
-    const bool joined = own->IsConnectedTo(other);
+    const bool joined = own.IsConnectedTo(&other);
     if (index < kKeptEdges) {
+        const auto bit = static_cast<std::uint8_t>(1u << index);
         _edgeSerials[index] = serial;
         _edgeJoined = joined ? _edgeJoined | bit : _edgeJoined & static_cast<std::uint8_t>(~bit);
     }
     return joined;
+}
+
+// Inlined into the heat exchange, its one caller, which asks for each neighbour in every step.
+inline bool BodyPartBehaviour::IsJoinedTo(std::size_t index, const Ref<ConnectedNode>& theirs) {
+    const ConnectedNode* own = node.Get();
+    const ConnectedNode* other = theirs.Get();
+    if (!own || !other) return false;
+    // Both nodes are alive, so only a cut edge could change the answer, and a cut moves the version.
+    const std::uint32_t serial = theirs.Identity().serial;
+    if (index < kKeptEdges && _edgesVersion == ConnectedNodesController::Version() && _edgeSerials[index] == serial) {
+        return (_edgeJoined & (1u << index)) != 0;
+    }
+    return LookUpJoin(index, *own, *other, serial);
 }
 
 void BodyPartBehaviour::ExchangeHeatAndCharge() {
