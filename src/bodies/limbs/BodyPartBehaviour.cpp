@@ -281,7 +281,7 @@ bool BodyPartBehaviour::IsParalysed() const {
     }
 }
 
-bool BodyPartBehaviour::IsAttached() const {
+bool BodyPartBehaviour::LookUpAttached() const {
     const ConnectedNode* own = node.Get();
     if (!own) return true;
     // Whether a node reaches a root changes only when the controller walks the graph again, which moves the version.

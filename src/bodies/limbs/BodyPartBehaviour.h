@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bodies/character/RagdollPose.h"
+#include "bodies/limbs/ConnectedNode.h"
 #include "bodies/liquids/LiquidType.h"
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
@@ -22,7 +23,6 @@ namespace yard {
 class AudioClip;
 class BodyPartVisualBeh;
 class Character;
-class ConnectedNode;
 class DecalData;
 class GripBehaviour;
 class Liquid;
@@ -241,8 +241,12 @@ public:
     bool IsCapable() const;
     /// A broken piece of torso lies between it and the brain.
     bool IsParalysed() const;
-    /// Its joints still lead to the root limb.
-    bool IsAttached() const;
+    /// Its joints still lead to the root limb. Asked several times a step and frame of each limb, and of every limb on
+    /// its way to the brain, so the answer kept for its live node is read inline.
+    bool IsAttached() const {
+        if (_attachedVersion == ConnectedNodesController::Version() && node.Identity().IsAlive()) return _attached;
+        return LookUpAttached();
+    }
     /// Set when any contact begins, and cleared when any ends.
     bool IsOnFloor() const { return _isOnFloor; }
     /// A limb that has been scaled up is that much stronger and tougher.
@@ -324,6 +328,8 @@ private:
     void OnCollisionExit(const Collision&) override { _isOnFloor = false; }
     void OnJointBreak(Joint& brokenJoint) override;
 
+    /// IsAttached() where the graph has changed since it was last asked, or the limb has no node.
+    bool LookUpAttached() const;
     void CreateStatusBar();
     void FindWayToBrain();
     void UpdateBrain(bool alive);
