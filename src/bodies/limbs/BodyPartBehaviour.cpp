@@ -216,11 +216,11 @@ void BodyPartBehaviour::ManagedUpdate() {
     if (alive && health < initialHealth) health += seconds * regenerationSpeed;
     HandleDrowning();
     if (!IsAttached() && health > 0) health -= seconds / kDetachedLifeSeconds * initialHealth;
-    if (gripBehaviour && gripBehaviour->IsHolding() && PreferencesManager::Current().dropOnDeath &&
-        !IsConsideredAlive()) {
-        gripBehaviour->DropObject();
+    GripBehaviour* grip = gripBehaviour.Get();
+    if (grip && grip->IsHolding() && PreferencesManager::Current().dropOnDeath && !IsConsideredAlive()) {
+        grip->DropObject();
     }
-    if (physicalBeh && physicalBeh->isDisintegrated) {
+    if (const PhysicalBeh* physical = physicalBeh.Get(); physical && physical->isDisintegrated) {
         regenerationSpeed = 0;
         health = 0;
     }
@@ -281,7 +281,7 @@ bool BodyPartBehaviour::IsParalysed() const {
     }
 }
 
-bool BodyPartBehaviour::IsAttached() const {
+bool BodyPartBehaviour::LookUpAttached() const {
     const ConnectedNode* own = node.Get();
     if (!own) return true;
     // Whether a node reaches a root changes only when the controller walks the graph again, which moves the version.
@@ -294,8 +294,9 @@ bool BodyPartBehaviour::IsAttached() const {
 }
 
 float BodyPartBehaviour::GetMassStrengthRatio() const {
-    if (!physicalBeh || !physicalBeh->rigidbody || physicalBeh->trueInitialMass <= 0) return 1;
-    return physicalBeh->BodyMass() / physicalBeh->trueInitialMass;
+    const PhysicalBeh* physical = physicalBeh.Get();
+    if (!physical || !physical->rigidbody || physical->trueInitialMass <= 0) return 1;
+    return physical->BodyMass() / physical->trueInitialMass;
 }
 
 void BodyPartBehaviour::SkinChanged(const BodyPartVisualBeh& skin, float acid, float rot) {

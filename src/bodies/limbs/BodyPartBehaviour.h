@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bodies/character/RagdollPose.h"
+#include "bodies/limbs/ConnectedNode.h"
 #include "bodies/liquids/LiquidType.h"
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
@@ -22,7 +23,6 @@ namespace yard {
 class AudioClip;
 class BodyPartVisualBeh;
 class Character;
-class ConnectedNode;
 class DecalData;
 class GripBehaviour;
 class Liquid;
@@ -51,11 +51,30 @@ public:
     /// How near to a vital box a wound must be, in local units.
     static constexpr float kVitalReach = 0.1142857f;
 
-    // The fields come in the order of their use: what the limb's step and frame read first, so that a walk over the
-    // limbs touches few lines of each; what only wounds, impacts and the status bar read is at the end of the class.
-    // The limb starts on a cache line of its own, and the first line after its bases holds all that the character's
-    // survey of its limbs reads in each frame.
+private:
+    /// The two powers of the blood that set the muscle's strength, given back while the blood and the exponent stay the
+    /// same to the bit: they seldom change from one step to the next, and the muscle is reckoned several times a step.
+    /// It starts as the powers of full blood to the exponent 0, which are what std::pow gives.
+    struct BloodPowers {
+        std::uint32_t exponent = 0;
+        std::uint32_t amount = std::bit_cast<std::uint32_t>(1.0f);
+        std::uint32_t flow = std::bit_cast<std::uint32_t>(1.0f);
+        float amountPower = 1;
+        float flowPower = 1;
+    };
+    /// A triangle of the collider and the sum of the areas up to it.
+    struct MeshTriangle {
+        std::array<Vec2, 3> corners;
+        float cumulativeArea = 0;
+    };
 
+public:
+    // The fields that the limb's step and frame read come first, packed on six lines after its bases, so that a walk
+    // over the limbs touches few lines of each; what only wounds, impacts, the status bar and set-up read comes at the
+    // end of the class. The limb starts on a cache line of its own. The first line after its bases holds all that the
+    // character's survey of its limbs reads in each frame, and the first three lines all that the limb's frame reads.
+
+    // The first line: the survey's.
     /// Its physical object and joint node, taken when it is created.
     Ref<PhysicalBeh> physicalBeh;
     Ref<ConnectedNode> node;
@@ -76,62 +95,83 @@ private:
     bool _isOnFloor = false;
 
 public:
-    // State
-    bool hasJoint = false;
     bool broken = false;
     /// Stiff, however warm it is.
     bool frozen = false;
-    bool isDismembered = false;
     bool isActiveInCurrentPose = false;
     bool killShotParticlesEmitted = false;
+    /// Set by templates.
+    bool hasBrain = false;
+    bool isZombie = false;
+    /// Set by templates: stops what comes from outside; its own ailments still hurt it.
+    bool immuneToDamage = false;
+
+private:
+    bool _isNeedBreakJoint = false;
+
+public:
     float internalTemperature = 0;
 
-    // Its other companions, taken when it is created
+    // The second line: its other companions, taken when it is created.
     Ref<Character> character;
     Ref<LiquidFlowBehaviour> liquidFlowBehaviour;
     Ref<BodyPartVisualBeh> bodyPartVisualBeh;
     /// Null on the root limb, and once it has torn.
     Ref<HingeJoint> joint;
+
+    // The third line: the rest of what the frame reads.
     /// Only on a hand.
     Ref<GripBehaviour> gripBehaviour;
-    /// Varies noise from limb to limb.
-    float randomOffset = 0;
+    /// Set by templates: health regained in a second.
+    float regenerationSpeed = 0;
+    /// Set by templates: the strength of bone and joint.
+    float breakingThreshold = 10;
+    float distanceTresholdToDisconnectJoint = 0.02f;
 
 private:
-    // The private state that each frame reads lies beside the public state.
-    bool _isNeedBreakJoint = false;
     float _previousHealth = 0;
     Vec2 _originalJointConnectedAnchor;
     /// The acid and the rot of its skin, as the skin last told them (see SkinChanged); good while the skin lives.
     float _skinAcid = 0;
     float _skinRot = 0;
+    float _jointStress = 0;
+    JointLimits _originalJointLimits;
+    /// Since the last physics step.
+    float _instantDamage = 0;
 
 public:
-    // Set by templates: how much it takes
-    /// Health regained in a second.
-    float regenerationSpeed = 0;
-    /// Stops what comes from outside; its own ailments still hurt it.
-    bool immuneToDamage = false;
-    /// Damage above this many times its full health, within one step, crushes it.
-    float crushFromDamageMultiplier = 2;
-    /// At 0 no damage crushes it.
-    float gForcePassoutThreshold = 10;
-    float frictionBurnWoundMinSpeedSqrd = 62;
-    float regenerateBurnProgressSpeed = 1;
-    /// The strength of bone and joint.
-    float breakingThreshold = 10;
-    float breakBoneModifier = 1;
-    float distanceTresholdToDisconnectJoint = 0.02f;
-
-    // Set by templates: its place in the body
-    BodyPart roughClassification = BodyPart::Torso;
-    /// The adjacent limbs. A limb leaves the lists of the others when it is torn off.
+    // The fourth line: the neighbours, which the step and the blood's step walk.
+    /// Set by templates: the adjacent limbs. A limb leaves the lists of the others when it is torn off.
     std::vector<Ref<BodyPartBehaviour>> connectedParts;
-    bool hasBrain = false;
-    bool isZombie = false;
+
+private:
+    /// Whether each neighbour was joined to it when the step last asked, good while the graph's version stays the same:
+    /// bit i tells of the neighbour whose node has the serial `_edgeSerials[i]`.
+    static constexpr std::size_t kKeptEdges = 6;
+    std::uint64_t _edgesVersion = 0;
+    std::array<std::uint32_t, kKeptEdges> _edgeSerials{};
+
+public:
     LiquidType bloodLiquidType = LiquidType::Blood;
+
+private:
+    std::uint8_t _edgeJoined = 0;
+
+public:
+    /// Set by templates: how its muscle keeps its balance.
+    bool doStumble = false;
+    bool doBalanceJerk = false;
+    /// Set by templates: it gives way when the player drags what the character holds with one hand, or with both.
+    bool isMovableWhenSingleGripped = false;
+
+    // The fifth line: what the step's muscle and temperatures read. A limb's muscle asks whether it is paralysed,
+    // which walks the way to the brain: of each limb on the way, that reads this line and the first one only.
     Ref<BodyPartBehaviour> nearestBodyPartToBrain;
 
+private:
+    BloodPowers _bloodPowers;
+
+public:
     // Set by templates: temperatures, in °C
     float bodyTemperature = 37;
     float freezingTemperature = -25;
@@ -142,14 +182,37 @@ public:
     float baseStrength = 5;
     /// Scales the torque that helps it upright.
     float fakeUprightForce = 0;
+    /// Set by templates: its place in the body. Beside the way to the brain, which is walked with it.
+    BodyPart roughClassification = BodyPart::Torso;
+
+    // The sixth line: the rest of what the step reads, some of it only now and then.
     float bloodMuscleStrengthRatio = 1;
-    bool doStumble = false;
-    bool doBalanceJerk = false;
+    float breakBoneModifier = 1;
+    float regenerateBurnProgressSpeed = 1;
+    /// Set by templates: damage above this many times its full health, within one step, crushes it.
+    float crushFromDamageMultiplier = 2;
+    /// Set by templates: at 0 no damage crushes it.
+    float gForcePassoutThreshold = 10;
+    /// Set by templates; what its contacts read.
+    float frictionBurnWoundMinSpeedSqrd = 62;
     float balanceMuscleMovement = 1;
-    /// It gives way when the player drags what the character holds with one hand, or with both.
-    bool isMovableWhenSingleGripped = false;
+    /// Varies noise from limb to limb.
+    float randomOffset = 0;
+
+private:
+    float _stumbleTime = 0;
+    /// Where this limb's entry was last found in a pose.
+    std::uint32_t _poseEntryHint = 0;
+
+public:
     bool isMovableWhenDoubleGripped = false;
 
+private:
+    bool _isLeg = false;
+    /// The body of its physical object, held here so that asking ahead for it reads nothing of the physical object.
+    Ref<Rigidbody> _body;
+
+public:
     static void Describe(TypeBuilder<BodyPartBehaviour>& type);
     /// The tools may be missing, as in a preview: then nothing that the player drags makes it give way.
     void Construct(const std::vector<std::shared_ptr<ToolManager>>& toolManagers) {
@@ -160,9 +223,11 @@ public:
     /// Asks ahead for what every update reads of the limb's companions: its physical object and body, its blood, its
     /// joint node, its joint and the list of its neighbours.
     void PrefetchPartners() const;
-    /// The frame reads nothing of the limb beyond `hasBrain`, nothing of its joint node, and of its physical object
-    /// only the lines from its body to its stabs; it sets its joint's strength.
-    const void* FrameReadsEnd() const { return &hasBrain + 1; }
+    /// The step reads nothing of the limb beyond its body's handle, but on the paths of wounds, fire and drags.
+    const void* ReadsEnd() const { return &_body + 1; }
+    /// The frame reads nothing of the limb from its list of neighbours on, nothing of its joint node, and of its
+    /// physical object only the lines from its body to its stabs; it sets its joint's strength.
+    const void* FrameReadsEnd() const { return &connectedParts; }
     void PrefetchFramePartners() const;
     void ManagedUpdate() override;
     void ManagedFixedUpdate() override;
@@ -176,8 +241,12 @@ public:
     bool IsCapable() const;
     /// A broken piece of torso lies between it and the brain.
     bool IsParalysed() const;
-    /// Its joints still lead to the root limb.
-    bool IsAttached() const;
+    /// Its joints still lead to the root limb. Asked several times a step and frame of each limb, and of every limb on
+    /// its way to the brain, so the answer kept for its live node is read inline.
+    bool IsAttached() const {
+        if (_attachedVersion == ConnectedNodesController::Version() && node.Identity().IsAlive()) return _attached;
+        return LookUpAttached();
+    }
     /// Set when any contact begins, and cleared when any ends.
     bool IsOnFloor() const { return _isOnFloor; }
     /// A limb that has been scaled up is that much stronger and tougher.
@@ -235,16 +304,6 @@ public:
     void MoveIntoPoseAt(RagdollPose& pose, float time, float rigidityMultiplier = 1);
 
 private:
-    /// The two powers of the blood that set the muscle's strength, given back while the blood and the exponent stay the
-    /// same to the bit: they seldom change from one step to the next, and the muscle is reckoned several times a step.
-    /// It starts as the powers of full blood to the exponent 0, which are what std::pow gives.
-    struct BloodPowers {
-        std::uint32_t exponent = 0;
-        std::uint32_t amount = std::bit_cast<std::uint32_t>(1.0f);
-        std::uint32_t flow = std::bit_cast<std::uint32_t>(1.0f);
-        float amountPower = 1;
-        float flowPower = 1;
-    };
     /// What the limb's muscle can muster, whether it can keep its balance and how its mass stands to its template's,
     /// each reckoned when first asked for in a step. The joint's stress, the upright assist and the drive of the joint
     /// all ask, and nothing between them changes the answers: pushing the body reaches the limb only when the step's
@@ -259,11 +318,6 @@ private:
         bool Capable(const BodyPartBehaviour& limb);
         float MassRatio(const BodyPartBehaviour& limb);
     };
-    /// A triangle of the collider and the sum of the areas up to it.
-    struct MeshTriangle {
-        std::array<Vec2, 3> corners;
-        float cumulativeArea = 0;
-    };
 
     void OnCreate() override;
     void OnStart() override;
@@ -274,6 +328,8 @@ private:
     void OnCollisionExit(const Collision&) override { _isOnFloor = false; }
     void OnJointBreak(Joint& brokenJoint) override;
 
+    /// IsAttached() where the graph has changed since it was last asked, or the limb has no node.
+    bool LookUpAttached() const;
     void CreateStatusBar();
     void FindWayToBrain();
     void UpdateBrain(bool alive);
@@ -283,6 +339,9 @@ private:
     void ExchangeHeatAndCharge();
     /// Whether the node of `connectedParts[index]` is still joined to this limb's node.
     bool IsJoinedTo(std::size_t index, const Ref<ConnectedNode>& theirs);
+    /// IsJoinedTo() where nothing is kept for the neighbour, or what is kept is older than the graph: asks the graph,
+    /// and keeps the answer.
+    bool LookUpJoin(std::size_t index, const ConnectedNode& own, const ConnectedNode& other, std::uint32_t serial);
     void SufferInternalBleeding();
     void SufferTemperatureAndCharge();
     void Recover();
@@ -328,24 +387,7 @@ private:
     /// The motor speed that takes the joint towards an angle of the pose.
     float SpeedTowards(const RagdollPose& pose, const RagdollPose::LimbPose& entry, float angle) const;
 
-    BloodPowers _bloodPowers;
-    /// Where this limb's entry was last found in a pose.
-    std::uint32_t _poseEntryHint = 0;
-    /// Whether each neighbour was joined to it when the step last asked, good while the graph's version stays the same:
-    /// bit i tells of the neighbour whose node has the serial `_edgeSerials[i]`.
-    static constexpr std::size_t kKeptEdges = 6;
-    std::uint8_t _edgeJoined = 0;
-    std::uint64_t _edgesVersion = 0;
-    std::array<std::uint32_t, kKeptEdges> _edgeSerials{};
     ToolManager* _toolManager = nullptr;
-    /// The body of its physical object, held here so that asking ahead for it reads nothing of the physical object.
-    Ref<Rigidbody> _body;
-    bool _isLeg = false;
-    /// Since the last physics step.
-    float _instantDamage = 0;
-    float _stumbleTime = 0;
-    float _jointStress = 0;
-    JointLimits _originalJointLimits;
     /// Since the last burn mark.
     float _accumulatedTime = 0;
     Ref<SceneObject> _myStatus;
@@ -353,6 +395,9 @@ private:
     std::vector<MeshTriangle> _mesh;
 
 public:
+    bool hasJoint = false;
+    bool isDismembered = false;
+
     // Set by templates: what wounds and impacts do to it
     /// How readily it hurts, bleeds inside and faints.
     float vitality = 1;

@@ -55,8 +55,9 @@ void BodyPartBehaviour::HealBone() {
 }
 
 void BodyPartBehaviour::CalculateJointStress(StepState& step) {
-    if (!joint || broken || !joint->UseLimits()) return;
-    const float angle = joint->JointAngle();
+    const HingeJoint* hinge = joint.Get();
+    if (!hinge || broken || !hinge->UseLimits()) return;
+    const float angle = hinge->JointAngle();
     if (angle - kOverExtension > _originalJointLimits.upper || angle + kOverExtension < _originalJointLimits.lower) {
         _jointStress += kStressPerStep;
     }
@@ -65,16 +66,18 @@ void BodyPartBehaviour::CalculateJointStress(StepState& step) {
 }
 
 void BodyPartBehaviour::SetJointFragility() {
-    if (!joint) return;
-    if ((physicalBeh && physicalBeh->isDisintegrated) || _isNeedBreakJoint) {
-        joint->SetBreakForce(0);
+    HingeJoint* hinge = joint.Get();
+    if (!hinge) return;
+    const PhysicalBeh* physical = physicalBeh.Get();
+    if ((physical && physical->isDisintegrated) || _isNeedBreakJoint) {
+        hinge->SetBreakForce(0);
         return;
     }
     const float rot = bodyPartVisualBeh ? _skinRot : 0;
     float strength = GetMassStrengthRatio() * breakingThreshold * kJointStrength * Clamp(1 - rot, kRotKeeps, 1);
     if (std::isinf(strength)) strength = std::numeric_limits<float>::max();
-    joint->SetBreakForce(strength * kBreakForceShare);
-    joint->SetBreakTorque(strength * kBreakTorqueShare);
+    hinge->SetBreakForce(strength * kBreakForceShare);
+    hinge->SetBreakTorque(strength * kBreakTorqueShare);
 }
 
 void BodyPartBehaviour::CheckSeveredLimb() {

@@ -272,14 +272,18 @@ void BodyPartBehaviour::AddPain() {
 }
 
 void BodyPartBehaviour::HandleDrowning() {
-    if (!IsAttached() || !character) return;
+    if (!IsAttached()) return;
+    Character* owner = character.Get();
+    if (!owner) return;
     const float seconds = Time::Delta();
-    if (character->oxygenLevel < 0.05f) Damage(seconds * 4);
-    if (!hasBrain || !physicalBeh || physicalBeh->wetness < 0.5f) return;
-    character->oxygenLevel -= seconds / kDrownTimeInSeconds;
-    if (character->oxygenLevel < 0.9f) {
-        character->consciousness -= seconds / 80;
-        character->AddPain(seconds * 0.9f);
+    if (owner->oxygenLevel < 0.05f) Damage(seconds * 4);
+    if (!hasBrain) return;
+    const PhysicalBeh* physical = physicalBeh.Get();
+    if (!physical || physical->wetness < 0.5f) return;
+    owner->oxygenLevel -= seconds / kDrownTimeInSeconds;
+    if (owner->oxygenLevel < 0.9f) {
+        owner->consciousness -= seconds / 80;
+        owner->AddPain(seconds * 0.9f);
     }
 }
 

@@ -108,14 +108,15 @@ void BodyPartBehaviour::SetMotorStrength(float strength) {
 }
 
 void BodyPartBehaviour::SetMotorStrength(float strength, RagdollPose::LimbPose* entry) {
-    if (!joint) return;
+    HingeJoint* hinge = joint.Get();
+    if (!hinge) return;
     if (entry && YieldsToDrag()) {
         // The hand goes where the player drags what it holds, and the pose follows it there.
-        entry->ChangeAngle(joint->JointAngle());
+        entry->ChangeAngle(hinge->JointAngle());
         strength = 0;
     }
     const float multiplier = entry ? Clamp(1 + entry->poseRigidityModifier, 0, 1) : 1.0f;
-    joint->SetMotorStrength(strength * multiplier);
+    hinge->SetMotorStrength(strength * multiplier);
 }
 
 void BodyPartBehaviour::SetMotorStrengthToMuscleStrength() {
@@ -129,8 +130,9 @@ void BodyPartBehaviour::SetMotorStrengthToMuscleStrength(float muscle, RagdollPo
 }
 
 void BodyPartBehaviour::InfluenceMotorSpeed(float speed, float influence) {
-    if (!joint) return;
-    joint->SetMotorSpeed(Lerp(joint->MotorSpeed(), speed, influence));
+    HingeJoint* hinge = joint.Get();
+    if (!hinge) return;
+    hinge->SetMotorSpeed(Lerp(hinge->MotorSpeed(), speed, influence));
 }
 
 void BodyPartBehaviour::Wince(float intensity) {
@@ -140,8 +142,10 @@ void BodyPartBehaviour::Wince(float intensity) {
 }
 
 float BodyPartBehaviour::SpeedTowards(const RagdollPose& pose, const RagdollPose::LimbPose& entry, float angle) const {
-    const float target = joint->ReferenceAngle() + angle * (character ? character->angleOffset : 1.0f);
-    const float error = DeltaAngle(joint->JointAngle(), target);
+    const HingeJoint& hinge = *joint;
+    const Character* owner = character.Get();
+    const float target = hinge.ReferenceAngle() + angle * (owner ? owner->angleOffset : 1.0f);
+    const float error = DeltaAngle(hinge.JointAngle(), target);
     return (1 + entry.poseRigidityModifier) * pose.rigidity * error;
 }
 
@@ -154,17 +158,19 @@ void BodyPartBehaviour::MoveIntoPose(RagdollPose& pose, float speedModifier, flo
 
 void BodyPartBehaviour::MoveIntoPose(const RagdollPose& pose, const RagdollPose::LimbPose& entry, float speedModifier,
                                      float rigidityMultiplier) {
-    const float surface = physicalBeh ? physicalBeh->temperature : bodyTemperature;
+    const PhysicalBeh* physical = physicalBeh.Get();
+    const Character* owner = character.Get();
+    const float surface = physical ? physical->temperature : bodyTemperature;
     float pace = surface <= freezingTemperature + 10 || surface >= discomfortingHeatTemperature ? 0.5f : 1.0f;
     const bool walking = pose.state == PoseState::Walking;
-    if (walking && character && character->desiredWalkingDirection < 0) pace = -pace;
+    if (walking && owner && owner->desiredWalkingDirection < 0) pace = -pace;
     const float angle = entry.EvaluateAngle(pace * pose.animationSpeedMultiplier * speedModifier);
     const float speed = SpeedTowards(pose, entry, angle) * rigidityMultiplier;
-    if (walking && _isLeg && character && physicalBeh && physicalBeh->rigidbody) {
+    Rigidbody* body = walking && _isLeg && owner && physical ? physical->rigidbody.Get() : nullptr;
+    if (body) {
         // A leg that swings back pushes on the floor; one that swings forward glides over it.
-        const bool pushes = speed * (character->isMirrored ? -1.0f : 1.0f) > 0;
-        physicalBeh->rigidbody->SetSurfaceMaterial(pushes ? character->frictionMaterial
-                                                          : character->nonFrictionMaterial);
+        const bool pushes = speed * (owner->isMirrored ? -1.0f : 1.0f) > 0;
+        body->SetSurfaceMaterial(pushes ? owner->frictionMaterial : owner->nonFrictionMaterial);
     }
     InfluenceMotorSpeed(speed, 0.5f);
 }
@@ -192,44 +198,49 @@ bool BodyPartBehaviour::StepState::Capable(const BodyPartBehaviour& limb) {
 }
 
 bool BodyPartBehaviour::ApplyPoseOverrides(StepState& step) {
-    if (!character || !step.Capable(*this) || !character->IsTouchingFloor()) return false;
-    RagdollPose* pose = character->ActivePose();
+    Character* owner = character.Get();
+    if (!owner || !step.Capable(*this) || !owner->IsTouchingFloor()) return false;
+    RagdollPose* pose = owner->ActivePose();
     if (!pose || !pose->shouldStumble) return false;
-    const float balance = std::abs(character->BalanceOffset());
+    const float balance = std::abs(owner->BalanceOffset());
     const float strength = Clamp(step.Muscle(*this), 0, 2 * balance);
     if (doBalanceJerk) {
         const float toUpright = DeltaAngle(GetTransform().Angle(), 0);
         const float error = DeltaAngle(joint->JointAngle(), -toUpright);
         InfluenceMotorSpeed(balanceMuscleMovement * error, strength * 0.5f);
     }
-    if (!isActiveInCurrentPose || character->shockLevel >= 0.5f || balance <= 0.3f || balance >= 1 || !doStumble) {
+    if (!isActiveInCurrentPose || owner->shockLevel >= 0.5f || balance <= 0.3f || balance >= 1 || !doStumble) {
         return false;
     }
-    _stumbleTime += Clamp(-0.1f * character->BalanceOffset(), -1.7f, 1.7f);
-    MoveIntoPoseAt(character->LinkedPose(PoseState::Stumbling), _stumbleTime,
-                   std::pow(balance, 1.5f) * 1.3f * strength);
+    _stumbleTime += Clamp(-0.1f * owner->BalanceOffset(), -1.7f, 1.7f);
+    MoveIntoPoseAt(owner->LinkedPose(PoseState::Stumbling), _stumbleTime, std::pow(balance, 1.5f) * 1.3f * strength);
     return true;
 }
 
 void BodyPartBehaviour::FakeStandUpright(StepState& step) {
-    Rigidbody* body = physicalBeh ? physicalBeh->rigidbody.Get() : nullptr;
-    if (!body || !body->IsDynamic() || !IsAttached() || !character) return;
+    const PhysicalBeh* physical = physicalBeh.Get();
+    Rigidbody* body = physical ? physical->rigidbody.Get() : nullptr;
+    Character* owner = character.Get();
+    if (!body || !body->IsDynamic() || !IsAttached() || !owner) return;
     if (Dot(GetTransform().Up(), Vec2(0, -1)) > 0.1f) return;
     const float toUpright = DeltaAngle(GetTransform().Angle(), 0);
     const float ratio = step.MassRatio(*this);
     const float r = ratio + (1 - ratio) * 0.8f;
     const float torque = r * step.Muscle(*this) * fakeUprightForce * toUpright;
-    const RagdollPose* pose = character->ActivePose();
+    const RagdollPose* pose = owner->ActivePose();
     if (std::isnan(torque) || !pose) return;
     body->ApplyTorque(torque * kUprightBoost * pose->uprightForceMultiplier);
 }
 
 void BodyPartBehaviour::AssistUpright(StepState& step) {
-    if (!character || !liquidFlowBehaviour || liquidFlowBehaviour->bloodFlow <= 0.9f) return;
-    const RagdollPose* pose = character->ActivePose();
+    Character* owner = character.Get();
+    const LiquidFlowBehaviour* blood = liquidFlowBehaviour.Get();
+    if (!owner || !blood || blood->bloodFlow <= 0.9f) return;
+    const RagdollPose* pose = owner->ActivePose();
     if (!pose || !pose->shouldStandUpright || !step.Capable(*this)) return;
     if (fakeUprightForce > 0.001f) FakeStandUpright(step);
-    Rigidbody* body = physicalBeh ? physicalBeh->rigidbody.Get() : nullptr;
+    const PhysicalBeh* physical = physicalBeh.Get();
+    Rigidbody* body = physical ? physical->rigidbody.Get() : nullptr;
     if (!body || !body->IsDynamic()) return;
     const float drag = Clamp01(pose->dragInfluence);
     body->SetAngularVelocity(body->AngularVelocity() * Lerp(1, kUprightDrag, drag));
@@ -238,7 +249,9 @@ void BodyPartBehaviour::AssistUpright(StepState& step) {
 
 void BodyPartBehaviour::DriveJoint(StepState& step) {
     if (!joint) return;
-    const float surface = physicalBeh ? physicalBeh->temperature : bodyTemperature;
+    const PhysicalBeh* physical = physicalBeh.Get();
+    Character* owner = character.Get();
+    const float surface = physical ? physical->temperature : bodyTemperature;
     if (frozen || surface <= freezingTemperature) {
         SetMotorStrength(kFrozenStrength);
         InfluenceMotorSpeed(0, 1);
@@ -252,10 +265,11 @@ void BodyPartBehaviour::DriveJoint(StepState& step) {
         // its list of entries, as they were.
         RagdollPose::LimbPose* entry = ActivePoseEntry();
         SetMotorStrengthToMuscleStrength(step.Muscle(*this), entry);
-        if (!ApplyPoseOverrides(step) && entry && alive) MoveIntoPose(*character->ActivePose(), *entry, 1, 1);
-        const float charge = physicalBeh ? physicalBeh->Charge() : 0;
-        if (alive && charge > kEpsilon && character) {
-            InfluenceMotorSpeed(kConvulsionSpeed * character->GetTransform().LocalScale().x, charge * 0.5f);
+        // An entry is found only through the character.
+        if (!ApplyPoseOverrides(step) && entry && alive) MoveIntoPose(*owner->ActivePose(), *entry, 1, 1);
+        const float charge = physical ? physical->Charge() : 0;
+        if (alive && charge > kEpsilon && owner) {
+            InfluenceMotorSpeed(kConvulsionSpeed * owner->GetTransform().LocalScale().x, charge * 0.5f);
         }
     }
     if (bodyPartVisualBeh && (!isZombie || !IsConsideredAlive())) {

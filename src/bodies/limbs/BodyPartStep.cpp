@@ -50,25 +50,33 @@ void BodyPartBehaviour::ManagedFixedUpdate() {
     AccountDamage();
 }
 
-bool BodyPartBehaviour::IsJoinedTo(std::size_t index, const Ref<ConnectedNode>& theirs) {
-    const ConnectedNode* own = node.Get();
-    const ConnectedNode* other = theirs.Get();
-    if (!own || !other) return false;
-    // Both nodes are alive, so only a cut edge could change the answer, and a cut moves the version.
+bool BodyPartBehaviour::LookUpJoin(std::size_t index, const ConnectedNode& own, const ConnectedNode& other,
+                                   std::uint32_t serial) {
     const std::uint64_t version = ConnectedNodesController::Version();
     if (_edgesVersion != version) {
         _edgeSerials.fill(0);
         _edgesVersion = version;
     }
-    const std::uint32_t serial = theirs.Identity().serial;
-    const auto bit = static_cast<std::uint8_t>(1u << (index % kKeptEdges));
-    if (index < kKeptEdges && _edgeSerials[index] == serial) return (_edgeJoined & bit) != 0;
-    const bool joined = own->IsConnectedTo(other);
+    const bool joined = own.IsConnectedTo(&other);
     if (index < kKeptEdges) {
+        const auto bit = static_cast<std::uint8_t>(1u << index);
         _edgeSerials[index] = serial;
         _edgeJoined = joined ? _edgeJoined | bit : _edgeJoined & static_cast<std::uint8_t>(~bit);
     }
     return joined;
+}
+
+// Inlined into the heat exchange, its one caller, which asks for each neighbour in every step.
+inline bool BodyPartBehaviour::IsJoinedTo(std::size_t index, const Ref<ConnectedNode>& theirs) {
+    const ConnectedNode* own = node.Get();
+    const ConnectedNode* other = theirs.Get();
+    if (!own || !other) return false;
+    // Both nodes are alive, so only a cut edge could change the answer, and a cut moves the version.
+    const std::uint32_t serial = theirs.Identity().serial;
+    if (index < kKeptEdges && _edgesVersion == ConnectedNodesController::Version() && _edgeSerials[index] == serial) {
+        return (_edgeJoined & (1u << index)) != 0;
+    }
+    return LookUpJoin(index, *own, *other, serial);
 }
 
 void BodyPartBehaviour::ExchangeHeatAndCharge() {
@@ -104,8 +112,9 @@ void BodyPartBehaviour::ExchangeHeatAndCharge() {
 }
 
 void BodyPartBehaviour::SufferInternalBleeding() {
-    if (isZombie || !liquidFlowBehaviour) return;
-    const float intensity = liquidFlowBehaviour->internalBleedingIntensity;
+    const LiquidFlowBehaviour* blood = isZombie ? nullptr : liquidFlowBehaviour.Get();
+    if (!blood) return;
+    const float intensity = blood->internalBleedingIntensity;
     if (intensity <= kInternalBleedingHurtsAbove) return;
     switch (roughClassification) {
         case BodyPart::Legs:
@@ -133,38 +142,43 @@ void BodyPartBehaviour::SufferTemperatureAndCharge() {
         }
         Damage(kDiscomfortDamage);
     }
-    if (!physicalBeh) return;
-    if (!isZombie && physicalBeh->Charge() > kEpsilon) Damage(physicalBeh->Charge() * 0.01f);
-    const float threshold = physicalBeh->properties ? physicalBeh->properties->burningTemperatureThreshold : kInfinity;
-    if (physicalBeh->temperature > threshold) {
+    // Each companion is looked up once: nothing in a step ends one.
+    const PhysicalBeh* physical = physicalBeh.Get();
+    if (!physical) return;
+    if (!isZombie && physical->Charge() > kEpsilon) Damage(physical->Charge() * 0.01f);
+    const float threshold = physical->properties ? physical->properties->burningTemperatureThreshold : kInfinity;
+    if (physical->temperature > threshold) {
         AddBurningDamagePoints();
         Wince(0.1f);
-        Damage((physicalBeh->temperature - threshold) / 1000 + 0.0015f);
+        Damage((physical->temperature - threshold) / 1000 + 0.0015f);
     }
 }
 
 void BodyPartBehaviour::Recover() {
-    if (!IsConsideredAlive() || !physicalBeh) return;
+    if (!IsConsideredAlive()) return;
+    PhysicalBeh* physical = physicalBeh.Get();
+    if (!physical) return;
     const float step = Time::Delta();
-    const float k = std::abs(physicalBeh->temperature - bodyTemperature) < 40 ? 0.05f : 0.01f;
+    const float k = std::abs(physical->temperature - bodyTemperature) < 40 ? 0.05f : 0.01f;
     internalTemperature += (bodyTemperature - internalTemperature) * k;
-    if (physicalBeh->onFire) {
+    if (physical->onFire) {
         health -= step * 0.5f * (isZombie ? 0.01f : 1.0f);
         if (!isZombie && IsAttached() && !IsParalysed() && character) {
             ClearPoseOverride();
-            character->AddPain(physicalBeh->burnIntensity * step);
+            character->AddPain(physical->burnIntensity * step);
         }
     }
-    if (regenerateBurnProgressSpeed > kEpsilon && physicalBeh->burnProgress > 0) {
-        physicalBeh->burnProgress =
-            std::max(0.0f, physicalBeh->burnProgress - step * regenerateBurnProgressSpeed * 0.001f);
+    if (regenerateBurnProgressSpeed > kEpsilon && physical->burnProgress > 0) {
+        physical->burnProgress = std::max(0.0f, physical->burnProgress - step * regenerateBurnProgressSpeed * 0.001f);
     }
 }
 
 void BodyPartBehaviour::AccountDamage() {
     partIsDamaged = partIsDamaged || health < kSeverelyDamagedBelow * initialHealth;
     if (partIsDamaged && character) character->AddPain((initialHealth - health) * Time::Delta());
-    const bool dynamic = physicalBeh && physicalBeh->rigidbody && physicalBeh->rigidbody->IsDynamic();
+    const PhysicalBeh* physical = physicalBeh.Get();
+    const Rigidbody* body = physical ? physical->rigidbody.Get() : nullptr;
+    const bool dynamic = body && body->IsDynamic();
     if (!immuneToDamage && dynamic && gForcePassoutThreshold > kEpsilon) {
         if (_instantDamage > initialHealth * crushFromDamageMultiplier) Crush();
         _instantDamage = 0;
