@@ -160,10 +160,9 @@ private:
     void Teleport(Vec2 position, float degrees);
     void MoveSolverTo(const Pose& pose);
     void AdoptTransform();
-    static void BeginStep(Motion& motion, Speed& launch, const Speed& now);
-    /// Joints that fight each other can make the solver blow up: such a body is put back where it was, at rest. Takes
-    /// the speed that the step, or the undoing, left.
-    static void UndoDivergedStep(Motion& motion, Speed& now);
+    /// Takes the pose and the speed that the step left, the pose from before it becoming the previous one. Joints that
+    /// fight each other can make the solver blow up: such a body is put back where it was, at rest.
+    static void EndStep(Motion& motion, Speed& now);
     /// Writes to the transform the pose that lies `fraction` of the way through the last step. `world` is the body's:
     /// handed in, so that the walk over all motions reads nothing of the components themselves.
     static void Show(PhysicsWorld& world, Motion& motion, float fraction);
