@@ -184,7 +184,7 @@ void PhysicsWorld::ShowBodies(float fraction) {
     Sync();
     for (std::size_t i = 0, count = _motions.size(); i < count; ++i) {
         // Each body reaches its transform, but not its solver body: asked for ahead.
-        if (i + kPrefetchDistance < count) Prefetch(_motions[i + kPrefetchDistance].transform, sizeof(Transform));
+        if (i + kPrefetchDistance < count) Prefetch(_motions[i + kPrefetchDistance].transform->PoseReads());
         Rigidbody::Show(*this, _motions[i], fraction);
     }
     for (size_t i = 0; i < _displaced.size(); ++i) Rigidbody::Show(*this, _displaced[i]->Moving(), fraction);
