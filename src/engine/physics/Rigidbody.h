@@ -7,6 +7,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/FunctionRef.h"
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
 
@@ -99,6 +100,13 @@ public:
 
     bool IsAwake() const;
     void WakeUp();
+
+    /// Asks ahead (see Prefetch) for what asking for its velocity, kind, mass or flags reads of it, without reading
+    /// it: for a walk over many bodies, which would otherwise fetch the whole body for a few fields.
+    void PrefetchHotReads() const {
+        Prefetch(&_handle);
+        Prefetch(&_massStale);
+    }
 
     /// Its enabled colliders. The live list: copy it if the loop may enable or disable any.
     const std::vector<Collider*>& Colliders() const;

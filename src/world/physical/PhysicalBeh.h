@@ -223,7 +223,7 @@ public:
     void Construct(IConfigs& configs, SoundManagerWrapper& sounds);
 
     bool ShouldUpdate() const override { return Enabled() && !isDisintegrated; }
-    /// Asks ahead for its body, whose velocity the step and the late walk read.
+    /// Asks ahead for what the step and the late walk read of its body: its velocity, kind and flags.
     void PrefetchPartners() const;
     /// The frame's update reads the body only for a sliding sound and once a second.
     void PrefetchFramePartners() const {}
