@@ -14,6 +14,9 @@ inline void Prefetch(const void* address, std::size_t bytes = 1) {
     constexpr std::size_t kLine = 64;
     const char* start = static_cast<const char*>(address);
     for (std::size_t offset = 0; offset < bytes; offset += kLine) __builtin_prefetch(start + offset);
+    // Asking ahead changes nothing that the compiler can see, so a function that does nothing else would count as
+    // free of effects, and its calls would be dropped wherever it is not inlined first: this keeps them.
+    asm volatile("" : : "r"(start));
 }
 
 } // namespace yard

@@ -4,6 +4,8 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_revolute_joint.h>
 
+#include <algorithm>
+
 #include "engine/assets/ContentNames.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Prefetch.h"
@@ -92,9 +94,11 @@ void PhysicsWorld::Add(Rigidbody& body) {
                         .continuous = body._continuous});
     _launches.push_back({body._velocityBeforeStep, body._spinBeforeStep});
     _speeds.push_back(_launches.back());
+    CountContinuous(body._continuous, 1);
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
+    CountContinuous(_motions[body._worldIndex].continuous, -1);
     _motions[body._worldIndex] = _motions.back();
     _motions.pop_back();
     _launches[body._worldIndex] = _launches.back();
@@ -150,20 +154,24 @@ void PhysicsWorld::Step(float seconds) {
     _stepping = false;
 }
 
+bool PhysicsWorld::AnyAwakeContinuous() const {
+    if (_continuousMotions == 0) return false;
+    return std::ranges::any_of(_motions, [](const Rigidbody::Motion& motion) {
+        return motion.continuous && motion.handle->IsAwake() && motion.handle->IsEnabled();
+    });
+}
+
 void PhysicsWorld::Solve(float seconds) {
     Sync();
-    bool continuous = false;
-    for (std::size_t i = 0, count = _motions.size(); i < count; ++i) {
-        Rigidbody::Motion& motion = _motions[i];
-        Rigidbody::BeginStep(motion, _launches[i], _speeds[i]);
-        continuous |= motion.continuous && motion.handle->IsAwake() && motion.handle->IsEnabled();
-    }
+    // The speeds of now become those from before the step. Their list takes the step's own, which every body's
+    // reckoning after the step writes, and nothing reads before.
+    _launches.swap(_speeds);
     // The time-of-impact pass softens every fall onto static ground, so it runs only when someone needs it.
-    _solver.SetContinuousPhysics(continuous);
+    _solver.SetContinuousPhysics(AnyAwakeContinuous());
     _solver.Step(seconds, velocityIterations, positionIterations);
     for (std::size_t i = 0, count = _motions.size(); i < count; ++i) {
         if (i + kPrefetchDistance < count) Prefetch(_motions[i + kPrefetchDistance].handle, sizeof(b2Body));
-        Rigidbody::UndoDivergedStep(_motions[i], _speeds[i]);
+        Rigidbody::EndStep(_motions[i], _speeds[i]);
     }
     // Joints that hold to the world poison it like any other body they are fixed to.
     if (_ground->GetLinearVelocity() != b2Vec2_zero || _ground->GetAngularVelocity() != 0) {
@@ -176,7 +184,7 @@ void PhysicsWorld::ShowBodies(float fraction) {
     Sync();
     for (std::size_t i = 0, count = _motions.size(); i < count; ++i) {
         // Each body reaches its transform, but not its solver body: asked for ahead.
-        if (i + kPrefetchDistance < count) Prefetch(_motions[i + kPrefetchDistance].transform, sizeof(Transform));
+        if (i + kPrefetchDistance < count) Prefetch(_motions[i + kPrefetchDistance].transform->PoseReads());
         Rigidbody::Show(*this, _motions[i], fraction);
     }
     for (size_t i = 0; i < _displaced.size(); ++i) Rigidbody::Show(*this, _displaced[i]->Moving(), fraction);

@@ -85,6 +85,9 @@ private:
     const Rigidbody::Speed& LaunchOf(const b2Body& handle) const;
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
     void ApplyChanges();
+    void CountContinuous(bool continuous, int change) { _continuousMotions += continuous ? change : 0; }
+    /// Whether some body that asks for continuous collision takes part in the next step.
+    bool AnyAwakeContinuous() const;
     void Solve(float seconds);
     void ShowBodies(float fraction);
 
@@ -98,6 +101,8 @@ private:
     std::vector<Rigidbody::Motion> _motions;
     std::vector<Rigidbody::Speed> _launches;
     std::vector<Rigidbody::Speed> _speeds;
+    /// Of the motions, those that ask for continuous collision.
+    int _continuousMotions = 0;
     std::vector<Joint*> _joints;
     std::vector<Ref<Rigidbody>> _movedBodies;
     std::vector<Ref<Collider>> _changedColliders;

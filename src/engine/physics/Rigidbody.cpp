@@ -130,7 +130,10 @@ void Rigidbody::SetContinuous(bool continuous) {
     _continuous = continuous;
     if (!_handle) return;
     _handle->SetBullet(continuous);
-    Moving().continuous = continuous;
+    Motion& motion = Moving();
+    _world->CountContinuous(motion.continuous, -1);
+    motion.continuous = continuous;
+    _world->CountContinuous(continuous, 1);
 }
 
 void Rigidbody::SetInterpolated(bool interpolated) {

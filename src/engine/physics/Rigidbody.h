@@ -7,6 +7,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/FunctionRef.h"
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
 
@@ -100,6 +101,13 @@ public:
     bool IsAwake() const;
     void WakeUp();
 
+    /// Asks ahead (see Prefetch) for what asking for its velocity, kind, mass or flags reads of it, without reading
+    /// it: for a walk over many bodies, which would otherwise fetch the whole body for a few fields.
+    void PrefetchHotReads() const {
+        Prefetch(&_handle);
+        Prefetch(&_massStale);
+    }
+
     /// Its enabled colliders. The live list: copy it if the loop may enable or disable any.
     const std::vector<Collider*>& Colliders() const;
     /// Whether, in the last step, any of its colliders touched one on those layers.
@@ -160,10 +168,9 @@ private:
     void Teleport(Vec2 position, float degrees);
     void MoveSolverTo(const Pose& pose);
     void AdoptTransform();
-    static void BeginStep(Motion& motion, Speed& launch, const Speed& now);
-    /// Joints that fight each other can make the solver blow up: such a body is put back where it was, at rest. Takes
-    /// the speed that the step, or the undoing, left.
-    static void UndoDivergedStep(Motion& motion, Speed& now);
+    /// Takes the pose and the speed that the step left, the pose from before it becoming the previous one. Joints that
+    /// fight each other can make the solver blow up: such a body is put back where it was, at rest.
+    static void EndStep(Motion& motion, Speed& now);
     /// Writes to the transform the pose that lies `fraction` of the way through the last step. `world` is the body's:
     /// handed in, so that the walk over all motions reads nothing of the components themselves.
     static void Show(PhysicsWorld& world, Motion& motion, float fraction);

@@ -101,12 +101,8 @@ void Rigidbody::AdoptTransform() {
     ForEachJoint([](Joint& joint) { joint.OnBodyPlaced(); });
 }
 
-void Rigidbody::BeginStep(Motion& motion, Speed& launch, const Speed& now) {
+void Rigidbody::EndStep(Motion& motion, Speed& now) {
     motion.previous = motion.current;
-    launch = now;
-}
-
-void Rigidbody::UndoDivergedStep(Motion& motion, Speed& now) {
     const b2Body& handle = *motion.handle;
     const Pose pose = PoseOf(handle);
     now = {FromSolver(handle.GetLinearVelocity()), handle.GetAngularVelocity()};

@@ -78,7 +78,7 @@ void Transform::MarkStale() {
 
 void Transform::CountWatched(std::ptrdiff_t change) {
     for (Transform* at = this; at; at = at->_parent) {
-        at->_watched += change;
+        at->_watched += static_cast<std::int32_t>(change);
         if (change > 0 && at->_parent) at->_parent->_childrenNeedTelling = true;
     }
 }

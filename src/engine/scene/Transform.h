@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +21,7 @@ protected:
 
 /// An object's place in the hierarchy and in the plane. Angles are degrees, counter-clockwise; z only orders things.
 /// Setters that take a Vec2 keep z. Values that are not finite are ignored.
-class Transform final : public Component {
+class alignas(64) Transform final : public Component {
 public:
     static void Describe(TypeBuilder<Transform>& type);
 
@@ -87,6 +88,10 @@ public:
     /// The first of that name at any depth, depth first.
     Transform* FindDescendant(std::string_view name) const;
 
+    /// Where what FollowPose reads of the transform itself lies, all on one cache line: for asking ahead (see
+    /// Prefetch) in a walk over many bodies, without reading the transform.
+    const void* PoseReads() const { return &_stale; }
+
     void AddObserver(TransformObserver& observer);
     void RemoveObserver(TransformObserver& observer);
 
@@ -119,7 +124,9 @@ private:
     Vec2 ToLocalPoint(Vec2 world) const;
 
     // What telling of a change reads comes first, so that a walk down a subtree touches little of each transform, and
-    // a body that writes its pose back finds all it needs of its transform in one cache line.
+    // a body that writes its pose back finds all it needs of its transform in the line after the bases. The transform
+    // starts on a line of its own, and what bringing the world pose up to date reads besides, and the world pose
+    // itself, fill the next line, so that a refresh, and a look at the world pose, touch two lines of it.
     mutable bool _stale = true;
     /// False only while every child is out of date and unwatched, so that a change need not visit them. A child that
     /// is brought up to date, comes to be watched or arrives sets it.
@@ -128,15 +135,15 @@ private:
     mutable bool _inverseKnown = false;
     /// The observers of this transform and of all below it. A subtree that is out of date and that no one watches
     /// needs no telling again: what lies below an out-of-date transform is always out of date too.
-    std::ptrdiff_t _watched = 0;
+    std::int32_t _watched = 0;
     Transform* _parent = nullptr;
     Vec3 _localPosition;
     float _localAngle = 0;
     std::vector<Transform*> _children;
-    std::vector<TransformObserver*> _observers;
     Vec3 _localScale{1, 1, 1};
     mutable WorldPose _world;
     Vec2 _tilt;
+    std::vector<TransformObserver*> _observers;
     /// Kept once asked for, as the children of an object that stays put ask for it each time they move.
     mutable Affine _worldToLocal;
 };

@@ -26,10 +26,6 @@ concept PrefetchesPartners = requires(const Behaviour& behaviour) {
     behaviour.PrefetchPartners();
 };
 
-/// A behaviour whose frame update reads none of those objects, but on rare paths: the frame walk does not ask for them.
-template <class Behaviour>
-concept UpdateSparesPartners = PrefetchesPartners<Behaviour> && Behaviour::kUpdateSparesPartners;
-
 /// A behaviour whose update and step read nothing of it beyond a point near its start, but on rare paths: those walks
 /// ask ahead for its memory up to there only.
 template <class Behaviour>
@@ -99,7 +95,7 @@ private:
     static void AskForFramePartners(const Behaviour& soon) {
         if constexpr (BoundsFrameReads<Behaviour>) {
             soon.PrefetchFramePartners();
-        } else if constexpr (!UpdateSparesPartners<Behaviour>) {
+        } else {
             AskForPartners(soon);
         }
     }

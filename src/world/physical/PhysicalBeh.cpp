@@ -320,7 +320,7 @@ bool PhysicalBeh::IsQuiet() const {
 }
 
 void PhysicalBeh::PrefetchPartners() const {
-    Prefetch(rigidbody.Address(), sizeof(Rigidbody));
+    if (const auto* body = static_cast<const Rigidbody*>(rigidbody.Address())) body->PrefetchHotReads();
 }
 
 void PhysicalBeh::ManagedFixedUpdate() {

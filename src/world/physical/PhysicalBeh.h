@@ -128,13 +128,16 @@ public:
 
 private:
     float _affectSurroundingTimer = 0;
+    /// Set by each stab into another, and cleared once the frame finds `penetrations` empty. While it is clear, the
+    /// step and the frame look no further, and the step's walk reads nothing beyond it.
+    bool _stabbing = false;
 
 public:
     /// The stabs into it, and their stabbers: one entry for each stab. Most objects have none, which each step asks.
     Penetrations victimPenetrations;
     float currentWaterSurfaceLevel = 0;
     int underwaterMarkings = 0;
-    /// Its stabs into others. One that has ended stays, inactive, until the next frame.
+    /// Its stabs into others, which only a stab adds. One that has ended stays, inactive, until the next frame.
     Penetrations penetrations;
     /// Set by templates: plays while it slides over something.
     Ref<AudioSource> slidingAudioSource;
@@ -220,17 +223,18 @@ public:
     void Construct(IConfigs& configs, SoundManagerWrapper& sounds);
 
     bool ShouldUpdate() const override { return Enabled() && !isDisintegrated; }
-    /// Asks ahead for its body, whose velocity the step and the late walk read. The frame's update reads it only for
-    /// a sliding sound and once a second.
+    /// Asks ahead for what the step and the late walk read of its body: its velocity, kind and flags.
     void PrefetchPartners() const;
-    static constexpr bool kUpdateSparesPartners = true;
+    /// The frame's update reads the body only for a sliding sound and once a second.
+    void PrefetchFramePartners() const {}
     void ManagedUpdate() override;
     void ManagedFixedUpdate() override;
     void ManagedLateUpdate() override;
-    /// The update and the step read nothing beyond the sliding sound but while something burns, touches, lies under
-    /// water or stabs, and the late update and the check before it nothing beyond the static mark. A field read there
-    /// that lies further on would only be fetched late.
-    const void* ReadsEnd() const { return &slidingAudioSource + 1; }
+    /// The step reads nothing beyond the mark of its stabs, the update nothing beyond the sliding sound, and the late
+    /// update and the check before it nothing beyond the static mark, but while something burns, touches, lies under
+    /// water or stabs. A field read there that lies further on would only be fetched late.
+    const void* ReadsEnd() const { return &_stabbing + 1; }
+    const void* FrameReadsEnd() const { return &slidingAudioSource + 1; }
     const void* LateReadsEnd() const { return &_markedStatic + 1; }
 
     /// Its body's mass, as the body's notice last told it, without reading the body. Meaningless without a body.

@@ -185,18 +185,22 @@ void PhysicalBeh::DoStab(PhysicalBeh& victim, const std::shared_ptr<Penetration>
         penetration->relevantColliders.emplace_back(collider);
     }
     penetrations.push_back(penetration);
+    _stabbing = true;
 }
 
 // Holding and letting go
 
 void PhysicalBeh::AgePenetrations(float seconds) {
+    if (!_stabbing) return;
     for (std::size_t i = penetrations.size(); i-- > 0;) {
         if (!penetrations[i]->active) penetrations.erase(penetrations.begin() + static_cast<std::ptrdiff_t>(i));
     }
     for (const auto& penetration : penetrations) penetration->duration += seconds;
+    _stabbing = !penetrations.empty();
 }
 
 void PhysicalBeh::StepPenetrations() {
+    if (!_stabbing) return;
     // Release may end a stab, but never takes one out of the list during the step.
     for (std::size_t i = 0; i < penetrations.size(); ++i) {
         const std::shared_ptr<Penetration> penetration = penetrations[i];

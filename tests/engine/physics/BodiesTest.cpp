@@ -97,7 +97,9 @@ TEST_F(Bodies, NestedBodiesKeepTheirPlaceUnlessTheyAreNotSimulated) {
 TEST_F(Bodies, OnlyContinuousOnesAreStoppedByAThinWall) {
     Physics::SetGravity({});
     Spawn(R"({"position": [5, 0], "components": {"EdgeCollider": {"points": [[0, -9], [0, 9]]}}})");
-    for (const bool continuous : {false, true}) {
+    for (const bool continuous : {true, false}) {
+        // A body that is told that it is what it already is leaves the others as they are.
+        Crate({-50, 0}).SetContinuous(false);
         Rigidbody& dart = Crate({});
         HookRecorder& hooks = Record(dart);
         dart.GetTransform().SetLocalScale(Vec2(0.1f));
@@ -106,6 +108,7 @@ TEST_F(Bodies, OnlyContinuousOnesAreStoppedByAThinWall) {
         RunSteps(8);
         EXPECT_EQ(dart.Position().x < 5, continuous);
         EXPECT_NEAR(hooks.begin.points[0].normalImpulse + hooks.begin.points[1].normalImpulse, continuous ? 70 : 0, 1);
+        Destroy(dart.Owner());
     }
 }
 
