@@ -2,6 +2,7 @@
 
 #include "engine/async/Wait.h"
 #include "engine/async/Workers.h"
+#include "engine/core/LargePages.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Lifecycle.h"
 
@@ -19,6 +20,7 @@ constexpr double kStepTolerance = 1e-7;
 
 Engine::Engine(EngineConfig config) : _config(std::move(config)) {
     if (current) throw std::logic_error("An engine is already running");
+    BackHeapWithLargePages();
     std::error_code ignored; // Whoever writes there reports the failure.
     std::filesystem::create_directories(_config.dataFolder, ignored);
 
