@@ -34,11 +34,15 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "interaction/camera/CameraController.h"
 #include "interaction/preferences/PreferencesManager.h"
 #include "playtest/GameCommands.h"
 #include "shell/configs/ConfigsStorage.h"
 #include "shell/maps/LevelService.h"
 #include "shell/states/GameStateManager.h"
+#include "world/World.h"
+#include "world/environment/Bounds.h"
+#include "world/environment/LevelSettings.h"
 #include "world/environment/WorldTemperature.h"
 #include "world/physical/PhysicalBeh.h"
 
@@ -452,8 +456,16 @@ int StartingOverlaps() {
     return query.found;
 }
 
-/// Makes the map's floor this wide and moves its walls out past its ends, for rows longer than the map.
+/// Makes the map's floor this wide and moves its walls out past its ends, for rows longer than the map. Its bounds
+/// grow as wide: the game takes away whatever stays out of them for a few seconds, so buddies past the map's own width
+/// would otherwise come apart in the middle of a measurement.
 void WidenMap(float width) {
+    for (Box* bounds :
+         {LevelSettings::instance && LevelSettings::instance->bounds ? &LevelSettings::instance->bounds->boundingBox
+                                                                     : nullptr,
+          World::main && World::main->cameraController ? &World::main->cameraController->boundingBox : nullptr}) {
+        if (bounds) bounds->extents.x = std::max(bounds->extents.x, width / 2);
+    }
     SceneObject& floor = Required(Scenes::FindObject("Floor"));
     const Vec3 scale = floor.GetTransform().LocalScale();
     floor.GetTransform().SetLocalScale(Vec3(width, scale.y, scale.z));
