@@ -31,16 +31,18 @@ std::string MappingFlags(const void* address) {
 }
 
 TEST(LargePages, HeapGrowsIntoMemoryMarkedForThem) {
-#if !defined(__GLIBC__) || !defined(__linux__) || defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "no large pages for the heap here";
+#if defined(__GLIBC__) && defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
+    constexpr bool kOffered = true;
 #else
+    constexpr bool kOffered = false;
+#endif
+    if (!kOffered) GTEST_SKIP() << "no large pages for the heap here";
     BackHeapWithLargePages();
     BackHeapWithLargePages(); // the second call changes nothing
     // Larger than anything freed so far, so it comes from the heap's top; small enough to stay in the heap.
     const std::unique_ptr<char, decltype(&std::free)> block(static_cast<char*>(std::malloc(8 << 20)), &std::free);
     ASSERT_TRUE(block);
     EXPECT_NE(MappingFlags(block.get() + (4 << 20)).find(" hg"), std::string::npos);
-#endif
 }
 
 } // namespace
