@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "bodies/character/Character.h"
+#include "bodies/limbs/BodyPartBehaviour.h"
 #include "devices/activation/UseSignal.h"
 #include "devices/melee/GripBehaviour.h"
 #include "devices/weapons/Firearm.h"
@@ -58,6 +59,43 @@ TEST_F(GripTest, ABuddyHoldsAPistolLightlyAndGivesItsWeightBackOnDropping) {
     hands[0]->DropObject();
     EXPECT_FALSE(pistol.beingHeldByGripper);
     EXPECT_FLOAT_EQ(pistol.rigidbody->Mass(), mass);
+}
+
+TEST_F(GripTest, AHandThatWasLongEmptyLetsGoOnceItsCharacterIsGone) {
+    const std::vector<GripBehaviour*> hands = BuddyWithHands();
+    PhysicalBeh& pistol = PlaceItem("Pistol", Vec2(hands[0]->GetTransform().Position()));
+    RunFrames();
+    hands[0]->Owner().Send(Messages::kUse, UseSignal(pistol.Owner(), UseSignal::kGreen));
+    RunFrames();
+    ASSERT_TRUE(hands[0]->IsHolding());
+
+    // Only the hand's frame sees it.
+    hands[0]->character = nullptr;
+    RunFrames();
+    EXPECT_FALSE(hands[0]->IsHolding());
+    EXPECT_FALSE(pistol.beingHeldByGripper);
+}
+
+TEST_F(GripTest, AnEmptyHandStiffensItsArmInAPoseWhereItWasLeftLimp) {
+    const std::vector<GripBehaviour*> hands = BuddyWithHands();
+    BodyPartBehaviour& arm = hands[0]->Owner().RequireComponent<BodyPartBehaviour>();
+    Character& buddy = *hands[0]->character;
+    ASSERT_GE(buddy.poses.size(), 2u);
+    RagdollPose& active = *buddy.ActivePose();
+    RagdollPose& other = &active == &buddy.poses[0] ? buddy.poses[1] : buddy.poses[0];
+    PhysicalBeh& pistol = PlaceItem("Pistol", Vec2(hands[0]->GetTransform().Position()));
+    RunFrames();
+    hands[0]->Owner().Send(Messages::kUse, UseSignal(pistol.Owner(), UseSignal::kGreen));
+    RunFrames();
+    ASSERT_TRUE(hands[0]->IsHolding());
+
+    // As a slip while that pose was active leaves it
+    other.Find(arm)->poseRigidityModifier = -1;
+    hands[0]->DropObject();
+    RunFrames(3);
+    buddy.SetPose(other);
+    RunFrames();
+    EXPECT_EQ(other.Find(arm)->poseRigidityModifier, 0);
 }
 
 TEST_F(GripTest, AHandOutsideACharacterHoldsNothingAndSaysSoOnce) {

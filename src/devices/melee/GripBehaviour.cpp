@@ -80,7 +80,9 @@ void GripBehaviour::PickUpNearestObject(SceneObject& object) {
     if (!item || item->gripDatas.empty()) return;
 
     if (gripJointType == JointType::Hinge) {
-        if (IsTwoHanded(*item)) _currentlyHolding = item;
+        if (!IsTwoHanded(*item)) return;
+        _currentlyHolding = item;
+        ResumeHook(Hook::Frame);
         return;
     }
     AttachPrimaryGrip(*item, item->gripDatas.front());
@@ -95,6 +97,7 @@ void GripBehaviour::AttachPrimaryGrip(PhysicalBeh& item, const GripData& grip) {
 
     _isHolding = true;
     ResumeHook(Hook::Step);
+    ResumeHook(Hook::Frame);
     _currentlyHolding = item;
     item.beingHeldByGripper = true;
     item.onDestroyBehaviour += {this, &GripBehaviour::DropObject};
@@ -161,7 +164,27 @@ Vec2 GripBehaviour::WorldGripPoint() const {
 
 void GripBehaviour::OnFrame() {
     // A hand holds only for a character, whose pose it bends.
-    if (!HasCharacter()) return DropObject();
+    if (HasCharacter()) {
+        KeepHold();
+    } else {
+        DropObject();
+    }
+    // An empty hand that waits for no second grip point would only write back the stiffness its arm already has.
+    if (!_isHolding && !_currentlyHolding && ArmIsStiffInEveryPose()) RestHook(Hook::Frame);
+}
+
+bool GripBehaviour::ArmIsStiffInEveryPose() {
+    if (!character) return true;
+    for (RagdollPose& pose : character->poses) {
+        for (const Ref<BodyPartBehaviour>& limb : {_arm, _forearm}) {
+            const RagdollPose::LimbPose* entry = pose.Find(limb);
+            if (entry && entry->poseRigidityModifier != 0) return false;
+        }
+    }
+    return true;
+}
+
+void GripBehaviour::KeepHold() {
     const bool isHingeHand = gripJointType == JointType::Hinge;
     if (isHingeHand && !_isHolding) TryAttachHingeGrip();
 

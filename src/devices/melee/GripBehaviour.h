@@ -49,7 +49,13 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    /// Its frame rests while the hand is empty and waits for no second grip point, once no pose of the character
+    /// keeps its arm limp.
     void OnFrame() override;
+    void KeepHold();
+    /// Whether the arm and forearm have the stiffness 0 in every pose, which an empty hand's frame writes into the
+    /// active one. Only the hand itself changes it, in its frame.
+    bool ArmIsStiffInEveryPose();
     /// Logs once when it has none.
     bool HasCharacter();
     void OnStep() override;
