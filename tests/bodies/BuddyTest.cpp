@@ -181,6 +181,25 @@ TEST_F(BuddyTest, MuscleAndJointFollowTheAcidAndTheRotOfItsSkinAtOnce) {
     EXPECT_FLOAT_EQ(limb.joint->BreakForce(), tough);
 }
 
+TEST_F(BuddyTest, BloodRunsOutOfALimbWhileAcidHasEatenItsSkinAndStopsAsTheAcidGoes) {
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    // The blood has read the skin's acid at every step by now.
+    RunSeconds(1);
+    BodyPartVisualBeh& skin = *Limb(buddy, "ArmUpperLeft").bodyPartVisualBeh;
+    const auto blood = [&] {
+        float total = 0;
+        for (const Ref<BodyPartBehaviour>& limb : buddy.bodyParts) total += limb->liquidFlowBehaviour->BloodAmount();
+        return total;
+    };
+    // Evening out between limbs keeps the sum; a ruined limb loses a tenth at every step.
+    for (const float acid : {0.8f, 0.5f, 0.9f, 0.0f}) {
+        skin.SetAcidProgress(acid);
+        const float before = blood();
+        RunSteps(1);
+        EXPECT_NEAR(blood(), acid > 0.7f ? before - 0.1f : before, 0.001f) << "acid " << acid;
+    }
+}
+
 TEST_F(BuddyTest, MotorsGoSlackInTheStepAfterAFaintAndPullAgainInTheStepAfterItEnds) {
     Character& buddy = SpawnBuddy({0, 0.4f});
     RunSeconds(1);

@@ -124,6 +124,11 @@ void LiquidFlowBehaviour::HealBleeding() {
     internalBleedingIntensity = 0;
 }
 
+void LiquidFlowBehaviour::SkinChanged(const BodyPartVisualBeh& skin, float acid) {
+    _skinSerial = skin.Identity().serial;
+    _skinAcid = acid;
+}
+
 void LiquidFlowBehaviour::OnLiquidEnter(Liquid& liquid) {
     LiquidContainer::OnLiquidEnter(liquid);
     if (bodyPart) liquid.OnEnterLimb(*bodyPart);
@@ -141,8 +146,7 @@ void LiquidFlowBehaviour::OnStep() {
     BleedOut(seconds, physical);
     BleedAroundBlades(physical);
     const float burn = physical ? physical->burnProgress : 0;
-    const BodyPartVisualBeh* skin = limb ? limb->bodyPartVisualBeh.Get() : nullptr;
-    const float acid = skin ? skin->AcidProgress() : 0;
+    const float acid = limb ? SkinAcid(*limb) : 0;
     if (std::max(burn, acid) > kRuinedAbove && temperature > 0) Drain(kRuinedLossPerStep);
     bloodFlow = Clamp01(bloodFlow);
     internalBleedingIntensity = std::max(0.0f, internalBleedingIntensity - kInternalFadePerSecond * seconds);
@@ -255,6 +259,15 @@ inline void LiquidFlowBehaviour::Flow(const BodyPartBehaviour* limb) {
         if (physical && physical->isDisintegrated) continue;
         if (downstream->bloodFlow < bloodFlow) downstream->bloodFlow += (bloodFlow - downstream->bloodFlow) * 0.5f;
     }
+}
+
+inline float LiquidFlowBehaviour::SkinAcid(const BodyPartBehaviour& limb) {
+    const BodyPartVisualBeh* skin = limb.bodyPartVisualBeh.Get();
+    if (!skin) return 0;
+    if (limb.bodyPartVisualBeh.Identity().serial == _skinSerial) return _skinAcid;
+    // A skin tells its changes to the blood of its limb: only then does a copy of it stay true.
+    if (skin->bodyPart == &limb && limb.liquidFlowBehaviour == this) SkinChanged(*skin, skin->AcidProgress());
+    return skin->AcidProgress();
 }
 
 inline void LiquidFlowBehaviour::Regenerate(float seconds, const BodyPartBehaviour& limb) {

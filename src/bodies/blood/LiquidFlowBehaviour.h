@@ -12,6 +12,7 @@ namespace yard {
 
 class BloodParticles;
 class BodyPartBehaviour;
+class BodyPartVisualBeh;
 class ConnectedNode;
 class PhysicalBeh;
 class SoundManagerWrapper;
@@ -35,9 +36,9 @@ public:
     };
 
     // What every step reads, of this limb and of the limbs beside it, comes first and together: the limb, its flow,
-    // its bleeding and its flags. Templates set the heart, the rates, the immunity and the vessels. The blood starts
-    // on a line of its own, so that what a step reads of it (the component's flags; the totals and the first liquids;
-    // these) lies on three lines.
+    // its bleeding, its flags and its skin's acid. Templates set the heart, the rates, the immunity and the vessels.
+    // The blood starts on a line of its own, so that what a step reads of it (the component's flags; the totals and
+    // the first liquids; these) lies on four lines.
     Ref<BodyPartBehaviour> bodyPart;
     /// 0..1: how well the blood circulates here.
     float bloodFlow = 1;
@@ -45,8 +46,6 @@ public:
     float bleedingRate = 0;
     float internalBleedingIntensity = 0;
     float bloodRegenerationPerSecond = 0.0025f;
-    /// Scales only what is seen of the bleeding.
-    float bloodLossRateMultiplier = 1;
     /// A heart beats in this limb.
     bool isPump = false;
     bool wasInitiallyPumping = false;
@@ -55,13 +54,12 @@ public:
 
 private:
     bool _diffuseOscillator = false;
+    // The acid of the skin with that serial, as the skin last told it (see SkinChanged): the step need not read the
+    // skin, which nothing else of the step touches. 0 for none kept.
+    std::uint32_t _skinSerial = 0;
+    float _skinAcid = 0;
 
 public:
-    bool immuneToDamage = false;
-    bool newlySpawned = true;
-    std::uint8_t bleedingPointCount = 0;
-    std::uint16_t stabWoundCount = 0;
-    std::uint16_t gunshotWoundCount = 0;
     /// Those downstream of it.
     std::vector<Ref<LiquidFlowBehaviour>> pushesTo;
 
@@ -77,6 +75,13 @@ private:
     std::uint8_t _joined = 0;
 
 public:
+    /// Scales only what is seen of the bleeding.
+    float bloodLossRateMultiplier = 1;
+    bool immuneToDamage = false;
+    bool newlySpawned = true;
+    std::uint8_t bleedingPointCount = 0;
+    std::uint16_t stabWoundCount = 0;
+    std::uint16_t gunshotWoundCount = 0;
     /// The one upstream.
     Ref<LiquidFlowBehaviour> source;
     std::vector<Ref<SceneObject>> bleedingParticles;
@@ -94,6 +99,8 @@ public:
     /// The colour of the mix, or of the limb's own blood when it is empty.
     Color BloodColor() const;
     void HealBleeding();
+    /// Its limb's skin tells each change of its acid, which the step then reads from here.
+    void SkinChanged(const BodyPartVisualBeh& skin, float acid);
 
     // Wounds: LiquidFlowWounds.cpp
     void OnShot(const Shot& shot) override;
@@ -131,6 +138,8 @@ private:
     void Diffuse(float seconds, const BodyPartBehaviour& limb);
     void Flow(const BodyPartBehaviour* limb);
     void Regenerate(float seconds, const BodyPartBehaviour& limb);
+    /// The acid of the limb's skin, from the copy that the skin keeps up to date once the copy is of that skin.
+    float SkinAcid(const BodyPartBehaviour& limb);
     /// Whether `node`, this limb's, which is alive, is joined to the node of `theirs`, a limb beside it. `index` is
     /// that limb's place in the limb's `connectedParts`, if it is known.
     bool IsJoinedTo(const Ref<ConnectedNode>& node, const BodyPartBehaviour* theirs, std::size_t index = kKeptJoins);

@@ -159,7 +159,10 @@ void BodyPartVisualBeh::SetRottenProgress(float progress) {
 
 void BodyPartVisualBeh::SetProgress(Progress& progress, float value, PropertyId property) {
     progress.value = Clamp01(value);
-    if (BodyPartBehaviour* limb = bodyPart.Get()) limb->SkinChanged(*this, _acid.value, _rot.value);
+    if (BodyPartBehaviour* limb = bodyPart.Get()) {
+        limb->SkinChanged(*this, _acid.value, _rot.value);
+        if (LiquidFlowBehaviour* blood = limb->liquidFlowBehaviour.Get()) blood->SkinChanged(*this, _acid.value);
+    }
     if (std::abs(progress.value - progress.written) <= kWriteAbove || !renderer) return;
     progress.written = progress.value;
     renderer->properties.SetFloat(property, progress.value);
