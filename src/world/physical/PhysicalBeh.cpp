@@ -144,6 +144,7 @@ void PhysicalBeh::OnCreate() {
     continuousActivationTracker.assign(UseSignal::kAllChannels.size(), IntTransition(0));
     _markedStatic = IsMarkedStatic();
     if (_markedStatic) playSliderSound = false;
+    _hasSlidingSound = slidingAudioSource.Identity().serial != 0;
     // An object that starts switched off is taken out of the simulation when it first starts.
     if (!Enabled() || !Owner().ActiveInHierarchy()) isDisintegrated = true;
     temperature = AmbientTemperature();

@@ -74,7 +74,8 @@ public:
     // What the walks over all objects read at each step and frame, kept together so that they touch few cache lines
     // of each object. The object starts on a line of its own, so that the material, the body, what heat reads and the
     // velocity that the late walk keeps share one line, and the state that the frame walk, the limbs, the blood and the
-    // heat and charge walks check at every step the next one, with the mass that a limb's strength is reckoned from.
+    // heat and charge walks check at every step the next one, with the mass that a limb's strength is reckoned from and
+    // whether it slides.
     std::shared_ptr<PhysicalProperties> properties;
     /// Its body, taken when it is created.
     Ref<Rigidbody> rigidbody;
@@ -92,6 +93,11 @@ public:
     bool conductOverride = true;
 
 private:
+    /// Set by each stab into another, and cleared once the frame finds `penetrations` empty. While it is clear, the
+    /// step and the frame look no further.
+    bool _stabbing = false;
+    /// Set at each step by the contacts that it slides on.
+    bool _isSliding = false;
     float _sizzleAudioHeat = 0;
 
 public:
@@ -128,9 +134,9 @@ public:
 
 private:
     float _affectSurroundingTimer = 0;
-    /// Set by each stab into another, and cleared once the frame finds `penetrations` empty. While it is clear, the
-    /// step and the frame look no further, and the step's walk reads nothing beyond it.
-    bool _stabbing = false;
+    /// Whether a template gave it a sliding sound, alive or not, taken when it is created: the frame of one without
+    /// any looks no further. The walks read nothing beyond it.
+    bool _hasSlidingSound = false;
 
 public:
     /// The stabs into it, and their stabbers: one entry for each stab. Most objects have none, which each step asks.
@@ -139,7 +145,7 @@ public:
     int underwaterMarkings = 0;
     /// Its stabs into others, which only a stab adds. One that has ended stays, inactive, until the next frame.
     Penetrations penetrations;
-    /// Set by templates: plays while it slides over something.
+    /// Set by templates: plays while it slides over something. Nothing gives one to an object once it is created.
     Ref<AudioSource> slidingAudioSource;
 
     // Set by templates: heat and charge
@@ -230,11 +236,11 @@ public:
     void ManagedUpdate() override;
     void ManagedFixedUpdate() override;
     void ManagedLateUpdate() override;
-    /// The step reads nothing beyond the mark of its stabs, the update nothing beyond the sliding sound, and the late
-    /// update and the check before it nothing beyond the static mark, but while something burns, touches, lies under
-    /// water or stabs. A field read there that lies further on would only be fetched late.
-    const void* ReadsEnd() const { return &_stabbing + 1; }
-    const void* FrameReadsEnd() const { return &slidingAudioSource + 1; }
+    /// The step and the update read nothing beyond the mark of a sliding sound, and the late update and the check
+    /// before it nothing beyond the static mark, but while something burns, touches, slides, lies under water or stabs.
+    /// A field read there that lies further on would only be fetched late.
+    const void* ReadsEnd() const { return &_hasSlidingSound + 1; }
+    const void* FrameReadsEnd() const { return &_hasSlidingSound + 1; }
     const void* LateReadsEnd() const { return &_markedStatic + 1; }
 
     /// Its body's mass, as the body's notice last told it, without reading the body. Meaningless without a body.
@@ -445,7 +451,6 @@ private:
 
     static constexpr std::size_t kContactSlots = 8;
     std::array<ColliderBoolPair, kContactSlots> _onCollisionStayBuffer;
-    bool _isSliding = false;
     float _slideIntensity = 0;
     std::vector<Ref<DecalController>> _decalControllers;
     /// The world that lists it as continuously used, by serial; 0 for none.
