@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -297,7 +298,12 @@ public:
     /// °C of the air where the air grid has no cell. Readable from any thread.
     static float AmbientTemperature() { return _ambientTemperature.load(std::memory_order_relaxed); }
     static void SetAmbientTemperature(float celsius);
-    float GetHeatCapacity() const;
+    /// Inline, as the limbs' heat exchange asks it for each joined pair at every step.
+    float GetHeatCapacity() const {
+        if (!simulateTemperature) return 1;
+        const float mass = rigidbody ? _bodyMass : 0;
+        return objectArea * std::max(mass * 0.025f, 0.1f);
+    }
     /// 0..5: how far it is above its burning threshold.
     float BurnModifier() const;
     /// A material without any flammability never burns.
