@@ -291,7 +291,10 @@ SceneObject& PhysicalBeh::AttachEffect(std::string_view templatePath) {
 
 void PhysicalBeh::ManagedUpdate() {
     const float seconds = Time::Delta();
-    if (_sizzleAudioHeat > 0) _sizzleAudioHeat -= seconds;
+    if (_sizzleCooling) {
+        _sizzleAudioHeat -= seconds;
+        _sizzleCooling = _sizzleAudioHeat > 0;
+    }
     if (_markedStatic) return;
 
     if (!IsQuiet()) {

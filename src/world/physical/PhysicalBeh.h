@@ -76,7 +76,7 @@ public:
     // of each object. The object starts on a line of its own, so that the material, the body, what heat reads and the
     // velocity that the late walk keeps share one line, and the state that the frame walk, the limbs, the blood and the
     // heat and charge walks check at every step the next one, with the mass that a limb's strength is reckoned from and
-    // whether it slides.
+    // whether and how fast it slides.
     std::shared_ptr<PhysicalProperties> properties;
     /// Its body, taken when it is created.
     Ref<Rigidbody> rigidbody;
@@ -97,9 +97,9 @@ private:
     /// Set by each stab into another, and cleared once the frame finds `penetrations` empty. While it is clear, the
     /// step and the frame look no further.
     bool _stabbing = false;
-    /// Set at each step by the contacts that it slides on.
+    /// Set at each step by the contacts that it slides on, with how fast it slides.
     bool _isSliding = false;
-    float _sizzleAudioHeat = 0;
+    float _slideIntensity = 0;
 
 public:
     // State that others write too
@@ -136,8 +136,10 @@ public:
 private:
     float _affectSurroundingTimer = 0;
     /// Whether a template gave it a sliding sound, alive or not, taken when it is created: the frame of one without
-    /// any looks no further. The walks read nothing beyond it.
+    /// any looks no further.
     bool _hasSlidingSound = false;
+    /// Whether `_sizzleAudioHeat` is above 0, so that the frame reads the timer only while it runs.
+    bool _sizzleCooling = false;
 
 public:
     /// The stabs into it, and their stabbers: one entry for each stab. Most objects have none, which each step asks.
@@ -237,11 +239,11 @@ public:
     void ManagedUpdate() override;
     void ManagedFixedUpdate() override;
     void ManagedLateUpdate() override;
-    /// The step and the update read nothing beyond the mark of a sliding sound, and the late update and the check
+    /// The step and the update read nothing beyond the mark of a sizzle's timer, and the late update and the check
     /// before it nothing beyond the static mark, but while something burns, touches, slides, lies under water or stabs.
     /// A field read there that lies further on would only be fetched late.
-    const void* ReadsEnd() const { return &_hasSlidingSound + 1; }
-    const void* FrameReadsEnd() const { return &_hasSlidingSound + 1; }
+    const void* ReadsEnd() const { return &_sizzleCooling + 1; }
+    const void* FrameReadsEnd() const { return &_sizzleCooling + 1; }
     const void* LateReadsEnd() const { return &_markedStatic + 1; }
 
     /// Its body's mass, as the body's notice last told it, without reading the body. Meaningless without a body.
@@ -457,7 +459,8 @@ private:
 
     static constexpr std::size_t kContactSlots = 8;
     std::array<ColliderBoolPair, kContactSlots> _onCollisionStayBuffer;
-    float _slideIntensity = 0;
+    /// The time until a sizzle may make a sound again.
+    float _sizzleAudioHeat = 0;
     std::vector<Ref<DecalController>> _decalControllers;
     /// The world that lists it as continuously used, by serial; 0 for none.
     std::uint32_t _continuousUseWorld = 0;

@@ -79,6 +79,7 @@ void PhysicalBeh::Sizzle(bool withSound) {
         const auto& sounds = properties->sizzleSounds;
         PlayClipOnce(sounds[static_cast<std::size_t>(Random::RangeInt(0, static_cast<int>(sounds.size())))]);
         _sizzleAudioHeat = 1;
+        _sizzleCooling = true;
     }
 }
 
