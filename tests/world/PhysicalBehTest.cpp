@@ -286,6 +286,23 @@ TEST_F(PhysicalBehTest, ASlidingObjectReportsItsSpeedOverForty) {
     EXPECT_NEAR(box.SlideIntensity(), Length(box.rigidbody->Velocity()) / 40, 0.01f);
 }
 
+TEST_F(PhysicalBehTest, ASizzleMakesASoundAtMostOnceASecond) {
+    PhysicalBeh& box = SpawnFloating(
+        {0, 3}, R"("PhysicalBeh": {"properties": "PhysicalProperties/Metal", "spawnSpawnParticles": false})");
+    AudioSource& source = Required(box.mainAudioSource.Get());
+    const auto sounds = [&] {
+        source.Stop();
+        box.Sizzle();
+        return source.IsPlaying();
+    };
+    EXPECT_TRUE(sounds());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(sounds());
+    RunSeconds(0.6f);
+    EXPECT_TRUE(sounds());
+    EXPECT_FALSE(sounds());
+}
+
 TEST_F(PhysicalBehTest, AnItemPlaysItsSlidingSoundWhileItSlidesAndAnObjectWithoutOneSlidesSilently) {
     SceneObject& crate = Place("Prefabs/Items/Crate", {0, 0.5f});
     PhysicalBeh& box = SpawnBox({3, 0.5f});
