@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "devices/activation/UseSignal.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "interaction/preferences/PreferencesManager.h"
@@ -283,6 +284,44 @@ TEST_F(PhysicalBehTest, ASlidingObjectReportsItsSpeedOverForty) {
     RunSteps(1);
     ASSERT_TRUE(box.IsSliding());
     EXPECT_NEAR(box.SlideIntensity(), Length(box.rigidbody->Velocity()) / 40, 0.01f);
+}
+
+TEST_F(PhysicalBehTest, ASizzleMakesASoundAtMostOnceASecond) {
+    PhysicalBeh& box = SpawnFloating(
+        {0, 3}, R"("PhysicalBeh": {"properties": "PhysicalProperties/Metal", "spawnSpawnParticles": false})");
+    AudioSource& source = Required(box.mainAudioSource.Get());
+    const auto sounds = [&] {
+        source.Stop();
+        box.Sizzle();
+        return source.IsPlaying();
+    };
+    EXPECT_TRUE(sounds());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(sounds());
+    RunSeconds(0.6f);
+    EXPECT_TRUE(sounds());
+    EXPECT_FALSE(sounds());
+}
+
+TEST_F(PhysicalBehTest, AnItemPlaysItsSlidingSoundWhileItSlidesAndAnObjectWithoutOneSlidesSilently) {
+    SceneObject& crate = Place("Prefabs/Items/Crate", {0, 0.5f});
+    PhysicalBeh& box = SpawnBox({3, 0.5f});
+    RunSeconds(1);
+    PhysicalBeh& item = crate.RequireComponent<PhysicalBeh>();
+    AudioSource& sliding = Required(item.slidingAudioSource.Get());
+    EXPECT_FALSE(sliding.Enabled());
+
+    for (PhysicalBeh* object : {&item, &box}) object->rigidbody->SetVelocity({8, 0});
+    RunFrames(1);
+    ASSERT_TRUE(item.IsSliding());
+    EXPECT_TRUE(sliding.Enabled());
+    EXPECT_TRUE(sliding.IsPlaying());
+    EXPECT_TRUE(box.IsSliding());
+    EXPECT_FALSE(box.slidingAudioSource);
+
+    RunSeconds(3);
+    EXPECT_FALSE(item.IsSliding());
+    EXPECT_FALSE(sliding.Enabled());
 }
 
 TEST_F(PhysicalBehTest, AHeldUseStartsLastsWhileItIsRepeatedAndStopsSoonAfter) {

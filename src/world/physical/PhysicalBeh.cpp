@@ -144,6 +144,7 @@ void PhysicalBeh::OnCreate() {
     continuousActivationTracker.assign(UseSignal::kAllChannels.size(), IntTransition(0));
     _markedStatic = IsMarkedStatic();
     if (_markedStatic) playSliderSound = false;
+    _hasSlidingSound = slidingAudioSource.Identity().serial != 0;
     // An object that starts switched off is taken out of the simulation when it first starts.
     if (!Enabled() || !Owner().ActiveInHierarchy()) isDisintegrated = true;
     temperature = AmbientTemperature();
@@ -290,7 +291,10 @@ SceneObject& PhysicalBeh::AttachEffect(std::string_view templatePath) {
 
 void PhysicalBeh::ManagedUpdate() {
     const float seconds = Time::Delta();
-    if (_sizzleAudioHeat > 0) _sizzleAudioHeat -= seconds;
+    if (_sizzleCooling) {
+        _sizzleAudioHeat -= seconds;
+        _sizzleCooling = _sizzleAudioHeat > 0;
+    }
     if (_markedStatic) return;
 
     if (!IsQuiet()) {

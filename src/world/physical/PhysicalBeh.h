@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -74,7 +75,8 @@ public:
     // What the walks over all objects read at each step and frame, kept together so that they touch few cache lines
     // of each object. The object starts on a line of its own, so that the material, the body, what heat reads and the
     // velocity that the late walk keeps share one line, and the state that the frame walk, the limbs, the blood and the
-    // heat and charge walks check at every step the next one, with the mass that a limb's strength is reckoned from.
+    // heat and charge walks check at every step the next one, with the mass that a limb's strength is reckoned from and
+    // whether and how fast it slides.
     std::shared_ptr<PhysicalProperties> properties;
     /// Its body, taken when it is created.
     Ref<Rigidbody> rigidbody;
@@ -92,7 +94,12 @@ public:
     bool conductOverride = true;
 
 private:
-    float _sizzleAudioHeat = 0;
+    /// Set by each stab into another, and cleared once the frame finds `penetrations` empty. While it is clear, the
+    /// step and the frame look no further.
+    bool _stabbing = false;
+    /// Set at each step by the contacts that it slides on, with how fast it slides.
+    bool _isSliding = false;
+    float _slideIntensity = 0;
 
 public:
     // State that others write too
@@ -128,9 +135,11 @@ public:
 
 private:
     float _affectSurroundingTimer = 0;
-    /// Set by each stab into another, and cleared once the frame finds `penetrations` empty. While it is clear, the
-    /// step and the frame look no further, and the step's walk reads nothing beyond it.
-    bool _stabbing = false;
+    /// Whether a template gave it a sliding sound, alive or not, taken when it is created: the frame of one without
+    /// any looks no further.
+    bool _hasSlidingSound = false;
+    /// Whether `_sizzleAudioHeat` is above 0, so that the frame reads the timer only while it runs.
+    bool _sizzleCooling = false;
 
 public:
     /// The stabs into it, and their stabbers: one entry for each stab. Most objects have none, which each step asks.
@@ -139,7 +148,7 @@ public:
     int underwaterMarkings = 0;
     /// Its stabs into others, which only a stab adds. One that has ended stays, inactive, until the next frame.
     Penetrations penetrations;
-    /// Set by templates: plays while it slides over something.
+    /// Set by templates: plays while it slides over something. Nothing gives one to an object once it is created.
     Ref<AudioSource> slidingAudioSource;
 
     // Set by templates: heat and charge
@@ -230,11 +239,11 @@ public:
     void ManagedUpdate() override;
     void ManagedFixedUpdate() override;
     void ManagedLateUpdate() override;
-    /// The step reads nothing beyond the mark of its stabs, the update nothing beyond the sliding sound, and the late
-    /// update and the check before it nothing beyond the static mark, but while something burns, touches, lies under
-    /// water or stabs. A field read there that lies further on would only be fetched late.
-    const void* ReadsEnd() const { return &_stabbing + 1; }
-    const void* FrameReadsEnd() const { return &slidingAudioSource + 1; }
+    /// The step and the update read nothing beyond the mark of a sizzle's timer, and the late update and the check
+    /// before it nothing beyond the static mark, but while something burns, touches, slides, lies under water or stabs.
+    /// A field read there that lies further on would only be fetched late.
+    const void* ReadsEnd() const { return &_sizzleCooling + 1; }
+    const void* FrameReadsEnd() const { return &_sizzleCooling + 1; }
     const void* LateReadsEnd() const { return &_markedStatic + 1; }
 
     /// Its body's mass, as the body's notice last told it, without reading the body. Meaningless without a body.
@@ -291,7 +300,12 @@ public:
     /// °C of the air where the air grid has no cell. Readable from any thread.
     static float AmbientTemperature() { return _ambientTemperature.load(std::memory_order_relaxed); }
     static void SetAmbientTemperature(float celsius);
-    float GetHeatCapacity() const;
+    /// Inline, as the limbs' heat exchange asks it for each joined pair at every step.
+    float GetHeatCapacity() const {
+        if (!simulateTemperature) return 1;
+        const float mass = rigidbody ? _bodyMass : 0;
+        return objectArea * std::max(mass * 0.025f, 0.1f);
+    }
     /// 0..5: how far it is above its burning threshold.
     float BurnModifier() const;
     /// A material without any flammability never burns.
@@ -445,8 +459,8 @@ private:
 
     static constexpr std::size_t kContactSlots = 8;
     std::array<ColliderBoolPair, kContactSlots> _onCollisionStayBuffer;
-    bool _isSliding = false;
-    float _slideIntensity = 0;
+    /// The time until a sizzle may make a sound again.
+    float _sizzleAudioHeat = 0;
     std::vector<Ref<DecalController>> _decalControllers;
     /// The world that lists it as continuously used, by serial; 0 for none.
     std::uint32_t _continuousUseWorld = 0;

@@ -51,7 +51,7 @@ bool PhysicalBeh::CanImpact(const Collision& collision) const {
 // Contact hooks
 
 void PhysicalBeh::OnCollisionEnter(const Collision& collision) {
-    if (IsMarkedStatic()) return;
+    if (_markedStatic) return;
     RememberContact(collision);
     const auto points = collision.Points();
     if (points.empty()) return;
@@ -72,7 +72,7 @@ void PhysicalBeh::OnCollisionEnter(const Collision& collision) {
 }
 
 void PhysicalBeh::OnCollisionStay(const Collision& collision) {
-    if (IsMarkedStatic()) return;
+    if (_markedStatic) return;
     const Collider* other = collision.otherCollider.Get();
     if (other && &other->GetTransform() == &GetTransform()) return;
     CalculateSliding(collision);
@@ -80,7 +80,7 @@ void PhysicalBeh::OnCollisionStay(const Collision& collision) {
 }
 
 void PhysicalBeh::OnCollisionExit(const Collision& collision) {
-    if (IsMarkedStatic()) return;
+    if (_markedStatic) return;
     // A record without a body comes from an object that left; it frees no slot.
     if (collision.otherBody.Identity().serial != 0) {
         for (std::size_t i = 0; i < kContactSlots; ++i) {
@@ -178,6 +178,7 @@ void PhysicalBeh::CalculateSliding(const Collision& collision) {
 }
 
 void PhysicalBeh::UpdateSlidingSound() {
+    if (!_hasSlidingSound) return;
     AudioSource* source = slidingAudioSource.Get();
     if (!source) return;
     const bool canSlide = !_markedStatic && rigidbody && rigidbody->IsDynamic();

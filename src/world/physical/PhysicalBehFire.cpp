@@ -51,12 +51,6 @@ void PhysicalBeh::SetAmbientTemperature(float celsius) {
     _ambientTemperature.store(celsius, std::memory_order_relaxed);
 }
 
-float PhysicalBeh::GetHeatCapacity() const {
-    if (!simulateTemperature) return 1;
-    const float mass = rigidbody ? _bodyMass : 0;
-    return objectArea * std::max(mass * 0.025f, 0.1f);
-}
-
 float PhysicalBeh::BurnModifier() const {
     const float threshold = properties->burningTemperatureThreshold;
     return Clamp01((temperature - threshold) / threshold) * 5;
@@ -85,6 +79,7 @@ void PhysicalBeh::Sizzle(bool withSound) {
         const auto& sounds = properties->sizzleSounds;
         PlayClipOnce(sounds[static_cast<std::size_t>(Random::RangeInt(0, static_cast<int>(sounds.size())))]);
         _sizzleAudioHeat = 1;
+        _sizzleCooling = true;
     }
 }
 
