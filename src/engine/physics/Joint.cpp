@@ -209,9 +209,10 @@ bool Joint::EndStep(float stepsPerSecond) {
 }
 
 bool Joint::IsTornApart() const {
-    // Further apart than the limbs and parts that joints hold are long.
+    // Further apart than the limbs and parts that joints hold are long. The kind is asked last: asking it reads a line
+    // of the joint that the walk after the step touches nowhere else, and nearly every joint holds together.
     constexpr float kTornApart = 1;
-    return JoinsAnchors() && b2DistanceSquared(_handle->GetAnchorA(), _handle->GetAnchorB()) > kTornApart * kTornApart;
+    return b2DistanceSquared(_handle->GetAnchorA(), _handle->GetAnchorB()) > kTornApart * kTornApart && JoinsAnchors();
 }
 
 void Joint::Break() {

@@ -125,7 +125,8 @@ private:
     bool IsTornApart() const;
     void Break();
 
-    // What reading the reaction after each step needs comes first, in one cache line beside the bases.
+    // What reading the reaction after each step needs comes first, beside the bases, and with it what the limbs read
+    // of the connected anchor each step, after a look at the world.
     b2Joint* _handle = nullptr;
     float _breakForce = kInfinity;
     float _breakTorque = kInfinity;
@@ -136,11 +137,11 @@ private:
     bool _autoConnectedAnchor;
     bool _collideConnected = false;
     PhysicsWorld* _world = nullptr; ///< While enabled.
+    mutable Vec2 _connectedAnchor;
     std::size_t _worldIndex = 0;
     Ref<Rigidbody> _ownBody;
     Ref<Rigidbody> _connectedBody;
     Vec2 _anchor;
-    mutable Vec2 _connectedAnchor;
     mutable float _restAngle = 0;
     mutable bool _anchorsStale = true;
     mutable bool _restAngleStale = true;
