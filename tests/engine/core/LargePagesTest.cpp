@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -37,6 +38,9 @@ TEST(LargePages, HeapGrowsIntoMemoryMarkedForThem) {
     constexpr bool kOffered = false;
 #endif
     if (!kOffered) GTEST_SKIP() << "no large pages for the heap here";
+    // A system built without them refuses the mark.
+    if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage"))
+        GTEST_SKIP() << "the system has no large pages";
     BackHeapWithLargePages();
     BackHeapWithLargePages(); // the second call changes nothing
     // Larger than anything freed so far, so it comes from the heap's top; small enough to stay in the heap.
