@@ -35,14 +35,14 @@ public:
     enum class CharacterState { Idle, Unconconscious, Pain, Dead };
 
     static constexpr int kNoPoseOverride = -1;
+    /// Raised after the new state is stored. Dead is announced once for each death, and may last only a frame.
+    Event<> onCharacterStateChanged;
 
     // Set by templates
     Ref<SceneObject> bloodExplosionTemplate;
     Ref<SceneObject> bleedingParticleTemplate;
     TrueSerializableDictionary<BloodVfxTypes, Ref<SceneObject>> bloodVfxTemplates;
     TrueSerializableDictionary<BloodVfxTypes, SoundName> bloodSounds;
-    /// At least one for each PoseState; the first is the one it starts in.
-    std::vector<RagdollPose> poses;
     std::shared_ptr<Material> defaultMateral;
     std::shared_ptr<Material> legacyMaterial;
     std::vector<std::shared_ptr<AudioClip>> dismembermentClips;
@@ -50,6 +50,9 @@ public:
     /// A walking leg grips the floor while it swings back, and slides while it swings forwards.
     std::shared_ptr<PhysicsMaterial> frictionMaterial;
     std::shared_ptr<PhysicsMaterial> nonFrictionMaterial;
+    // From here on, up to the linked poses, lies what the limbs, the frame and the pose look-up read: one run of lines.
+    /// At least one for each PoseState; the first is the one it starts in.
+    std::vector<RagdollPose> poses;
     bool randomisedSize = true;
     /// Without it the character never becomes Dead, and pays nothing.
     bool countDeathAsStat = true;
@@ -81,9 +84,6 @@ public:
     float desiredWalkingDirection = 0;
     /// -1 when it was placed mirrored.
     float angleOffset = 1;
-
-    /// Raised after the new state is stored. Dead is announced once for each death, and may last only a frame.
-    Event<> onCharacterStateChanged;
 
     static void Describe(TypeBuilder<Character>& type);
     void Construct(IConfigs& configs, IWallet& wallet, ISandboxAnalytics& analytics, ITutorialState& tutorial);
@@ -168,14 +168,6 @@ private:
     void ChooseMaterial();
     void ShadeFarLimbs();
 
-    IConfigs* _configs = nullptr;
-    IWallet* _wallet = nullptr;
-    ISandboxAnalytics* _analytics = nullptr;
-    ITutorialState* _tutorial = nullptr;
-
-    std::shared_ptr<Material> _chosenMaterial;
-    /// Indices into `poses`.
-    std::array<std::size_t, kPoseStateCount> _linkedPoses{};
     int _activePose = -1;
 
     CharacterState _currentState = CharacterState::Idle;
@@ -192,6 +184,16 @@ private:
     float _averageWetness = 0;
     bool _isTouchingFloor = false;
     bool _hasDamage = false;
+    /// Indices into `poses`.
+    std::array<std::size_t, kPoseStateCount> _linkedPoses{};
+
+    // Read only now and then: set-up, the menu, death, the choice of material.
+    IConfigs* _configs = nullptr;
+    IWallet* _wallet = nullptr;
+    ISandboxAnalytics* _analytics = nullptr;
+    ITutorialState* _tutorial = nullptr;
+
+    std::shared_ptr<Material> _chosenMaterial;
 };
 
 void Describe(EnumBuilder<Character::CharacterState>& type);

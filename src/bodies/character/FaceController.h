@@ -35,7 +35,7 @@ private:
 };
 
 /// Swaps the head's sprite to show the character's state, blinks, and shuts the eyes against a glare.
-class FaceController final : public Component {
+class alignas(64) FaceController final : public Component {
 public:
     enum class LookDirection { Right, Left };
 
@@ -47,8 +47,9 @@ public:
     float closedEyesTimeMax = 0.5f;
     /// While the character is not mirrored.
     LookDirection lookDirection = LookDirection::Right;
-    Ref<Character> character;
     Ref<BodyPartBehaviour> head;
+    /// What the frame reads, this and the blinking below, shares a line: the face is line-aligned.
+    Ref<Character> character;
 
     static void Describe(TypeBuilder<FaceController>& type);
 
@@ -66,10 +67,10 @@ private:
     void SetHeadState();
     void Show(const std::shared_ptr<Sprite>& face);
 
-    Ref<SpriteRenderer> _headRenderer;
     bool _isEyesOpen = false;
     float _timeUntilBlink = 0;
     bool _isBlind = false;
+    Ref<SpriteRenderer> _headRenderer;
 };
 
 void Describe(EnumBuilder<FaceController::LookDirection>& type);

@@ -80,19 +80,19 @@ float BodyPartBehaviour::MotorStrength(float massRatio) {
 bool BodyPartBehaviour::YieldsToDrag() const {
     // Most limbs never give way, and need not ask the tools.
     if (!isMovableWhenSingleGripped && !isMovableWhenDoubleGripped) return false;
-    if (!character || !_toolManager) return false;
+    if (!character) return false;
+    // And only while its character is held the way the limb gives way to: the tools are asked after that.
+    const bool singly = isMovableWhenSingleGripped && character->isSingleGrip;
+    const bool doubly = isMovableWhenDoubleGripped && character->isSubjectGriped && !character->isSingleGrip;
+    if ((!singly && !doubly) || !_toolManager) return false;
     const ToolBase* tool = _toolManager->CurrentTool().Get();
     const PhysicalBeh* dragged = tool ? tool->activeSingleSelected.Get() : nullptr;
     if (!dragged) return false;
-    if (isMovableWhenSingleGripped && character->isSingleGrip) {
-        return gripBehaviour && gripBehaviour->IsHolding() && gripBehaviour->CurrentlyHolding() == dragged;
-    }
-    if (isMovableWhenDoubleGripped && character->isSubjectGriped && !character->isSingleGrip) {
-        for (const Ref<BodyPartBehaviour>& adjacent : connectedParts) {
-            if (adjacent && adjacent->gripBehaviour && adjacent->gripBehaviour->IsHolding() &&
-                adjacent->gripBehaviour->CurrentlyHolding() == dragged)
-                return true;
-        }
+    if (singly) return gripBehaviour && gripBehaviour->IsHolding() && gripBehaviour->CurrentlyHolding() == dragged;
+    for (const Ref<BodyPartBehaviour>& adjacent : connectedParts) {
+        if (adjacent && adjacent->gripBehaviour && adjacent->gripBehaviour->IsHolding() &&
+            adjacent->gripBehaviour->CurrentlyHolding() == dragged)
+            return true;
     }
     return false;
 }

@@ -10,8 +10,9 @@ namespace yard {
 class BodyPartBehaviour;
 
 /// Tears a limb off when something stays wedged between the two anchors of its joint. While it touches nothing its
-/// step rests.
-class BreakStuckedAnchoredJoint final : public Component {
+/// step rests. Line-aligned, so that its step reads two lines: the component's first and the one with its joint and
+/// the list of what it touches.
+class alignas(64) BreakStuckedAnchoredJoint final : public Component {
 public:
     /// Seconds.
     float destroyIfStuckLongerThan = 0.15f;

@@ -125,8 +125,14 @@ private:
     bool IsTornApart() const;
     void Break();
 
-    // What reading the reaction after each step needs comes first, beside the bases, and with it what the limbs read
-    // of the connected anchor each step, after a look at the world.
+    // Set up once, and read when a body is placed or the joint is measured anew.
+    std::size_t _worldIndex = 0;
+    Ref<Rigidbody> _ownBody;
+    Ref<Rigidbody> _connectedBody;
+    Vec2 _anchor;
+    // What reading the reaction after each step needs, and what the limbs read of the connected anchor each step,
+    // after a look at the world, comes last: the kinds' motor and limits follow directly, so that a limb's joint
+    // touches one run of lines besides its first.
     b2Joint* _handle = nullptr;
     float _breakForce = kInfinity;
     float _breakTorque = kInfinity;
@@ -138,10 +144,6 @@ private:
     bool _collideConnected = false;
     PhysicsWorld* _world = nullptr; ///< While enabled.
     mutable Vec2 _connectedAnchor;
-    std::size_t _worldIndex = 0;
-    Ref<Rigidbody> _ownBody;
-    Ref<Rigidbody> _connectedBody;
-    Vec2 _anchor;
     mutable float _restAngle = 0;
     mutable bool _anchorsStale = true;
     mutable bool _restAngleStale = true;

@@ -10,14 +10,16 @@ namespace yard {
 enum class SpriteDrawMode { Simple, Sliced, Tiled };
 void Describe(EnumBuilder<SpriteDrawMode>& type);
 
-class SpriteRenderer final : public Renderer {
+/// Line-aligned, and what working out the bounds reads (the mirroring, the mode, the sprite and the size) shares one
+/// line, so that a renderer's bounds touch two lines: that one and the component's first.
+class alignas(64) SpriteRenderer final : public Renderer {
 public:
-    std::shared_ptr<Sprite> sprite;
     Color color = Color::White();
     /// Mirror the picture about its pivot.
     bool flipX = false;
     bool flipY = false;
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+    std::shared_ptr<Sprite> sprite;
     /// In local units; only for sliced and tiled sprites.
     Vec2 size{1, 1};
     /// A sliced sprite's borders keep their size in the world, however the object is scaled.
