@@ -128,6 +128,28 @@ TEST_F(BuddyTest, EachPoseFindsTheEntryOfEachLimbAndRefusesALimbListedTwice) {
     EXPECT_THROW(twice.ConstructDictionary(), std::runtime_error);
 }
 
+TEST_F(BuddyTest, APoseDrivesItsLimbsByWhatItsEntriesHoldOnceChanged) {
+    Character& buddy = SpawnBuddy({0, 0.4f});
+    RunSeconds(0.1f);
+    RagdollPose& pose = Required(buddy.ActivePose());
+    RagdollPose::LimbPose& entry = pose.angles.back();
+    pose.ChangeAngle(entry, 40);
+    pose.SetPoseRigidityModifier(entry, -1);
+    // A modifier of -1 leaves the muscle no strength.
+    RunSteps();
+    EXPECT_EQ(entry.bodyPart->joint->MotorStrength(), 0);
+    // A copy drives by the same values, and so does a pose whose dictionary is not yet built.
+    const RagdollPose copy = pose;
+    RagdollPose unindexed;
+    unindexed.angles = pose.angles;
+    const RagdollPose* const poses[] = {&pose, &copy, &unindexed};
+    for (const RagdollPose* each : poses) {
+        const RagdollPose::LimbDrive drive = each->Drive(each->angles.back());
+        EXPECT_EQ(drive.angle, 40);
+        EXPECT_EQ(drive.poseRigidityModifier, -1);
+    }
+}
+
 TEST_F(BuddyTest, MuscleFollowsTheBloodOfItsLimbAtOnce) {
     Character& buddy = SpawnBuddy({0, 0.4f});
     RunSeconds(1);
@@ -712,7 +734,7 @@ TEST_F(BuddyTest, PosesMadeFromTheBodyHoldItsJointsAndAreTakenAtOnce) {
     EXPECT_EQ(made.name, fmt::format("Pose {}", count + 1));
     EXPECT_EQ(made.rigidity, 5);
     ASSERT_EQ(made.angles.size(), jointed);
-    EXPECT_FLOAT_EQ(made.angles.front().angle, made.angles.front().bodyPart->joint->JointAngle());
+    EXPECT_FLOAT_EQ(made.angles.front().Angle(), made.angles.front().bodyPart->joint->JointAngle());
 
     buddy.InitialiseAllPoses();
     ASSERT_EQ(buddy.poses.size(), static_cast<std::size_t>(kPoseStateCount));

@@ -90,12 +90,12 @@ TEST_F(GripTest, AnEmptyHandStiffensItsArmInAPoseWhereItWasLeftLimp) {
     ASSERT_TRUE(hands[0]->IsHolding());
 
     // As a slip while that pose was active leaves it
-    other.Find(arm)->poseRigidityModifier = -1;
+    other.SetPoseRigidityModifier(*other.Find(arm), -1);
     hands[0]->DropObject();
     RunFrames(3);
     buddy.SetPose(other);
     RunFrames();
-    EXPECT_EQ(other.Find(arm)->poseRigidityModifier, 0);
+    EXPECT_EQ(other.Find(arm)->PoseRigidityModifier(), 0);
 }
 
 TEST_F(GripTest, AHandOutsideACharacterHoldsNothingAndSaysSoOnce) {

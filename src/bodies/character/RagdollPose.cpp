@@ -16,14 +16,14 @@ void Describe(EnumBuilder<PoseState>& type) {
 }
 
 RagdollPose::LimbPose::LimbPose(BodyPartBehaviour& limb, float heldAngle)
-    : name(limb.ObjectName()), bodyPart(&limb), angle(heldAngle), startAngle(heldAngle), endAngle(heldAngle) {}
+    : name(limb.ObjectName()), bodyPart(&limb), startAngle(heldAngle), endAngle(heldAngle), _angle(heldAngle) {}
 
 void RagdollPose::LimbPose::Describe(TypeBuilder<LimbPose>& type) {
     type.Field("name", &LimbPose::name);
     type.Field("bodyPart", &LimbPose::bodyPart);
-    type.Field("animated", &LimbPose::animated);
-    type.Field("poseRigidityModifier", &LimbPose::poseRigidityModifier);
-    type.Field("angle", &LimbPose::angle);
+    type.Field("animated", &LimbPose::_animated);
+    type.Field("poseRigidityModifier", &LimbPose::_poseRigidityModifier);
+    type.Field("angle", &LimbPose::_angle);
     type.Field("startAngle", &LimbPose::startAngle);
     type.Field("endAngle", &LimbPose::endAngle);
     type.Field("animationDuration", &LimbPose::animationDuration);
@@ -34,7 +34,7 @@ void RagdollPose::LimbPose::Describe(TypeBuilder<LimbPose>& type) {
 }
 
 float RagdollPose::LimbPose::EvaluateAngle(float speedMultiplier) const {
-    if (!animated) return angle;
+    if (!_animated) return _angle;
     const float time = Time::Now() * speedMultiplier;
     float t = timeOffset + time / animationDuration;
     if (randomInfluence > 0.01f) t = Lerp(t, GetPerlinNoise(time), randomInfluence);
@@ -42,7 +42,7 @@ float RagdollPose::LimbPose::EvaluateAngle(float speedMultiplier) const {
 }
 
 float RagdollPose::LimbPose::EvaluateAngleAt(float time) const {
-    if (!animated) return angle;
+    if (!_animated) return _angle;
     return Lerp(startAngle, endAngle, animationCurve.Evaluate(timeOffset + time / animationDuration));
 }
 
@@ -65,13 +65,13 @@ void RagdollPose::Describe(TypeBuilder<RagdollPose>& type) {
 }
 
 void RagdollPose::ConstructDictionary() {
-    angleDictionary.clear();
+    _dictionary.clear();
     for (const LimbPose& entry : angles) {
         const std::uint32_t limb = entry.bodyPart.Identity().serial;
-        if (std::ranges::find(angleDictionary, limb) != angleDictionary.end()) {
+        if (std::ranges::find(_dictionary, limb, &LimbDrive::limb) != _dictionary.end()) {
             throw std::runtime_error("The pose " + name + " lists " + entry.name + " twice");
         }
-        angleDictionary.push_back(limb);
+        _dictionary.push_back({limb, entry._animated, entry._poseRigidityModifier, entry._angle});
     }
 }
 
@@ -81,7 +81,7 @@ RagdollPose::LimbPose* RagdollPose::Find(Ref<BodyPartBehaviour> limb) {
 }
 
 RagdollPose::LimbPose* RagdollPose::Find(Ref<BodyPartBehaviour> limb, std::uint32_t& hint) {
-    if (angleDictionary.empty()) {
+    if (_dictionary.empty()) {
         // Not yet indexed: the character has not started.
         for (LimbPose& entry : angles) {
             if (entry.bodyPart == limb) return &entry;
@@ -89,15 +89,31 @@ RagdollPose::LimbPose* RagdollPose::Find(Ref<BodyPartBehaviour> limb, std::uint3
         return nullptr;
     }
     const std::uint32_t serial = limb.Identity().serial;
-    const std::size_t count = std::min(angleDictionary.size(), angles.size());
+    const std::size_t count = std::min(_dictionary.size(), angles.size());
     // The dictionary lists each limb once, so the hint's entry, when it matches, is the one a search would find.
-    if (hint < count && angleDictionary[hint] == serial) return &angles[hint];
+    if (hint < count && _dictionary[hint].limb == serial) return &angles[hint];
     for (std::size_t i = 0; i < count; ++i) {
-        if (angleDictionary[i] != serial) continue;
+        if (_dictionary[i].limb != serial) continue;
         hint = static_cast<std::uint32_t>(i);
         return &angles[i];
     }
     return nullptr;
+}
+
+RagdollPose::LimbDrive RagdollPose::DriveOfUnlisted(const LimbPose& entry) {
+    return {entry.bodyPart.Identity().serial, entry._animated, entry._poseRigidityModifier, entry._angle};
+}
+
+void RagdollPose::ChangeAngle(LimbPose& entry, float angle) {
+    entry._angle = angle;
+    if (const std::size_t place = PlaceOf(entry); place < _dictionary.size()) _dictionary[place].angle = angle;
+}
+
+void RagdollPose::SetPoseRigidityModifier(LimbPose& entry, float modifier) {
+    entry._poseRigidityModifier = modifier;
+    if (const std::size_t place = PlaceOf(entry); place < _dictionary.size()) {
+        _dictionary[place].poseRigidityModifier = modifier;
+    }
 }
 
 } // namespace yard

@@ -368,15 +368,20 @@ private:
     void SetupJoint();
     /// MotorStrength() with the mass-strength ratio already known.
     float MotorStrength(float massRatio);
-    /// SetMotorStrength() with the limb's entry in the active pose already looked up: null when the pose does not
+    /// A limb's entry in a pose, and the pose that holds it.
+    struct PoseEntry {
+        RagdollPose* pose = nullptr;
+        RagdollPose::LimbPose* entry = nullptr;
+    };
+    /// SetMotorStrength() with the limb's entry in the active pose already looked up: none when the pose does not
     /// drive the limb, or the limb takes no part in it.
-    void SetMotorStrength(float strength, RagdollPose::LimbPose* entry);
+    void SetMotorStrength(float strength, PoseEntry found);
     /// This limb's entry in the character's active pose, if it takes part in that pose.
-    RagdollPose::LimbPose* ActivePoseEntry();
+    PoseEntry ActivePoseEntry();
     void AssistUpright(StepState& step);
     void DriveJoint(StepState& step);
     bool ApplyPoseOverrides(StepState& step);
-    void SetMotorStrengthToMuscleStrength(float muscle, RagdollPose::LimbPose* entry);
+    void SetMotorStrengthToMuscleStrength(float muscle, PoseEntry found);
     /// MoveIntoPose() with the limb's entry in `pose` already found. The limb has a joint.
     void MoveIntoPose(const RagdollPose& pose, const RagdollPose::LimbPose& entry, float speedModifier,
                       float rigidityMultiplier);
@@ -385,7 +390,7 @@ private:
     void FakeStandUpright(StepState& step);
     bool YieldsToDrag() const;
     /// The motor speed that takes the joint towards an angle of the pose.
-    float SpeedTowards(const RagdollPose& pose, const RagdollPose::LimbPose& entry, float angle) const;
+    float SpeedTowards(const RagdollPose& pose, float poseRigidityModifier, float angle) const;
 
     ToolManager* _toolManager = nullptr;
     /// Since the last burn mark.

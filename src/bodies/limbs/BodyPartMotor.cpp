@@ -97,9 +97,10 @@ bool BodyPartBehaviour::YieldsToDrag() const {
     return false;
 }
 
-RagdollPose::LimbPose* BodyPartBehaviour::ActivePoseEntry() {
+BodyPartBehaviour::PoseEntry BodyPartBehaviour::ActivePoseEntry() {
     RagdollPose* pose = character ? character->ActivePose() : nullptr;
-    return pose && isActiveInCurrentPose ? pose->Find(this, _poseEntryHint) : nullptr;
+    if (!pose || !isActiveInCurrentPose) return {};
+    return {pose, pose->Find(this, _poseEntryHint)};
 }
 
 void BodyPartBehaviour::SetMotorStrength(float strength) {
@@ -107,26 +108,26 @@ void BodyPartBehaviour::SetMotorStrength(float strength) {
     SetMotorStrength(strength, ActivePoseEntry());
 }
 
-void BodyPartBehaviour::SetMotorStrength(float strength, RagdollPose::LimbPose* entry) {
+void BodyPartBehaviour::SetMotorStrength(float strength, PoseEntry found) {
     HingeJoint* hinge = joint.Get();
     if (!hinge) return;
-    if (entry && YieldsToDrag()) {
+    if (found.entry && YieldsToDrag()) {
         // The hand goes where the player drags what it holds, and the pose follows it there.
-        entry->ChangeAngle(hinge->JointAngle());
+        found.pose->ChangeAngle(*found.entry, hinge->JointAngle());
         strength = 0;
     }
-    const float multiplier = entry ? Clamp(1 + entry->poseRigidityModifier, 0, 1) : 1.0f;
+    const float multiplier = found.entry ? Clamp(1 + found.pose->Drive(*found.entry).poseRigidityModifier, 0, 1) : 1.0f;
     hinge->SetMotorStrength(strength * multiplier);
 }
 
 void BodyPartBehaviour::SetMotorStrengthToMuscleStrength() {
     const float muscle = MotorStrength();
-    SetMotorStrengthToMuscleStrength(muscle, joint ? ActivePoseEntry() : nullptr);
+    SetMotorStrengthToMuscleStrength(muscle, joint ? ActivePoseEntry() : PoseEntry{});
 }
 
-void BodyPartBehaviour::SetMotorStrengthToMuscleStrength(float muscle, RagdollPose::LimbPose* entry) {
+void BodyPartBehaviour::SetMotorStrengthToMuscleStrength(float muscle, PoseEntry found) {
     const float rot = bodyPartVisualBeh ? _skinRot : 0;
-    SetMotorStrength(std::max(muscle, rot * 0.8f), entry);
+    SetMotorStrength(std::max(muscle, rot * 0.8f), found);
 }
 
 void BodyPartBehaviour::InfluenceMotorSpeed(float speed, float influence) {
@@ -141,12 +142,12 @@ void BodyPartBehaviour::Wince(float intensity) {
     InfluenceMotorSpeed(Clamp(intensity * 60 * noise, -kMaxWinceSpeed, kMaxWinceSpeed), 0.5f);
 }
 
-float BodyPartBehaviour::SpeedTowards(const RagdollPose& pose, const RagdollPose::LimbPose& entry, float angle) const {
+float BodyPartBehaviour::SpeedTowards(const RagdollPose& pose, float poseRigidityModifier, float angle) const {
     const HingeJoint& hinge = *joint;
     const Character* owner = character.Get();
     const float target = hinge.ReferenceAngle() + angle * (owner ? owner->angleOffset : 1.0f);
     const float error = DeltaAngle(hinge.JointAngle(), target);
-    return (1 + entry.poseRigidityModifier) * pose.rigidity * error;
+    return (1 + poseRigidityModifier) * pose.rigidity * error;
 }
 
 void BodyPartBehaviour::MoveIntoPose(RagdollPose& pose, float speedModifier, float rigidityMultiplier) {
@@ -164,8 +165,11 @@ void BodyPartBehaviour::MoveIntoPose(const RagdollPose& pose, const RagdollPose:
     float pace = surface <= freezingTemperature + 10 || surface >= discomfortingHeatTemperature ? 0.5f : 1.0f;
     const bool walking = pose.state == PoseState::Walking;
     if (walking && owner && owner->desiredWalkingDirection < 0) pace = -pace;
-    const float angle = entry.EvaluateAngle(pace * pose.animationSpeedMultiplier * speedModifier);
-    const float speed = SpeedTowards(pose, entry, angle) * rigidityMultiplier;
+    // A held angle comes from the dictionary: only an animated entry is read itself.
+    const RagdollPose::LimbDrive drive = pose.Drive(entry);
+    const float timeScale = pace * pose.animationSpeedMultiplier * speedModifier;
+    const float angle = drive.animated ? entry.EvaluateAngle(timeScale) : drive.angle;
+    const float speed = SpeedTowards(pose, drive.poseRigidityModifier, angle) * rigidityMultiplier;
     Rigidbody* body = walking && _isLeg && owner && physical ? physical->rigidbody.Get() : nullptr;
     if (body) {
         // A leg that swings back pushes on the floor; one that swings forward glides over it.
@@ -179,7 +183,8 @@ void BodyPartBehaviour::MoveIntoPoseAt(RagdollPose& pose, float time, float rigi
     if (!joint) return;
     const RagdollPose::LimbPose* entry = pose.Find(this, _poseEntryHint);
     if (!entry) return;
-    InfluenceMotorSpeed(SpeedTowards(pose, *entry, entry->EvaluateAngleAt(time)) * rigidityMultiplier, 0.5f);
+    const float angle = entry->EvaluateAngleAt(time);
+    InfluenceMotorSpeed(SpeedTowards(pose, entry->PoseRigidityModifier(), angle) * rigidityMultiplier, 0.5f);
 }
 
 float BodyPartBehaviour::StepState::Muscle(BodyPartBehaviour& limb) {
@@ -263,10 +268,9 @@ void BodyPartBehaviour::DriveJoint(StepState& step) {
         }
         // The entry is looked up once for the strength and the pose: overriding the pose leaves the active pose, and
         // its list of entries, as they were.
-        RagdollPose::LimbPose* entry = ActivePoseEntry();
-        SetMotorStrengthToMuscleStrength(step.Muscle(*this), entry);
-        // An entry is found only through the character.
-        if (!ApplyPoseOverrides(step) && entry && alive) MoveIntoPose(*owner->ActivePose(), *entry, 1, 1);
+        const PoseEntry found = ActivePoseEntry();
+        SetMotorStrengthToMuscleStrength(step.Muscle(*this), found);
+        if (!ApplyPoseOverrides(step) && found.entry && alive) MoveIntoPose(*found.pose, *found.entry, 1, 1);
         const float charge = physical ? physical->Charge() : 0;
         if (alive && charge > kEpsilon && owner) {
             InfluenceMotorSpeed(kConvulsionSpeed * owner->GetTransform().LocalScale().x, charge * 0.5f);

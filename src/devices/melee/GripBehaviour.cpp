@@ -178,7 +178,7 @@ bool GripBehaviour::ArmIsStiffInEveryPose() {
     for (RagdollPose& pose : character->poses) {
         for (const Ref<BodyPartBehaviour>& limb : {_arm, _forearm}) {
             const RagdollPose::LimbPose* entry = pose.Find(limb);
-            if (entry && entry->poseRigidityModifier != 0) return false;
+            if (entry && entry->PoseRigidityModifier() != 0) return false;
         }
     }
     return true;
@@ -224,8 +224,10 @@ bool GripBehaviour::CheckGripIntegrity(Vec2& offset) const {
 void GripBehaviour::SetArmRigidityModifier(float modifier) {
     RagdollPose* pose = character->ActivePose();
     if (!pose) return;
-    if (RagdollPose::LimbPose* entry = pose->Find(_arm, _armEntryHint)) entry->poseRigidityModifier = modifier;
-    if (RagdollPose::LimbPose* entry = pose->Find(_forearm, _forearmEntryHint)) entry->poseRigidityModifier = modifier;
+    if (RagdollPose::LimbPose* entry = pose->Find(_arm, _armEntryHint)) pose->SetPoseRigidityModifier(*entry, modifier);
+    if (RagdollPose::LimbPose* entry = pose->Find(_forearm, _forearmEntryHint)) {
+        pose->SetPoseRigidityModifier(*entry, modifier);
+    }
 }
 
 void GripBehaviour::OnStep() {
