@@ -248,7 +248,7 @@ inline void LiquidFlowBehaviour::Diffuse(float seconds, const BodyPartBehaviour&
     _diffuseOscillator = !_diffuseOscillator;
 }
 
-inline void LiquidFlowBehaviour::Flow(const BodyPartBehaviour* limb) {
+[[gnu::always_inline]] inline void LiquidFlowBehaviour::Flow(const BodyPartBehaviour* limb) {
     if (!limb || !limb->node) return;
     for (const Ref<LiquidFlowBehaviour>& ref : pushesTo) {
         LiquidFlowBehaviour* downstream = ref.Get();

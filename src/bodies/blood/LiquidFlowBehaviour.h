@@ -7,6 +7,7 @@
 
 #include "bodies/blood/BloodVfxTypes.h"
 #include "bodies/liquids/LiquidContainer.h"
+#include "engine/core/InlineList.h"
 
 namespace yard {
 
@@ -60,8 +61,8 @@ private:
     float _skinAcid = 0;
 
 public:
-    /// Those downstream of it.
-    std::vector<Ref<LiquidFlowBehaviour>> pushesTo;
+    /// Those downstream of it: most limbs have one, which the limb then holds itself.
+    InlineList<Ref<LiquidFlowBehaviour>, 1> pushesTo;
 
 private:
     // Whether the limb's node is joined to the nodes of its first neighbours, as the diffusion last found it, beside

@@ -12,6 +12,7 @@
 #include "bodies/liquids/LiquidType.h"
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/InlineList.h"
 #include "engine/physics/Joints.h"
 #include "engine/scene/Component.h"
 #include "world/Messages.h"
@@ -99,7 +100,6 @@ public:
     /// Stiff, however warm it is.
     bool frozen = false;
     bool isActiveInCurrentPose = false;
-    bool killShotParticlesEmitted = false;
     /// Set by templates.
     bool hasBrain = false;
     bool isZombie = false;
@@ -110,6 +110,9 @@ private:
     bool _isNeedBreakJoint = false;
 
 public:
+    /// Set by templates: how its muscle keeps its balance.
+    bool doStumble = false;
+    bool doBalanceJerk = false;
     float internalTemperature = 0;
 
     // The second line: its other companions, taken when it is created.
@@ -140,29 +143,18 @@ private:
     float _instantDamage = 0;
 
 public:
-    // The fourth line: the neighbours, which the step and the blood's step walk.
+    // The fourth line: the neighbours, which the step and the blood's step walk, held in the limb itself as most limbs
+    // have one or two, and what the step last found of their joints.
     /// Set by templates: the adjacent limbs. A limb leaves the lists of the others when it is torn off.
-    std::vector<Ref<BodyPartBehaviour>> connectedParts;
+    InlineList<Ref<BodyPartBehaviour>, 2> connectedParts;
 
 private:
     /// Whether each neighbour was joined to it when the step last asked, good while the graph's version stays the same:
-    /// bit i tells of the neighbour whose node has the serial `_edgeSerials[i]`.
-    static constexpr std::size_t kKeptEdges = 6;
+    /// bit i of `_edgeJoined` tells of the neighbour whose node has the serial `_edgeSerials[i]`. A limb of the content
+    /// has at most four neighbours.
+    static constexpr std::size_t kKeptEdges = 4;
     std::uint64_t _edgesVersion = 0;
     std::array<std::uint32_t, kKeptEdges> _edgeSerials{};
-
-public:
-    LiquidType bloodLiquidType = LiquidType::Blood;
-
-private:
-    std::uint8_t _edgeJoined = 0;
-
-public:
-    /// Set by templates: how its muscle keeps its balance.
-    bool doStumble = false;
-    bool doBalanceJerk = false;
-    /// Set by templates: it gives way when the player drags what the character holds with one hand, or with both.
-    bool isMovableWhenSingleGripped = false;
 
     // The fifth line: what the step's muscle and temperatures read. A limb's muscle asks whether it is paralysed,
     // which walks the way to the brain: of each limb on the way, that reads this line and the first one only.
@@ -205,10 +197,18 @@ private:
     std::uint32_t _poseEntryHint = 0;
 
 public:
+    /// Set by templates: it gives way when the player drags what the character holds with one hand, or with both.
+    bool isMovableWhenSingleGripped = false;
     bool isMovableWhenDoubleGripped = false;
 
 private:
     bool _isLeg = false;
+    std::uint8_t _edgeJoined = 0;
+
+public:
+    LiquidType bloodLiquidType = LiquidType::Blood;
+
+private:
     /// The body of its physical object, held here so that asking ahead for it reads nothing of the physical object.
     Ref<Rigidbody> _body;
 
@@ -414,6 +414,7 @@ public:
     float gForceDamageThreshold = 10;
     bool isLethalToBreak = false;
     bool isAndroid = false;
+    bool killShotParticlesEmitted = false;
     /// In local space.
     std::vector<Box> vitalParts;
     std::shared_ptr<DecalData> bloodDecal;

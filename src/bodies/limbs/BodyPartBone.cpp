@@ -109,9 +109,9 @@ void BodyPartBehaviour::SynchroniseDismemberment() {
     if (joint) Destroy(joint.Get());
     joint = nullptr;
     hasJoint = false;
-    for (const Ref<BodyPartBehaviour>& adjacent : std::vector(connectedParts)) {
+    for (const Ref<BodyPartBehaviour>& adjacent : std::vector(connectedParts.begin(), connectedParts.end())) {
         if (!adjacent) continue;
-        std::erase(adjacent->connectedParts, Ref<BodyPartBehaviour>(this));
+        erase(adjacent->connectedParts, Ref<BodyPartBehaviour>(this));
         if (adjacent->liquidFlowBehaviour && liquidFlowBehaviour &&
             adjacent->liquidFlowBehaviour->source == liquidFlowBehaviour) {
             adjacent->liquidFlowBehaviour->source = nullptr;
@@ -122,8 +122,8 @@ void BodyPartBehaviour::SynchroniseDismemberment() {
     LiquidFlowBehaviour* source = liquidFlowBehaviour ? liquidFlowBehaviour->source.Get() : nullptr;
     if (!source) return;
     if (BodyPartBehaviour* sourceLimb = source->bodyPart.Get()) {
-        std::erase(connectedParts, Ref<BodyPartBehaviour>(sourceLimb));
-        std::erase(sourceLimb->connectedParts, Ref<BodyPartBehaviour>(this));
+        erase(connectedParts, Ref<BodyPartBehaviour>(sourceLimb));
+        erase(sourceLimb->connectedParts, Ref<BodyPartBehaviour>(this));
     }
     if (!character) return;
     for (const Ref<BodyPartBehaviour>& other : character->bodyParts) {
@@ -138,7 +138,7 @@ void BodyPartBehaviour::RemovePartFromCharacter() {
 void BodyPartBehaviour::PhysicalBehOnDisintegration(PhysicalBeh&) {
     if (liquidFlowBehaviour) liquidFlowBehaviour->Disintegrate();
     const Rigidbody* ownBody = physicalBeh ? physicalBeh->rigidbody.Get() : nullptr;
-    for (const Ref<BodyPartBehaviour>& adjacent : std::vector(connectedParts)) {
+    for (const Ref<BodyPartBehaviour>& adjacent : std::vector(connectedParts.begin(), connectedParts.end())) {
         if (!adjacent || !adjacent->joint || !node || !adjacent->node) continue;
         if (!adjacent->node->IsConnectedTo(node.Get()) || adjacent->joint->ConnectedBody().Get() != ownBody) continue;
         // Those that hang on it tear off at once: their fragility would restore the force before the next step.

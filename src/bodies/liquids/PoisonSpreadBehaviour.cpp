@@ -46,7 +46,7 @@ void PoisonSpreadBehaviour::Spread() {
     LiquidFlowBehaviour* blood = bodyPart ? bodyPart->liquidFlowBehaviour.Get() : nullptr;
     if (blood && !blood->isDisconnected && IsWhole(blood->source.Get())) Poison(*blood->source->bodyPart);
     if (blood) {
-        for (const Ref<LiquidFlowBehaviour>& downstream : std::vector(blood->pushesTo)) {
+        for (const Ref<LiquidFlowBehaviour>& downstream : std::vector(blood->pushesTo.begin(), blood->pushesTo.end())) {
             if (IsWhole(downstream.Get())) Poison(*downstream->bodyPart);
         }
     }

@@ -139,7 +139,8 @@ private:
         }
         // Tearing and crushing change the list while this waits.
         const std::vector<Ref<BodyPartBehaviour>> neighbours =
-            limb ? limb->connectedParts : std::vector<Ref<BodyPartBehaviour>>();
+            limb ? std::vector(limb->connectedParts.begin(), limb->connectedParts.end())
+                 : std::vector<Ref<BodyPartBehaviour>>();
         for (const Ref<BodyPartBehaviour>& next : neighbours) {
             if (next) co_await Spread(next, delay, ended);
             if (*ended) co_return;
@@ -200,7 +201,8 @@ public:
 private:
     static void Collect(const Ref<BodyPartBehaviour>& limb, std::vector<Ref<BodyPartBehaviour>>& wave) {
         wave.push_back(limb);
-        for (const Ref<BodyPartBehaviour>& next : std::vector(limb->connectedParts)) {
+        for (const Ref<BodyPartBehaviour>& next :
+             std::vector(limb->connectedParts.begin(), limb->connectedParts.end())) {
             if (next && std::ranges::count(wave, next) == 0 && IsInBody(*next)) Collect(next, wave);
         }
     }

@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "engine/core/InlineList.h"
+
 namespace yard {
 namespace {
 
@@ -42,6 +44,26 @@ TEST(SerializerTest, HostileTextIsRefused) {
     for (const std::string& text : cases) {
         Diary diary;
         EXPECT_THROW(ReadJsonText(text, diary), DataError) << text.substr(0, 40);
+    }
+}
+
+struct Tally {
+    InlineList<int, 2> inside;
+    std::vector<int> plain;
+
+    static void Describe(TypeBuilder<Tally>& type) {
+        type.Field("Inside", &Tally::inside);
+        type.Field("Plain", &Tally::plain);
+    }
+};
+
+TEST(SerializerTest, AnInlineListReadsAndWritesAsAVector) {
+    for (const char* items : {"[]", "[4]", "[4,5,6,7]"}) {
+        Tally tally{.inside = {1, 2, 3}};
+        const std::string text = std::string(R"({"Inside":)") + items + R"(,"Plain":)" + items + "}";
+        ReadJsonText(text, tally);
+        EXPECT_EQ(ToJsonText(tally), text);
+        EXPECT_TRUE(std::ranges::equal(tally.inside, tally.plain)) << items;
     }
 }
 
