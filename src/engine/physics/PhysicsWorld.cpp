@@ -1,6 +1,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_contact_manager.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_revolute_joint.h>
 
@@ -168,6 +170,7 @@ void PhysicsWorld::Solve(float seconds) {
     _launches.swap(_speeds);
     // The time-of-impact pass softens every fall onto static ground, so it runs only when someone needs it.
     _solver.SetContinuousPhysics(AnyAwakeContinuous());
+    AskAheadForSolver();
     _solver.Step(seconds, velocityIterations, positionIterations);
     for (std::size_t i = 0, count = _motions.size(); i < count; ++i) {
         if (i + kPrefetchDistance < count) Prefetch(_motions[i + kPrefetchDistance].handle, sizeof(b2Body));
@@ -177,6 +180,32 @@ void PhysicsWorld::Solve(float seconds) {
     if (_ground->GetLinearVelocity() != b2Vec2_zero || _ground->GetAngularVelocity() != 0) {
         BringToRest(*_ground);
         _ground->SetTransform(b2Vec2_zero, 0);
+    }
+}
+
+void PhysicsWorld::AskAheadForSolver() const {
+    // The solver walks its bodies, joints and contacts as linked lists, each node's miss after the last, and what the
+    // game does between two steps pushes them all out of the cache. Asked for here from the world's own lists, they
+    // come in side by side instead. A body's first fixture and first contact are named in the body itself; the
+    // contacts after it mostly lie next to it.
+    for (const Rigidbody::Motion& motion : _motions) {
+        const b2Body& body = *motion.handle;
+        Prefetch(&body, sizeof(b2Body));
+        Prefetch(body.GetFixtureList(), sizeof(b2Fixture));
+        if (const b2ContactEdge* edge = body.GetContactList()) Prefetch(edge->contact, sizeof(b2Contact));
+    }
+    // Nearly every joint is a hinge.
+    for (const Joint* joint : _joints) Prefetch(joint->_handle, sizeof(b2RevoluteJoint));
+    // The broad phase's box of each fixture, which updating the contacts and moving the fixtures after the step read.
+    // A fixture's box is the first member of its proxy, which names the box's place in the tree. A disabled body's
+    // fixtures have no proxy.
+    const b2BroadPhase& broadPhase = _solver.GetContactManager().m_broadPhase;
+    for (const Rigidbody::Motion& motion : _motions) {
+        if (!motion.handle->IsEnabled()) continue;
+        for (const b2Fixture* fixture = motion.handle->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            const auto& proxy = reinterpret_cast<const b2FixtureProxy&>(fixture->GetAABB(0));
+            Prefetch(&broadPhase.GetFatAABB(proxy.proxyId), sizeof(b2AABB));
+        }
     }
 }
 

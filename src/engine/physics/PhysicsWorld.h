@@ -89,6 +89,8 @@ private:
     /// Whether some body that asks for continuous collision takes part in the next step.
     bool AnyAwakeContinuous() const;
     void Solve(float seconds);
+    /// Asks for the memory that the solver's step reads of its bodies, joints, fixtures and contacts (see Prefetch).
+    void AskAheadForSolver() const;
     void ShowBodies(float fraction);
 
     ContactTracker _contacts{*this};
