@@ -194,8 +194,6 @@ void PhysicsWorld::AskAheadForSolver() const {
         Prefetch(body.GetFixtureList(), sizeof(b2Fixture));
         if (const b2ContactEdge* edge = body.GetContactList()) Prefetch(edge->contact, sizeof(b2Contact));
     }
-    // Nearly every joint is a hinge.
-    for (const Joint* joint : _joints) Prefetch(joint->_handle, sizeof(b2RevoluteJoint));
     // The broad phase's box of each fixture, which updating the contacts and moving the fixtures after the step read.
     // A fixture's box is the first member of its proxy, which names the box's place in the tree. A disabled body's
     // fixtures have no proxy.
@@ -207,6 +205,9 @@ void PhysicsWorld::AskAheadForSolver() const {
             Prefetch(&broadPhase.GetFatAABB(proxy.proxyId), sizeof(b2AABB));
         }
     }
+    // The joints last: the contacts' update reads none of them, and the solver's walk over them comes after it. Nearly
+    // every joint is a hinge.
+    for (const Joint* joint : _joints) Prefetch(joint->_handle, sizeof(b2RevoluteJoint));
 }
 
 void PhysicsWorld::ShowBodies(float fraction) {
