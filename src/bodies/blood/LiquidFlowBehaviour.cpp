@@ -7,6 +7,7 @@
 #include "bodies/liquids/Liquid.h"
 #include "bodies/wounds/BodyPartVisualBeh.h"
 #include "devices/weapons/Shot.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
@@ -132,6 +133,44 @@ void LiquidFlowBehaviour::SkinChanged(const BodyPartVisualBeh& skin, float acid)
 void LiquidFlowBehaviour::OnLiquidEnter(Liquid& liquid) {
     LiquidContainer::OnLiquidEnter(liquid);
     if (bodyPart) liquid.OnEnterLimb(*bodyPart);
+}
+
+void LiquidFlowBehaviour::AskAheadForStep(StepAhead stage) const {
+    switch (stage) {
+        case StepAhead::Itself: {
+            // The step reads the blood's first lines, up to the joins that the diffusion keeps.
+            const auto* start = reinterpret_cast<const char*>(this);
+            Prefetch(start, static_cast<std::size_t>(reinterpret_cast<const char*>(&_joined + 1) - start));
+            return;
+        }
+        case StepAhead::Partners:
+            // Of the limb it reads from the start up to the kind of its blood, on the limb's sixth line.
+            if (const auto* limb = static_cast<const BodyPartBehaviour*>(bodyPart.Address())) {
+                const auto* start = reinterpret_cast<const char*>(limb);
+                const auto* end = reinterpret_cast<const char*>(&limb->bloodLiquidType + 1);
+                Prefetch(start, static_cast<std::size_t>(end - start));
+            }
+            return;
+        case StepAhead::TheirPartners: {
+            // The limb has arrived: what its physical object tells the step, and what the diffusion asks of each limb
+            // beside it.
+            const BodyPartBehaviour* limb = bodyPart.Get();
+            if (!limb) return;
+            if (const auto* physical = static_cast<const PhysicalBeh*>(limb->physicalBeh.Address())) {
+                const auto* from = reinterpret_cast<const char*>(&physical->temperature);
+                const auto* to = reinterpret_cast<const char*>(&physical->victimPenetrations + 1);
+                Prefetch(from, static_cast<std::size_t>(to - from));
+            }
+            for (const Ref<BodyPartBehaviour>& part : limb->connectedParts) {
+                // Its physical object and node lie on one line, its blood on the next.
+                if (const auto* other = static_cast<const BodyPartBehaviour*>(part.Address())) {
+                    Prefetch(&other->physicalBeh);
+                    Prefetch(&other->liquidFlowBehaviour);
+                }
+            }
+            return;
+        }
+    }
 }
 
 // The parts of a step are inlined into it: each is called from here alone, every step of every limb.

@@ -127,6 +127,7 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void OnStep() override;
+    void AskAheadForStep(StepAhead stage) const override;
     /// The container's frame, with the answers of this class, which every limb asks at every frame.
     void OnFrame() override { RunFrame(Pressure(), AllowPressureTransfer(), ScaledLiquidAmount()); }
     void OnLiquidEnter(Liquid& liquid) override;

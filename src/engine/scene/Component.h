@@ -102,6 +102,9 @@ public:
     /// False once it is known that the class leaves the hook alone, so that its sender can save the work.
     bool Handles(Hook hook) const { return !(_unhandled & Bit(hook)); }
 
+    /// How near its turn in the step's walk a component is asked to ask ahead (see AskAheadForStep).
+    enum class StepAhead : std::uint8_t { Itself, Partners, TheirPartners };
+
 protected:
     /// Leaves the walk of its step, frame or late-frame hook until ResumeHook, for a component that knows the hook
     /// would find nothing to do for a while: the walk then passes it by at no cost. It stays out through disabling and
@@ -119,6 +122,10 @@ private:
     virtual void OnDestroy() {}
 
     virtual void OnStep() { Unhook(Hook::Step); }
+    /// The step's walk asks a live component three times before its turn, each time nearer, to ask for the memory that
+    /// its step will read (see Prefetch): for its own; then, its own having arrived, for the objects that it names;
+    /// then for what those name. Most ask for nothing.
+    virtual void AskAheadForStep(StepAhead /*stage*/) const {}
     virtual void OnFrame() { Unhook(Hook::Frame); }
     virtual void OnLateFrame() { Unhook(Hook::LateFrame); }
     virtual void OnFocus(bool /*focused*/) { Unhook(Hook::Focus); }

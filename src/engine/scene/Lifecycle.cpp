@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "engine/core/PerRun.h"
 #include "engine/core/Prefetch.h"
 #include "engine/reflect/Serializer.h"
@@ -393,6 +395,16 @@ void Lifecycle::DropLeavers(std::vector<Component*>& list, Hook hook) {
     list.resize(kept);
 }
 
+namespace {
+
+// At 400 characters a component's step takes about a tenth of a microsecond, less than memory takes to come. The step's
+// walk asks for a component's flags 18 entries ahead, and has the component ask ahead itself at 14, 9 and 4 entries, so
+// that what each stage reads has arrived before it.
+constexpr std::size_t kStepFlagsAhead = 18;
+constexpr std::array<std::size_t, 3> kStepStagesAhead{14, 9, 4};
+
+} // namespace
+
 template <class Call>
 void Lifecycle::WalkHook(Hook hook, Call call) {
     const bool needsStart = hook <= Hook::LateFrame;
@@ -404,12 +416,21 @@ void Lifecycle::WalkHook(Hook hook, Call call) {
     } leave{depth};
     for (auto& [order, list] : _hookLists[static_cast<std::size_t>(hook)]) {
         bool hasLeavers = false;
+        const bool step = hook == Hook::Step;
+        const std::size_t flagsAhead = step ? kStepFlagsAhead : kPrefetchDistance;
         for (std::size_t i = 0, count = list.size(); i < count; ++i) {
             // The components lie all over the heap, and reading each one's flags waits for memory: ask ahead, but not
             // for those that rest.
-            if (i + kPrefetchDistance < count) {
-                if (Component* ahead = list[i + kPrefetchDistance]; !IsMarked(ahead)) [[likely]] {
+            if (i + flagsAhead < count) {
+                if (Component* ahead = list[i + flagsAhead]; !IsMarked(ahead)) [[likely]] {
                     Prefetch(ahead, sizeof(Component));
+                }
+            }
+            for (std::size_t stage = 0; step && stage < kStepStagesAhead.size(); ++stage) {
+                if (i + kStepStagesAhead[stage] >= count) continue;
+                const Component* soon = list[i + kStepStagesAhead[stage]];
+                if (!IsMarked(soon) && soon && soon->_live) {
+                    soon->AskAheadForStep(static_cast<Component::StepAhead>(stage));
                 }
             }
             Component* component = list[i];
