@@ -414,10 +414,10 @@ void Lifecycle::WalkHook(Hook hook, Call call) {
         int& depth;
         ~Leave() { --depth; }
     } leave{depth};
+    const bool step = hook == Hook::Step;
+    const std::size_t flagsAhead = step ? kStepFlagsAhead : kPrefetchDistance;
     for (auto& [order, list] : _hookLists[static_cast<std::size_t>(hook)]) {
         bool hasLeavers = false;
-        const bool step = hook == Hook::Step;
-        const std::size_t flagsAhead = step ? kStepFlagsAhead : kPrefetchDistance;
         for (std::size_t i = 0, count = list.size(); i < count; ++i) {
             // The components lie all over the heap, and reading each one's flags waits for memory: ask ahead, but not
             // for those that rest.
