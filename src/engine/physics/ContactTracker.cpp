@@ -77,6 +77,10 @@ void ContactTracker::EndContact(b2Contact* contact) {
     if (ContactPair* pair = FindPair(*contact)) --pair->touchingPieces;
 }
 
+void ContactTracker::PreSolve(b2Contact* /*contact*/, const b2Manifold* /*oldManifold*/) {
+    _world.AskAheadForJoints(_reports++, _reportsBefore);
+}
+
 void ContactTracker::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) {
     static const Touch kNone;
     const Touch& touch = _touches.empty() ? kNone : SlotOf(*contact);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Collision.h"
@@ -55,6 +56,8 @@ class ContactTracker final : public b2ContactListener {
 public:
     explicit ContactTracker(const PhysicsWorld& world) : _world(world) {}
 
+    /// Before each step: starts counting the solver's reports of touching contacts anew.
+    void BeginStep() { _reportsBefore = std::exchange(_reports, 0); }
     /// Delivers the begins, stays and ends of the step that has just run.
     void EndStep();
     /// Ends the collider's pairs now or, from inside a hook, once the hooks that are due have run.
@@ -86,6 +89,9 @@ private:
 
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
+    /// Only asks ahead: the solver reports each solid contact that touches as it updates the contacts, just before it
+    /// solves.
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
 
     static ContactPair* FindPair(b2Contact& contact);
@@ -119,6 +125,8 @@ private:
     /// The solid contacts that touch, by address: open addressing, at most half full.
     std::vector<Touch> _touches;
     std::size_t _touchCount = 0;
+    /// Reports before the solve in this step so far, and in the whole of the step before.
+    std::size_t _reports = 0, _reportsBefore = 0;
     std::uint32_t _step = 1;
     std::uint32_t _serial = 0;
     bool _delivering = false;

@@ -30,6 +30,18 @@ void Drain(std::vector<Ref<T>>& queue, Apply apply) {
     queue.clear();
 }
 
+/// Where in a solver joint its members lie: they are protected, but a pointer to them taken through a subclass reaches
+/// them.
+struct SolverJointLayout : b2Joint {
+    /// The bytes from the joint's start through its island mark. The link to the next joint and the edges to the
+    /// bodies lie before the mark.
+    static std::size_t ThroughIslandMark(const b2Joint& joint) {
+        const bool& mark = joint.*(&SolverJointLayout::m_islandFlag);
+        return static_cast<std::size_t>(reinterpret_cast<const char*>(&mark) - reinterpret_cast<const char*>(&joint)) +
+               1;
+    }
+};
+
 } // namespace
 
 Collider& ColliderOf(b2Fixture& fixture) {
@@ -171,6 +183,7 @@ void PhysicsWorld::Solve(float seconds) {
     // The time-of-impact pass softens every fall onto static ground, so it runs only when someone needs it.
     _solver.SetContinuousPhysics(AnyAwakeContinuous());
     AskAheadForSolver();
+    _contacts.BeginStep();
     _solver.Step(seconds, velocityIterations, positionIterations);
     for (std::size_t i = 0, count = _motions.size(); i < count; ++i) {
         if (i + kPrefetchDistance < count) Prefetch(_motions[i + kPrefetchDistance].handle, sizeof(b2Body));
@@ -208,6 +221,21 @@ void PhysicsWorld::AskAheadForSolver() const {
     // The joints last: the contacts' update reads none of them, and the solver's walk over them comes after it. Nearly
     // every joint is a hinge.
     for (const Joint* joint : _joints) Prefetch(joint->_handle, sizeof(b2RevoluteJoint));
+}
+
+void PhysicsWorld::AskAheadForJoints(std::size_t report, std::size_t reports) const {
+    // The contacts' update reads more than the cache holds, so the joints asked for before the step are gone again
+    // when the solve starts. It begins with a walk down the joints' list, each joint's load waiting on the one before,
+    // and then builds the islands, reading each joint's mark again through the bodies' edges. Those lines are asked for
+    // once more, spread over the second half of the update's reports of touching contacts (as many as in the step
+    // before), so that they come in shortly before the solve.
+    const std::size_t first = reports / 2;
+    if (report < first || report >= reports) return;
+    const std::size_t share = (_joints.size() + (reports - first) - 1) / (reports - first);
+    const std::size_t from = (report - first) * share, to = std::min(_joints.size(), from + share);
+    for (std::size_t i = from; i < to; ++i) {
+        if (const b2Joint* joint = _joints[i]->_handle) Prefetch(joint, SolverJointLayout::ThroughIslandMark(*joint));
+    }
 }
 
 void PhysicsWorld::ShowBodies(float fraction) {

@@ -91,6 +91,9 @@ private:
     void Solve(float seconds);
     /// Asks for the memory that the solver's step reads of its bodies, joints, fixtures and contacts (see Prefetch).
     void AskAheadForSolver() const;
+    /// At the `report`th report of a touching contact in the contacts' update, of `reports` in the step before: asks
+    /// again for a share of the joints' memory that the solve's first walks read.
+    void AskAheadForJoints(std::size_t report, std::size_t reports) const;
     void ShowBodies(float fraction);
 
     ContactTracker _contacts{*this};
