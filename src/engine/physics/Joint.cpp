@@ -169,6 +169,7 @@ void Joint::Rebuild() {
                       .restAngle = (_restAngle + wholeTurns * 360) * kDegToRad,
                       .collideConnected = _collideConnected});
     _handle->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(this);
+    _world->HandleChanged(*this);
     ApplySettings();
     WakeBodies();
 }
@@ -179,7 +180,9 @@ void Joint::WakeBodies() const {
 }
 
 void Joint::DestroyHandle() {
-    if (_handle) _world->Solver().DestroyJoint(std::exchange(_handle, nullptr));
+    if (!_handle) return;
+    _world->Solver().DestroyJoint(std::exchange(_handle, nullptr));
+    _world->HandleChanged(*this);
 }
 
 void Joint::Release() {
