@@ -4,6 +4,7 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_contact_manager.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_revolute_joint.h>
 
 #include <algorithm>
@@ -210,15 +211,17 @@ void PhysicsWorld::AskAheadForSolver() const {
         Prefetch(body.GetFixtureList(), sizeof(b2Fixture));
         if (const b2ContactEdge* edge = body.GetContactList()) Prefetch(edge->contact, sizeof(b2Contact));
     }
-    // The broad phase's box of each fixture, which updating the contacts and moving the fixtures after the step read.
-    // A fixture's box is the first member of its proxy, which names the box's place in the tree. A disabled body's
-    // fixtures have no proxy.
+    // The broad phase's box of each fixture, which updating the contacts and moving the fixtures after the step read,
+    // and its shape, which colliding it reads. A fixture's box is the first member of its proxy, which names the box's
+    // place in the tree. A disabled body's fixtures have no proxy. The shape is asked for as far as a polygon reaches,
+    // the largest that a body carries, without reading its kind.
     const b2BroadPhase& broadPhase = _solver.GetContactManager().m_broadPhase;
     for (const Rigidbody::Motion& motion : _motions) {
         if (!motion.handle->IsEnabled()) continue;
         for (const b2Fixture* fixture = motion.handle->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
             const auto& proxy = reinterpret_cast<const b2FixtureProxy&>(fixture->GetAABB(0));
             Prefetch(&broadPhase.GetFatAABB(proxy.proxyId), sizeof(b2AABB));
+            Prefetch(fixture->GetShape(), sizeof(b2PolygonShape));
         }
     }
     // The joints last: the contacts' update reads none of them, and the solver's walk over them comes after it. Nearly
