@@ -169,7 +169,6 @@ void Joint::Rebuild() {
                       .restAngle = (_restAngle + wholeTurns * 360) * kDegToRad,
                       .collideConnected = _collideConnected});
     _handle->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(this);
-    _world->HandleChanged(*this);
     ApplySettings();
     WakeBodies();
 }
@@ -180,9 +179,7 @@ void Joint::WakeBodies() const {
 }
 
 void Joint::DestroyHandle() {
-    if (!_handle) return;
-    _world->Solver().DestroyJoint(std::exchange(_handle, nullptr));
-    _world->HandleChanged(*this);
+    if (_handle) _world->Solver().DestroyJoint(std::exchange(_handle, nullptr));
 }
 
 void Joint::Release() {

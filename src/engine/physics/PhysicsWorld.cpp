@@ -131,12 +131,9 @@ const Rigidbody::Speed& PhysicsWorld::LaunchOf(const b2Body& handle) const {
 
 void PhysicsWorld::Add(Joint& joint) {
     Enlist(_joints, joint);
-    _jointHandles.push_back(joint._handle);
 }
 
 void PhysicsWorld::Remove(Joint& joint) {
-    _jointHandles[joint._worldIndex] = _jointHandles.back();
-    _jointHandles.pop_back();
     Delist(_joints, joint);
 }
 
@@ -162,7 +159,7 @@ void PhysicsWorld::Step(float seconds) {
     // What happened is settled before any hook can change it.
     for (std::size_t i = 0, count = _joints.size(); i < count; ++i) {
         if (i + 2 * kPrefetchDistance < count) Prefetch(_joints[i + 2 * kPrefetchDistance], sizeof(Joint));
-        if (i + kPrefetchDistance < count) Prefetch(_jointHandles[i + kPrefetchDistance], sizeof(b2RevoluteJoint));
+        if (i + kPrefetchDistance < count) Prefetch(_joints[i + kPrefetchDistance]->_handle, sizeof(b2RevoluteJoint));
         if (_joints[i]->EndStep(1 / seconds)) _breaking.push_back(_joints[i]);
     }
     ShowBodies(1);
@@ -226,7 +223,7 @@ void PhysicsWorld::AskAheadForSolver() const {
     }
     // The joints last: the contacts' update reads none of them, and the solver's walk over them comes after it. Nearly
     // every joint is a hinge.
-    for (const b2Joint* joint : _jointHandles) Prefetch(joint, sizeof(b2RevoluteJoint));
+    for (const Joint* joint : _joints) Prefetch(joint->_handle, sizeof(b2RevoluteJoint));
 }
 
 void PhysicsWorld::AskAheadForJoints(std::size_t report, std::size_t reports) const {
@@ -237,10 +234,10 @@ void PhysicsWorld::AskAheadForJoints(std::size_t report, std::size_t reports) co
     // before), so that they come in shortly before the solve.
     const std::size_t first = reports / 2;
     if (report < first || report >= reports) return;
-    const std::size_t share = (_jointHandles.size() + (reports - first) - 1) / (reports - first);
-    const std::size_t from = (report - first) * share, to = std::min(_jointHandles.size(), from + share);
+    const std::size_t share = (_joints.size() + (reports - first) - 1) / (reports - first);
+    const std::size_t from = (report - first) * share, to = std::min(_joints.size(), from + share);
     for (std::size_t i = from; i < to; ++i) {
-        if (const b2Joint* joint = _jointHandles[i]) Prefetch(joint, SolverJointLayout::ThroughIslandMark(*joint));
+        if (const b2Joint* joint = _joints[i]->_handle) Prefetch(joint, SolverJointLayout::ThroughIslandMark(*joint));
     }
 }
 

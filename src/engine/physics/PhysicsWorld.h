@@ -49,8 +49,6 @@ public:
     void Remove(Rigidbody& body);
     void Add(Joint& joint);
     void Remove(Joint& joint);
-    /// The joint, which is in the world, has made or destroyed its solver joint.
-    void HandleChanged(const Joint& joint) { _jointHandles[joint._worldIndex] = joint._handle; }
 
     void QueueTransform(Rigidbody& body) { Enqueue(_movedBodies, body); }
     void QueueMass(Rigidbody& body) { Enqueue(_staleMasses, body); }
@@ -111,9 +109,6 @@ private:
     /// Of the motions, those that ask for continuous collision.
     int _continuousMotions = 0;
     std::vector<Joint*> _joints;
-    /// Of each joint, at the same place in the lists: its solver joint, or null. Asking ahead for the solver's joints
-    /// reads them from here rather than from the joints.
-    std::vector<const b2Joint*> _jointHandles;
     std::vector<Ref<Rigidbody>> _movedBodies;
     std::vector<Ref<Collider>> _changedColliders;
     std::vector<Ref<Rigidbody>> _staleMasses;
