@@ -197,6 +197,10 @@ void BodyPartBehaviour::PrefetchPartners() const {
     Prefetch(node.Address(), sizeof(ConnectedNode));
     Prefetch(joint.Address(), sizeof(HingeJoint));
     Prefetch(connectedParts.data());
+    // The step's write-back leaves the transform's world pose out of date, and the upright assist brings it up to date.
+    const Transform& transform = GetTransform();
+    const char* pose = static_cast<const char*>(transform.PoseReads());
+    Prefetch(pose, static_cast<std::size_t>(static_cast<const char*>(transform.WorldPoseEnd()) - pose));
 }
 
 void BodyPartBehaviour::PrefetchFramePartners() const {

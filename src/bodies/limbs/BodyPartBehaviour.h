@@ -221,7 +221,7 @@ public:
 
     bool ShouldUpdate() const override;
     /// Asks ahead for what every update reads of the limb's companions: its physical object and body, its blood, its
-    /// joint node, its joint and the list of its neighbours.
+    /// joint node, its joint, the list of its neighbours and its transform's world pose.
     void PrefetchPartners() const;
     /// The step reads nothing of the limb beyond its body's handle, but on the paths of wounds, fire and drags.
     const void* ReadsEnd() const { return &_body + 1; }

@@ -91,6 +91,9 @@ public:
     /// Where what FollowPose reads of the transform itself lies, all on one cache line: for asking ahead (see
     /// Prefetch) in a walk over many bodies, without reading the transform.
     const void* PoseReads() const { return &_stale; }
+    /// Where what bringing the world pose up to date, and reading it, touch of the transform ends: from PoseReads() to
+    /// here, two lines.
+    const void* WorldPoseEnd() const { return &_world + 1; }
 
     void AddObserver(TransformObserver& observer);
     void RemoveObserver(TransformObserver& observer);
