@@ -201,8 +201,9 @@ void SceneObject::ForEachHandler(Hook hook, Call call) {
 }
 
 void SceneObject::PrefetchHandlers(Hook hook) const {
-    // A component's flags and the fields that its handler reads first lie on its first two lines.
-    constexpr std::size_t kHandlerBytes = 128;
+    // A component's flags and the fields that its handler reads first lie on its first four lines: a physical object's
+    // contact handlers, which every touching limb runs at every step, start on its third and fourth.
+    constexpr std::size_t kHandlerBytes = 256;
     if (!_handledHooksKnown || !(_handledHooks & Component::Bit(hook))) return;
     const HandlerList* handlers = HandlersOf(hook);
     if (!handlers) return;
