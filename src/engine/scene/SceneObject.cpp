@@ -201,14 +201,15 @@ void SceneObject::ForEachHandler(Hook hook, Call call) {
 }
 
 void SceneObject::PrefetchHandlers(Hook hook) const {
-    // A component's flags and the fields that its handler reads first lie on its first four lines: a physical object's
-    // contact handlers, which every touching limb runs at every step, start on its third and fourth.
-    constexpr std::size_t kHandlerBytes = 256;
+    // A component's flags and the fields that its handler reads first lie on its first two lines for the drawing
+    // notice, and on its first four for a contact: a physical object's contact handlers, which every touching limb runs
+    // at every step, start on its third and fourth.
+    const std::size_t handlerBytes = hook == Hook::WillDraw ? 128 : 256;
     if (!_handledHooksKnown || !(_handledHooks & Component::Bit(hook))) return;
     const HandlerList* handlers = HandlersOf(hook);
     if (!handlers) return;
     for (std::size_t k = 0; k < handlers->count && handlers->at[k] < _components.size(); ++k) {
-        Prefetch(_components[handlers->at[k]].get(), kHandlerBytes);
+        Prefetch(_components[handlers->at[k]].get(), handlerBytes);
     }
 }
 
